@@ -1,0 +1,38 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QSet>
+#include <QStringList>
+
+class Query;
+
+// A grid's view of an opened query: its rows as filtered, its columns as the
+// select names them. Read-only unless made editable; edits post through the
+// query. Call reload() after the query was reopened, filtered or edited.
+class QueryTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryTableModel(Query* query = nullptr, QObject* parent = nullptr);
+
+    void setQuery(Query* query);
+    Query* query() const { return query_; }
+    void reload();
+
+    void setEditable(bool editable);
+    // Columns shown as check boxes (yes/no columns), by name.
+    void setCheckColumns(const QStringList& names);
+    // Column titles other than the field names.
+    void setTitle(const QString& field, const QString& title);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    Query* query_ = nullptr;
+    bool editable_ = false;
+    QSet<QString> checkColumns_;
+    QHash<QString, QString> titles_;
+};
