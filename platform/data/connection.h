@@ -1,9 +1,11 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class Query;
 
 // The one connection to the encrypted database file (in place of an ADO
 // connection on Jet). WAL, synchronous FULL, a busy time-out of 5 s, foreign
@@ -13,7 +15,7 @@ struct sqlite3_stmt;
 // The connection must outlive the queries that use it. It keeps the prepared
 // statements of recent statement texts for reuse; none is held between calls.
 class Connection {
-public:
+  public:
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -26,7 +28,8 @@ public:
     // Creates a new, empty encrypted file (and its missing folders); refuses
     // when the file exists or the key is empty.
     void create(const QString& path, const QString& key);
-    // Closes the file; an open transaction is rolled back.
+    // Closes the file; an open transaction is rolled back and every query
+    // open on this connection is closed (its rows were of this file).
     void close();
     bool isOpen() const;
     QString path() const;
@@ -53,9 +56,10 @@ public:
 
     sqlite3* handle() const;
 
-private:
+  private:
     friend class Statement;
     friend class TransactionGuard;
+    friend class Query;
     void configure();
     void abandonTransaction() noexcept;
     void run(const QString& sql);
@@ -70,19 +74,20 @@ private:
     int depth_ = 0;
     quint64 generation_ = 0;  // counts opens, so a statement of an old file is never reused
     QHash<QString, sqlite3_stmt*> statements_;
+    QSet<Query*> queries_;
 };
 
 // A unit of database work: created at its start, commit() at its end; the
 // destructor rolls back when it is left without commit. Nests inside another.
 class TransactionGuard {
-public:
+  public:
     explicit TransactionGuard(Connection& connection);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
     void commit();
 
-private:
+  private:
     Connection& connection_;
     bool done_ = false;
 };

@@ -7,12 +7,12 @@
 // what() holds the message and, on a line of its own, the statement. Neither
 // ever holds the database key or a bound value.
 class DatabaseError : public std::runtime_error {
-public:
+  public:
     DatabaseError(const QString& message, const QString& statement = {});
     QString message() const { return message_; }
     QString statement() const { return statement_; }
 
-private:
+  private:
     QString message_;
     QString statement_;
 };

@@ -19,7 +19,7 @@
 // - contains looks for the text, without regard to case, in the value as it
 //   is shown (numbers without trailing zeros, dates by dbvalue::displayDateTime).
 class ListFilter {
-public:
+  public:
     enum class Op { Equals, NotEquals, Contains, Less, LessOrEqual, Greater, GreaterOrEqual };
 
     ListFilter() = default;  // empty: lets every row through
@@ -46,7 +46,7 @@ public:
 
     struct Node;
 
-private:
+  private:
     explicit ListFilter(std::shared_ptr<const Node> root) : root_(std::move(root)) {}
     std::shared_ptr<const Node> root_;
 };

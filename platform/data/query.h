@@ -16,7 +16,7 @@ class Connection;
 
 // One field of the current row of an opened query.
 class Field {
-public:
+  public:
     Field() = default;
     Field(QString name, QVariant value, bool isDateColumn);
     Field(QString name, QVariant value, dbvalue::ColumnKind kind);
@@ -33,13 +33,13 @@ public:
     // Null and blank text read 0; numeric text converts; a fraction rounds to
     // the nearest whole number (ties to even). Other text throws DatabaseError.
     qint64 asInt() const;
-    double asDouble() const;  // null and blank text read 0; other non-numbers throw
-    bool asBool() const;      // null reads false; numbers: not 0; also "true"/"false"
+    double asDouble() const;       // null and blank text read 0; other non-numbers throw
+    bool asBool() const;           // null reads false; numbers: not 0; also "true"/"false"
     QDateTime asDateTime() const;  // invalid when null or no date
     QDate asDate() const;
     QTime asTime() const;
 
-private:
+  private:
     QString name_;
     QVariant value_;
     dbvalue::ColumnKind kind_ = dbvalue::ColumnKind::Plain;
@@ -55,7 +55,7 @@ private:
 // row current, prior() on the first sets bof(). Moving the cursor, refresh()
 // and appending post an edit in progress; close() and setSql() cancel it.
 class Query {
-public:
+  public:
     explicit Query(Connection& connection, const QString& sql = {});
     ~Query();
     Query(const Query&) = delete;
@@ -108,7 +108,8 @@ public:
     void moveTo(int recNo);  // 1-based, clamped to the rows there are
 
     int fieldCount() const;
-    QStringList fieldNames() const;  // as the select names them, aliases included
+    QStringList fieldNames() const;             // as the select names them, aliases included
+    QString fieldName(int position) const;      // empty when out of range
     int fieldIndex(const QString& name) const;  // -1 when absent; no regard to case
     // The field of the current row (a null value when there is no row);
     // an unknown name throws DatabaseError.
@@ -131,7 +132,7 @@ public:
     bool isEditable() const;
     QString editTable() const;  // the table edits go to; empty when not editable
     bool isEditing() const;
-    void edit();                                           // the current row
+    void edit();                                                // the current row
     void setField(const QString& name, const QVariant& value);  // while editing
     void post();    // writes the changed columns (UPDATE) and rereads them
     void cancel();  // drops the changes
@@ -147,10 +148,10 @@ public:
 
     struct State;
 
-private:
+  private:
     void requireOpen() const;
     void requireEditable() const;
-    void describeParameters();
+    void describeParameters() const;
     QString parameterKey(const QString& name) const;
     void setBinding(const QString& name, const QVariant& stored);
     void applyFilter();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -7,10 +8,15 @@ class Query;
 
 // A grid's view of an opened query: its rows as filtered, its columns as the
 // select names them. Read-only unless made editable; edits post through the
-// query. Call reload() after the query was reopened, filtered or edited.
+// query (edit, setField, post), which moves the query's cursor to the row.
+// Call reload() after the query was reopened, filtered or edited elsewhere.
+//
+// DisplayRole is Field::asString; check-box columns (yes/no columns named by
+// setCheckColumns) give CheckStateRole instead and no text. A closed query
+// shows no rows.
 class QueryTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit QueryTableModel(Query* query = nullptr, QObject* parent = nullptr);
 
     void setQuery(Query* query);
@@ -18,6 +24,7 @@ public:
     void reload();
 
     void setEditable(bool editable);
+    bool isEditable() const { return editable_; }
     // Columns shown as check boxes (yes/no columns), by name.
     void setCheckColumns(const QStringList& names);
     // Column titles other than the field names.
@@ -30,9 +37,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-private:
+  private:
+    bool isCheckColumn(int column) const;
+    bool isOpen() const;
+
     Query* query_ = nullptr;
     bool editable_ = false;
-    QSet<QString> checkColumns_;
-    QHash<QString, QString> titles_;
+    QSet<QString> checkColumns_;      // lower case
+    QHash<QString, QString> titles_;  // by lower-case field name
 };

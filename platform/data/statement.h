@@ -10,14 +10,18 @@ class Connection;
 // stepped and returned (reset) when it goes out of scope. Used inside this
 // layer only; the rest of the program works through Query.
 class Statement {
-public:
-    Statement(Connection& connection, const QString& sql);
+  public:
+    // `shown` is the text errors name, when the text run differs from the
+    // one the caller wrote.
+    Statement(Connection& connection, const QString& sql, const QString& shown = {});
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     sqlite3_stmt* handle() const { return stmt_; }
     const QString& sql() const { return sql_; }
+    // The text errors name.
+    const QString& shownSql() const { return shown_.isEmpty() ? sql_ : shown_; }
 
     int parameterCount() const;
     QString parameterName(int index) const;  // 1-based, with its prefix (":zdh")
@@ -36,9 +40,10 @@ public:
 
     [[noreturn]] void fail() const;
 
-private:
+  private:
     Connection& connection_;
     QString sql_;
+    QString shown_;
     sqlite3_stmt* stmt_ = nullptr;
     quint64 generation_ = 0;
 };

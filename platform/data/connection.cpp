@@ -1,0 +1,384 @@
+#include "platform/data/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+#include <cstdio>
+
+#include "platform/data/database_error.h"
+#include "platform/data/query.h"
+#include "platform/data/sqlite.h"
+#include "platform/data/statement.h"
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kMaxCachedStatements = 200;
+
+QString savepointName(int level) { return QStringLiteral("club_level_%1").arg(level); }
+
+void applyKey(sqlite3* db, const QString& key) {
+    const QByteArray bytes = key.toUtf8();
+    if (sqlite3_key(db, bytes.constData(), int(bytes.size())) != SQLITE_OK) {
+        throwSqliteError(db, {}, QStringLiteral("Cannot set the database key"));
+    }
+}
+
+// Reading the schema is the first read of the file, so it is where a wrong
+// key or a file that is no database shows.
+void verifyReadable(sqlite3* db, const QString& path) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error);
+    const QString message = error ? QString::fromUtf8(error) : QString();
+    sqlite3_free(error);
+    if (rc == SQLITE_NOTADB) {
+        throw DatabaseError(
+            QStringLiteral("Cannot open the database file %1: the password is wrong or the file "
+                           "is not a database.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    if (rc != SQLITE_OK) {
+        throw DatabaseError(QStringLiteral("Cannot open the database file %1: %2")
+                                .arg(QDir::toNativeSeparators(path), message));
+    }
+}
+
+void removeSidecars(const QString& path) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(path + suffix);
+}
+
+}  // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection() {
+    try {
+        close();
+    } catch (const DatabaseError&) {
+        // close() does not throw on an open handle; nothing to report here.
+    }
+}
+
+void Connection::open(const QString& path, const QString& key) {
+    close();
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw DatabaseError(QStringLiteral("The database file %1 does not exist.").arg(shown));
+    }
+    if (!info.isFile()) {
+        throw DatabaseError(QStringLiteral("The database path %1 is not a file.").arg(shown));
+    }
+    // SQLite takes an empty file for an empty database; here it is a damaged one.
+    if (info.size() == 0) {
+        throw DatabaseError(
+            QStringLiteral("The database file %1 is empty, not a database.").arg(shown));
+    }
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw DatabaseError(
+            QStringLiteral("Cannot open the database file %1: %2").arg(shown, message));
+    }
+    try {
+        applyKey(db, key);
+        verifyReadable(db, path);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    db_ = db;
+    path_ = path;
+    key_ = key;
+    ++generation_;
+    try {
+        configure();
+    } catch (const DatabaseError& e) {
+        close();
+        throw DatabaseError(
+            QStringLiteral("Cannot open the database file %1: %2").arg(shown, e.message()),
+            e.statement());
+    }
+}
+
+void Connection::create(const QString& path, const QString& key) {
+    close();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path)) {
+        throw DatabaseError(QStringLiteral("The database file %1 already exists.").arg(shown));
+    }
+    // Without a key SQLCipher would write the file in clear.
+    if (key.isEmpty()) {
+        throw DatabaseError(QStringLiteral("A new database file needs a password: %1").arg(shown));
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        QFile::remove(path);
+        throw DatabaseError(
+            QStringLiteral("Cannot create the database file %1: %2").arg(shown, message));
+    }
+    db_ = db;
+    path_ = path;
+    key_ = key;
+    ++generation_;
+    try {
+        applyKey(db_, key);
+        configure();  // switching to WAL writes the first page
+    } catch (const DatabaseError& e) {
+        close();
+        QFile::remove(path);
+        removeSidecars(path);
+        throw DatabaseError(
+            QStringLiteral("Cannot create the database file %1: %2").arg(shown, e.message()),
+            e.statement());
+    }
+}
+
+void Connection::configure() {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    run(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    {
+        Statement journal(*this, QStringLiteral("PRAGMA journal_mode=WAL"));
+        const QString mode = journal.step() ? journal.value(0).toString() : QString();
+        if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+            throw DatabaseError(
+                QStringLiteral("The database cannot use WAL journal mode (it reports \"%1\").")
+                    .arg(mode),
+                journal.sql());
+        }
+    }
+    run(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+void Connection::close() {
+    if (!db_) return;
+    for (Query* query : std::as_const(queries_)) query->close();
+    dropStatements();
+    // An open transaction is rolled back by closing; statements of another
+    // owner (none are expected) keep the handle alive until they finish.
+    if (sqlite3_close(db_) != SQLITE_OK) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    path_.clear();
+    key_.clear();
+    depth_ = 0;
+}
+
+bool Connection::isOpen() const { return db_ != nullptr; }
+
+QString Connection::path() const { return path_; }
+
+sqlite3* Connection::handle() const { return db_; }
+
+void Connection::requireOpen(const QString& statement) const {
+    if (!db_) throw DatabaseError(QStringLiteral("The database is not open."), statement);
+}
+
+void Connection::run(const QString& sql) {
+    Statement statement(*this, sql);
+    statement.run();
+}
+
+void Connection::executeScript(const QString& sql) {
+    requireOpen();
+    const QByteArray text = sql.toUtf8();
+    const char* next = text.constData();
+    const char* end = next + text.size();
+    while (next < end) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, next, int(end - next), &stmt, &tail);
+        const QString current = QString::fromUtf8(next, tail ? tail - next : end - next).trimmed();
+        if (rc != SQLITE_OK) throwSqliteError(db_, current);
+        if (!stmt) break;  // only blanks or comments remain
+        int step = SQLITE_ROW;
+        while (step == SQLITE_ROW) step = sqlite3_step(stmt);
+        if (step != SQLITE_DONE) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+            sqlite3_finalize(stmt);
+            throw DatabaseError(message, current);
+        }
+        sqlite3_finalize(stmt);
+        next = tail;
+    }
+}
+
+qint64 Connection::lastInsertId() const {
+    requireOpen();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void Connection::begin() {
+    requireOpen();
+    run(QStringLiteral("SAVEPOINT ") + savepointName(depth_ + 1));
+    ++depth_;
+}
+
+void Connection::commit() {
+    requireOpen();
+    if (depth_ == 0) throw DatabaseError(QStringLiteral("Commit without a transaction."));
+    if (sqlite3_get_autocommit(db_)) {
+        // SQLite already rolled the whole transaction back after an error.
+        depth_ = 0;
+        throw DatabaseError(QStringLiteral("The transaction was rolled back by the database."));
+    }
+    run(QStringLiteral("RELEASE ") + savepointName(depth_));
+    --depth_;
+}
+
+void Connection::rollback() {
+    requireOpen();
+    if (depth_ == 0) throw DatabaseError(QStringLiteral("Rollback without a transaction."));
+    if (sqlite3_get_autocommit(db_)) {
+        // Already rolled back as a whole by SQLite: nothing of any level is left.
+        --depth_;
+        return;
+    }
+    const QString name = savepointName(depth_);
+    run(QStringLiteral("ROLLBACK TO ") + name);
+    run(QStringLiteral("RELEASE ") + name);
+    --depth_;
+}
+
+int Connection::transactionDepth() const { return depth_; }
+
+void Connection::abandonTransaction() noexcept {
+    if (db_ && !sqlite3_get_autocommit(db_)) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    depth_ = 0;
+}
+
+void Connection::backupTo(const QString& targetPath) const {
+    requireOpen();
+    const QString shown = QDir::toNativeSeparators(targetPath);
+    const QFileInfo target(targetPath);
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(path_).canonicalFilePath()) {
+        throw DatabaseError(
+            QStringLiteral("Cannot back up the database onto itself: %1").arg(shown));
+    }
+    const QString part = targetPath + QStringLiteral(".part");
+    QFile::remove(part);
+    removeSidecars(part);
+
+    sqlite3* copy = nullptr;
+    auto failWith = [&](const QString& message) {
+        if (copy) sqlite3_close(copy);
+        QFile::remove(part);
+        removeSidecars(part);
+        throw DatabaseError(
+            QStringLiteral("Cannot back up the database to %1: %2").arg(shown, message));
+    };
+    if (sqlite3_open_v2(QFile::encodeName(part).constData(), &copy,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        failWith(copy ? QString::fromUtf8(sqlite3_errmsg(copy)) : QStringLiteral("out of memory"));
+    }
+    {
+        // The copy is written page by page, encrypted as the source is, so it
+        // must carry the same key before the first page is written.
+        const QByteArray bytes = key_.toUtf8();
+        if (sqlite3_key(copy, bytes.constData(), int(bytes.size())) != SQLITE_OK) {
+            failWith(QString::fromUtf8(sqlite3_errmsg(copy)));
+        }
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    if (!backup) failWith(QString::fromUtf8(sqlite3_errmsg(copy)));
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+        sqlite3_sleep(50);
+    }
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) failWith(QString::fromUtf8(sqlite3_errstr(rc)));
+    if (sqlite3_close(copy) != SQLITE_OK) {
+        failWith(QString::fromUtf8(sqlite3_errmsg(copy)));
+    }
+    copy = nullptr;
+    // A stale WAL beside the target would be replayed into the new copy.
+    removeSidecars(targetPath);
+    if (std::rename(QFile::encodeName(part).constData(),
+                    QFile::encodeName(targetPath).constData()) != 0) {
+        failWith(QStringLiteral("the finished copy cannot be renamed"));
+    }
+}
+
+sqlite3_stmt* Connection::acquireStatement(const QString& sql, quint64* generation) {
+    requireOpen(sql);
+    *generation = generation_;
+    auto cached = statements_.find(sql);
+    if (cached != statements_.end()) {
+        sqlite3_stmt* stmt = cached.value();
+        statements_.erase(cached);
+        return stmt;
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
+        throwSqliteError(db_, sql);
+    }
+    if (!stmt) throw DatabaseError(QStringLiteral("The statement is empty."), sql);
+    // A second statement in the text would silently not run.
+    const char* end = text.constData() + text.size();
+    if (tail && tail < end) {
+        sqlite3_stmt* rest = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, tail, int(end - tail), &rest, nullptr);
+        const bool more = rc != SQLITE_OK || rest;
+        sqlite3_finalize(rest);
+        if (more) {
+            sqlite3_finalize(stmt);
+            throw DatabaseError(QStringLiteral("The text holds more than one statement."), sql);
+        }
+    }
+    return stmt;
+}
+
+void Connection::releaseStatement(const QString& sql, sqlite3_stmt* statement, quint64 generation) {
+    if (!statement) return;
+    if (!db_ || generation != generation_ || statements_.contains(sql) ||
+        statements_.size() >= kMaxCachedStatements) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    statements_.insert(sql, statement);
+}
+
+void Connection::dropStatements() {
+    for (sqlite3_stmt* stmt : std::as_const(statements_)) sqlite3_finalize(stmt);
+    statements_.clear();
+}
+
+TransactionGuard::TransactionGuard(Connection& connection) : connection_(connection) {
+    connection_.begin();
+}
+
+TransactionGuard::~TransactionGuard() {
+    if (done_) return;
+    try {
+        connection_.rollback();
+    } catch (const DatabaseError& e) {
+        // A destructor cannot throw; the failure is reported and, as the level
+        // could not be undone on its own, the whole transaction is abandoned.
+        qCritical("Rollback failed: %s", e.what());
+        connection_.abandonTransaction();
+    }
+}
+
+void TransactionGuard::commit() {
+    if (done_) throw DatabaseError(QStringLiteral("The transaction is already committed."));
+    connection_.commit();
+    done_ = true;
+}
