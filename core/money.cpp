@@ -1,0 +1,113 @@
+#include "core/money.h"
+
+#include <cmath>
+#include <limits>
+
+#include "db/data_module.h"
+#include "platform/data/query.h"
+
+namespace {
+
+// Nearest whole number, ties to the even one, without relying on the
+// floating-point environment's rounding mode.
+double RoundHalfEven(double y) {
+    const double below = std::floor(y);
+    const double fraction = y - below;
+    if (fraction < 0.5) return below;
+    if (fraction > 0.5) return below + 1.0;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+// Far below half a cent and far above the binary error of summing cent
+// amounts of any size a till sees.
+constexpr double kCentNoise = 1e-6;
+
+double SnapToCentNoise(double x) {
+    const double cents = RoundToCents(x);
+    return std::fabs(cents - x) < kCentNoise ? cents : x;
+}
+
+}  // namespace
+
+double RoundToCents(double x) {
+    if (!std::isfinite(x)) return x;
+    return RoundHalfEven(x * 100.0) / 100.0;
+}
+
+double RoundAmountDue(double x, bool truncate, bool roundHalfUp) {
+    if (!std::isfinite(x)) return x;
+    if (truncate) return std::trunc(SnapToCentNoise(x));
+    if (roundHalfUp) return std::trunc(SnapToCentNoise(x) + 0.5);
+    return x;
+}
+
+AmountDueRounding ReadAmountDueRounding() {
+    Query q(vexmorDMForm->mainADOC,
+            QStringLiteral("select [结帐取整],[结帐四舍五入] from [消费设置] order by rowid"));
+    q.open();
+    AmountDueRounding rounding;
+    if (q.recordCount() == 0) return rounding;
+    q.first();
+    rounding.truncate = q.field(0).asBool();
+    rounding.roundHalfUp = q.field(1).asBool();
+    return rounding;
+}
+
+double RoundAmountDue(double x) {
+    const AmountDueRounding rounding = ReadAmountDueRounding();
+    return RoundAmountDue(x, rounding.truncate, rounding.roundHalfUp);
+}
+
+qint64 MoneyToCents(double x) {
+    if (std::isnan(x)) return 0;
+    const double cents = RoundHalfEven(x * 100.0);
+    constexpr double kLimit = 9.0e18;
+    if (cents >= kLimit) return std::numeric_limits<qint64>::max();
+    if (cents <= -kLimit) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(cents);
+}
+
+int CompareMoney(double a, double b) {
+    const qint64 ca = MoneyToCents(a);
+    const qint64 cb = MoneyToCents(b);
+    return ca < cb ? -1 : (ca > cb ? 1 : 0);
+}
+
+QString FormatMoney(double x) {
+    // Beyond what whole cents in 64 bits hold exactly, plain fixed notation.
+    if (!std::isfinite(x) || std::fabs(x) >= 1.0e15) return QString::number(x, 'f', 2);
+    const qint64 cents = MoneyToCents(x);
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    QString text = cents < 0 ? QStringLiteral("-") : QString();
+    text += QString::number(magnitude / 100);
+    text += QLatin1Char('.');
+    text += QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+QString FormatMoneyWithSign(double x) { return QStringLiteral("￥") + FormatMoney(x); }
+
+double ParseMoney(const QString& text, bool* ok) {
+    if (ok) *ok = false;
+    const QString t = text.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+    int digits = 0;
+    int points = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++digits;
+        } else if (c == QLatin1Char('.') && points == 0) {
+            ++points;
+        } else {
+            return 0.0;
+        }
+    }
+    if (digits == 0) return 0.0;
+    bool converted = false;
+    const double value = t.toDouble(&converted);
+    if (!converted) return 0.0;
+    if (ok) *ok = true;
+    return value;
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// Money is held in doubles and rounded only where the system says so.
+
+// x * 100 rounded to the nearest whole number, ties to the even one, / 100.
+// The tie is judged on the double that x * 100 really is: 0.125 * 100 is
+// exactly 12.5 and gives 0.12, 2.675 * 100 also comes out as exactly 267.5 and
+// gives 2.68, while 1.005 * 100 is 100.49999... and gives 1.00. Not-finite
+// values come back unchanged.
+double RoundToCents(double x);
+
+// The amount due at checkout, by the two checkout settings:
+//  - truncate ([结帐取整]): cut to whole units, the fraction dropped towards zero;
+//  - otherwise roundHalfUp ([结帐四舍五入]): x + 0.5 cut to whole units;
+//  - otherwise x unchanged.
+// A sum of cent amounts that falls a hair short of a whole cent through the
+// doubles' binary error (0.06 + 0.57 + 0.37 is 0.99999...) counts as that
+// cent before cutting, so 1.00 is not cut to 0.
+double RoundAmountDue(double x, bool truncate, bool roundHalfUp);
+// The same with the two settings read from [消费设置] through the data
+// module's connection.
+double RoundAmountDue(double x);
+
+struct AmountDueRounding {
+    bool truncate = false;     // [结帐取整]
+    bool roundHalfUp = false;  // [结帐四舍五入]
+};
+// The single row of [消费设置]; both off when the row is missing.
+AmountDueRounding ReadAmountDueRounding();
+
+// Whole cents of an amount, rounded as RoundToCents rounds.
+qint64 MoneyToCents(double x);
+
+// Compares two amounts at cent precision (each rounded as RoundToCents
+// rounds): -1, 0 or 1. Money is never compared with == on doubles.
+int CompareMoney(double a, double b);
+inline bool MoneyEquals(double a, double b) { return CompareMoney(a, b) == 0; }
+
+// Money text "0.00": two decimals, no thousands separator, rounded as
+// RoundToCents rounds, so that reading a shown amount back gives the amount
+// as the system rounds it. Negative zero shows as "0.00".
+QString FormatMoney(double x);
+// "￥" + FormatMoney(x).
+QString FormatMoneyWithSign(double x);
+
+// Reads money text: blanks trimmed, an optional "-" or "+", digits with at
+// most one ".", at least one digit ("12", "12.5", ".5", "12." are numbers;
+// "", ".", "-", "1,000", "1e3", "￥5" are not). *ok tells which; not a
+// number gives 0.
+double ParseMoney(const QString& text, bool* ok = nullptr);
