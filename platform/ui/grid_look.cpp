@@ -1,0 +1,122 @@
+#include "platform/ui/grid_look.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableView>
+
+namespace {
+
+bool IsChecked(const QModelIndex& index) {
+    const QVariant state = index.data(Qt::CheckStateRole);
+    if (state.isValid()) return state.toInt() == Qt::Checked;
+    return index.data(Qt::EditRole).toBool();
+}
+
+}  // namespace
+
+GridLookDelegate::GridLookDelegate(GridLook look, QObject* parent)
+    : QStyledItemDelegate(parent), look_(std::move(look)) {}
+
+void GridLookDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    if (option.state & QStyle::State_Selected) {
+        DrawSelectedCell(painter, option, index);
+    } else {
+        DrawGridCell(painter, option, index);
+    }
+}
+
+void GridLookDelegate::DrawGridCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const int recordNumber = index.row() + 1;
+    const QColor fill = look_.zebra
+                            ? (recordNumber % 2 == 1 ? GridLook::kZebraOdd : GridLook::kZebraEven)
+                            : look_.rowFill;
+    painter->fillRect(option.rect, fill);
+
+    if (look_.checkColumns.contains(index.column())) {
+        drawCheck(painter, option, index);
+    } else {
+        opt.state &= ~QStyle::State_HasFocus;
+        opt.backgroundBrush = Qt::NoBrush;
+        opt.features &= ~QStyleOptionViewItem::Alternate;
+        if (look_.rowTextColor) {
+            const QColor text = look_.rowTextColor(index.row());
+            if (text.isValid()) {
+                opt.palette.setColor(QPalette::Text, text);
+                opt.palette.setColor(QPalette::WindowText, text);
+            }
+        }
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+    const QRect r = option.rect;
+    painter->save();
+    painter->setPen(QPen(look_.edgeLine, 0));
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->restore();
+}
+
+void GridLookDelegate::DrawSelectedCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    painter->fillRect(option.rect, look_.selectedFill);
+    if (look_.checkColumns.contains(index.column())) {
+        drawCheck(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(look_.selectedText);
+    painter->setClipRect(option.rect);
+    const QRect textRect = option.rect.adjusted(2, 2, 0, 0);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, opt.text);
+    painter->restore();
+}
+
+void GridLookDelegate::drawCheck(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QStyleOptionViewItem check = option;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, widget);
+    const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &option, widget);
+    check.rect = QRect(option.rect.center().x() - w / 2, option.rect.center().y() - h / 2, w, h);
+    check.state = (option.state & QStyle::State_Enabled) | QStyle::State_Enabled;
+    check.state |= IsChecked(index) ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+}
+
+GridLookDelegate* ApplyGridLook(QTableView* view, const GridLook& look) {
+    auto* delegate = new GridLookDelegate(look, view);
+    view->setItemDelegate(delegate);
+    view->setShowGrid(false);
+    view->verticalHeader()->hide();
+    return delegate;
+}
+
+void CenterTitles(QTableView* view) {
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+}
+
+void SetColumnWidths(QTableView* view, const QList<int>& widths) {
+    for (int column = 0; column < widths.size(); ++column) {
+        if (widths[column] == kHiddenColumn) {
+            view->setColumnHidden(column, true);
+        } else {
+            view->setColumnHidden(column, false);
+            view->setColumnWidth(column, widths[column]);
+        }
+    }
+}
+
+void HideColumns(QTableView* view, const QList<int>& columns) {
+    for (int column : columns) view->setColumnHidden(column, true);
+}
