@@ -1,0 +1,141 @@
+#include "core/login_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTableView>
+
+#include "core/console_window.h"
+#include "core/current_operator.h"
+#include "core/shutdown.h"
+#include "db/data_module.h"
+#include "db/password_form.h"
+#include "members/birthday_list_window.h"
+#include "members/birthday_reminders.h"
+#include "platform/data/query_table_model.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/grid_look.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/prompt.h"
+#include "settings/company_info_window.h"
+#include "ui_login_window.h"
+
+TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent), ui(new Ui::TLoginForm) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(343, 200);
+    connect(ui->ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Click);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+
+    Query& list = vexmorDMForm->ADODS_list;
+    list.close();
+    list.setSql(QStringLiteral("select [操作人员] from [操作人员] order by rowid"));
+    list.open();
+    for (list.first(); !list.eof(); list.next()) {
+        ui->ComboBox1->addItem(list.field("操作人员").asString());
+    }
+    list.close();
+    ui->ComboBox1->setCurrentIndex(ui->ComboBox1->count() > 0 ? 0 : -1);
+    SetOperatorName(ui->ComboBox1->currentText());
+    ui->Edit1->clear();
+    // The first operator is chosen already: the password is what is typed next.
+    ui->Edit1->setFocus();
+}
+
+TLoginForm::~TLoginForm() { delete ui; }
+
+void TLoginForm::SetOperatorName(const QString& name) {
+    OperatorName = name;
+    SetCurrentOperatorName(name);
+}
+
+void TLoginForm::ComboBox1Click() {
+    SetOperatorName(ui->ComboBox1->currentText());
+    ui->Edit1->setFocus();
+}
+
+void TLoginForm::BitBtn1Click() {
+    Query& change = vexmorDMForm->ADOQ_change;
+    change.close();
+    change.setSql(QStringLiteral("select * from [操作人员] where [操作人员]=:czry"));
+    change.bindText("czry", OperatorName);
+    change.open();
+    if (change.recordCount() == 0) {
+        ShowPrompt(QStringLiteral("查无此人！"), PromptKind::Error);
+        ui->ComboBox1->setCurrentIndex(-1);
+        ui->ComboBox1->setFocus();
+        return;
+    }
+    const QString typed = ui->Edit1->text();
+    const QString stored = change.field("操作密码").asString();
+    change.close();
+    if (!MatchOperatorPassword(typed, stored)) {
+        ShowPrompt(QStringLiteral("您输入的密码不对，不能登录！"), PromptKind::Error);
+        ui->Edit1->clear();
+        ui->Edit1->setFocus();
+        return;
+    }
+    // A password still stored in clear text is stored in the hashed form from
+    // now on (an empty one stays empty: that is its stored form).
+    if (!stored.isEmpty() && !IsHashedPassword(stored)) {
+        change.setSql(
+            QStringLiteral("update [操作人员] set [操作密码]=:czmm where [操作人员]=:czry"));
+        change.bindText("czmm", StoreOperatorPassword(typed));
+        change.bindText("czry", OperatorName);
+        change.exec();
+    }
+    // The typed password is not kept in the hidden window.
+    ui->Edit1->clear();
+
+    if (SplashForm) {
+        SplashForm->hide();
+        SplashForm->close();
+    }
+    hide();
+
+    Query& list = vexmorDMForm->ADODS_list;
+    list.close();
+    list.setSql(QStringLiteral("select * from [用户信息] order by rowid"));
+    list.open();
+    const QString companyName =
+        list.recordCount() > 0 ? list.field("用户名称").asString() : QString();
+    if (MainForm) MainForm->ShowCompanyName(companyName);
+    if (UserinfoForm) UserinfoForm->CompanyName = companyName;
+    list.close();
+
+    if (MainForm) {
+        MainForm->SetStatusPanelText(1, OperatorStatusText(OperatorName));
+        MainForm->showMaximized();
+    }
+    if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
+        vexmorDMForm->ADODS_srtx.recordCount() > 0) {
+        ShowBirthdayList();
+    }
+}
+
+// The birthday window over the rebuilt list, laid out and shown modally.
+void TLoginForm::ShowBirthdayList() {
+    if (!MrtxForm) return;
+    QWidget* window = MrtxForm;
+    if (auto* grid = window->findChild<QTableView*>(QStringLiteral("DBGrid1"))) {
+        if (auto* model = qobject_cast<QueryTableModel*>(grid->model())) model->reload();
+        CenterTitles(grid);
+        SetColumnWidths(grid, {70, 60, 60, 80, 60});
+    }
+    if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))) {
+        box->setChecked(true);
+    }
+    PrepareAndShow(window);
+}
+
+void TLoginForm::BitBtn2Click() { close(); }
+
+void TLoginForm::reject() { close(); }
+
+void TLoginForm::closeEvent(QCloseEvent* event) {
+    CloseWithoutBackup();
+    event->accept();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class TmainForm;
+class TmrtxForm;
+class TuserinfoForm;
+namespace Ui {
+class TLoginForm;
+}
+
+// The login window "欢迎使用蔚川休闲会所管理系统": the application's main
+// window. Visible while nobody is logged in, hidden (never closed) while the
+// console is in use; closing it ends the program.
+class TLoginForm : public QDialog {
+    Q_OBJECT
+  public:
+    // Fills the operator list; the data module must be open.
+    explicit TLoginForm(QWidget* parent = nullptr);
+    ~TLoginForm() override;
+
+    // The operator who is logged in (before a login: the one chosen in the
+    // list). Kept equal to CurrentOperatorName().
+    QString OperatorName;
+
+    // Windows the login releases, fills or shows, given by the application
+    // object. The splash deletes itself when closed.
+    QPointer<QWidget> SplashForm;
+    TmainForm* MainForm = nullptr;
+    TuserinfoForm* UserinfoForm = nullptr;
+    TmrtxForm* MrtxForm = nullptr;
+
+    // Esc closes the window as its close box does.
+    void reject() override;
+
+  public slots:
+    void ComboBox1Click();  // an operator chosen
+    void BitBtn1Click();    // "用户登录"
+    void BitBtn2Click();    // "关闭系统"
+
+  protected:
+    // Any close: background work stopped, the connection closed, the program
+    // ended.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void SetOperatorName(const QString& name);
+    void ShowBirthdayList();
+
+    Ui::TLoginForm* ui;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class TvexmorDMForm;
+
+// The automatic backup made when the program ends: the database copied to
+// "club" + today as "yymmdd" + ".clb" in the automatic backup folder, and the
+// automatic backups there that were created more than 30 days ago deleted.
+// Nothing is reported; a failure is passed over and the program ends.
+
+// The automatic backup folder: key "auto_folder" of section "backup" of the
+// settings file (a relative path is taken from the program folder); by
+// default the folder "backup/auto" of the program folder, next to the data.
+QString AutomaticBackupFolder(const QString& programFolder, const QString& settingsFile);
+
+// "club" + yymmdd + ".clb".
+QString AutomaticBackupFileName(const QDate& day);
+
+// When a file was created, in universal time: its birth time where the file
+// system records one, else its last modification. Invalid when the file
+// cannot be read.
+QDateTime FileCreationTimeUtc(const QString& path);
+
+// Deletes every file (not folder, not link) named "*.clb" in the folder whose
+// creation date in universal time lies before today minus 30 days; one created
+// exactly 30 days ago stays. Other files are never touched.
+using CreationTimeOf = std::function<QDateTime(const QString& path)>;
+void PruneAutomaticBackups(const QString& folder, const QDate& today,
+                           const CreationTimeOf& createdAt = FileCreationTimeUtc);
+
+// Closes the data module's connection after taking a consistent copy of the
+// database (SQLite's online backup while it is open, a file copy once it is
+// closed otherwise) into the folder, created when missing; the day's earlier
+// file is replaced. Old backups are pruned only after a copy succeeded. When
+// the folder cannot be created nothing is copied or deleted. The connection is
+// closed when this returns, whatever happened.
+void BackupOnExit(TvexmorDMForm& dataModule, const QString& databaseFile,
+                  const QString& backupFolder, const QDate& today);
+
+// The exit's backup: vexmorDMForm, the program folder's database, the folder
+// of the settings file, today.
+void BackupOnExit();

@@ -1,0 +1,42 @@
+#include "settings/company_info_window.h"
+
+#include "core/console_window.h"
+#include "db/data_module.h"
+#include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/prompt.h"
+#include "ui_company_info_window.h"
+
+TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent), ui(new Ui::TuserinfoForm) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    EnterMovesFocus(this);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TuserinfoForm::BitBtn2Click);
+}
+
+TuserinfoForm::~TuserinfoForm() { delete ui; }
+
+void TuserinfoForm::BitBtn1Click() {
+    const QString name = ui->Edit1->text().trimmed();
+    if (name.isEmpty()) {
+        ShowPrompt(QStringLiteral("公司名称不能为空！"), PromptKind::Warning);
+        ui->Edit1->setFocus();
+        return;
+    }
+    Query& change = vexmorDMForm->ADOQ_change;
+    change.close();
+    change.setSql(
+        QStringLiteral("update [用户信息] set [用户名称]=:yhmc,[联系电话]=:lxdh,[电子邮箱]=:dzyx,"
+                       "[公司网址]=:gswz,[联系地址]=:lxdz"));
+    change.bindText("yhmc", name);
+    change.bindText("lxdh", ui->Edit2->text().trimmed());
+    change.bindText("dzyx", ui->Edit3->text().trimmed());
+    change.bindText("gswz", ui->Edit4->text().trimmed());
+    change.bindText("lxdz", ui->Edit5->text().trimmed());
+    change.exec();
+    CompanyName = name;
+    if (MainForm) MainForm->ShowCompanyName(name);
+    accept();
+}
+
+void TuserinfoForm::BitBtn2Click() { reject(); }

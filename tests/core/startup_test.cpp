@@ -1,0 +1,140 @@
+#include "core/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include "core/splash_window.h"
+#include "db/data_module.h"
+#include "db/installation.h"
+#include "support/database_fixture.h"
+#include "support/temp_program_folder.h"
+#include "support/window_seams.h"
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (vexmorDMForm == &dm) vexmorDMForm = nullptr;
+        delete splash.data();
+    }
+
+    QString settingsFile() const { return folder.file(QStringLiteral("club.INI")); }
+    QString databaseShown() const { return QDir::toNativeSeparators(folder.databasePath()); }
+
+    bool run() {
+        splash = new TsplashForm(QStringLiteral("/no/such/picture.jpg"));
+        return StartUp(folder.path(), settingsFile(), splash, dm, [this]() -> QWidget* {
+            ++windowsCreated;
+            login = std::make_unique<QDialog>();
+            return login.get();
+        });
+    }
+
+    void releaseDeletedWindows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RecordingPrompts prompts;
+    TempProgramFolder folder;
+    TvexmorDMForm dm;
+    QPointer<TsplashForm> splash;
+    std::unique_ptr<QDialog> login;
+    int windowsCreated = 0;
+};
+
+TEST_F(StartUpTest, AMissingDatabaseEndsWithAMessageThatNamesTheFile) {
+    EXPECT_FALSE(run());
+    ASSERT_EQ(prompts.prompts().size(), 1);
+    EXPECT_TRUE(prompts.last().text.contains(databaseShown())) << prompts.last().text.toStdString();
+    EXPECT_TRUE(prompts.last().text.contains(QStringLiteral("不存在")));
+    EXPECT_EQ(prompts.last().kind, PromptKind::Error);
+    EXPECT_EQ(windowsCreated, 0);
+    EXPECT_FALSE(dm.mainADOC.isOpen());
+    EXPECT_FALSE(QFile::exists(folder.databasePath())) << "no empty database is made";
+    releaseDeletedWindows();
+    EXPECT_TRUE(splash.isNull()) << "only the message shows";
+}
+
+TEST_F(StartUpTest, AWrongPasswordEndsWithAMessageThatNamesTheFileButNotThePassword) {
+    CopyTemplateDatabase(folder.databasePath());
+    const QByteArray before = [&] {
+        QFile f(folder.databasePath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const QString wrong = QStringLiteral("not-the-key-8841");
+    WriteDatabasePassword(folder.path(), wrong);
+    EXPECT_FALSE(run());
+    ASSERT_EQ(prompts.prompts().size(), 1);
+    const QString text = prompts.last().text;
+    EXPECT_TRUE(text.contains(databaseShown())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("密码")));
+    EXPECT_FALSE(text.contains(wrong));
+    EXPECT_FALSE(text.contains(kTestDatabaseKey));
+    EXPECT_EQ(windowsCreated, 0);
+    EXPECT_FALSE(dm.mainADOC.isOpen());
+    releaseDeletedWindows();
+    EXPECT_TRUE(splash.isNull());
+    QFile f(folder.databasePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before) << "the file is left untouched";
+}
+
+TEST_F(StartUpTest, WithTheRightPasswordTheWindowsAreCreatedAndTheLoginShown) {
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(prompts.empty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("蔚川休闲会所管理系统"));
+    EXPECT_EQ(windowsCreated, 1);
+    EXPECT_TRUE(dm.mainADOC.isOpen());
+    EXPECT_EQ(vexmorDMForm, &dm);
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->isVisible());
+    ASSERT_FALSE(splash.isNull()) << "the splash stays until a login";
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(QFile::exists(settingsFile())) << "reading the settings never creates them";
+}
+
+TEST(SplashWindow, ShowsItsPictureAndSurvivesAMissingOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("splash.jpg"));
+    QImage picture(500, 228, QImage::Format_RGB32);
+    picture.fill(QColor(20, 120, 150));
+    ASSERT_TRUE(picture.save(path, "JPEG"));
+
+    auto* shown = new TsplashForm(path);
+    EXPECT_TRUE(shown->PictureError.isEmpty()) << shown->PictureError.toStdString();
+    EXPECT_EQ(shown->size(), QSize(500, 228));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("蔚川餐饮"));
+    auto* image = shown->findChild<QLabel*>(QStringLiteral("Image1"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->pixmap().isNull());
+    delete shown;
+
+    auto* plain = new TsplashForm(dir.filePath(QStringLiteral("missing.jpg")));
+    EXPECT_FALSE(plain->PictureError.isEmpty());
+    delete plain;
+}
+
+TEST(ExecutablePath, IsTheProgramsOwnWhateverTheWorkingFolder) {
+    const QString before = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    const QString path = ExecutablePathBeforeApplication("relative/name");
+    QDir::setCurrent(before);
+    EXPECT_EQ(QFileInfo(path).canonicalFilePath(),
+              QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+}
+
+}  // namespace

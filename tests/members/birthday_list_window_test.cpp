@@ -1,0 +1,177 @@
+#include "members/birthday_list_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "core/console_window.h"
+#include "core/login_window.h"
+#include "core/shutdown.h"
+#include "support/database_fixture.h"
+#include "support/window_seams.h"
+
+namespace {
+
+class BirthdayWindowTest : public DatabaseFixture {
+  protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        clock.set(QDateTime(QDate(2024, 6, 10), QTime(9, 0)));
+        window = std::make_unique<TmrtxForm>();
+        login = std::make_unique<TLoginForm>();
+        login->MainForm = &console;
+        login->MrtxForm = window.get();
+        login->show();
+    }
+    void TearDown() override {
+        login.reset();
+        window.reset();
+        StopBackgroundWork();
+        DatabaseFixture::TearDown();
+    }
+
+    void addMember(const QString& number, const QDate& birthday, const QString& phone) {
+        Query q(db(), QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[生日],[电话]) "
+                                     "values (:bh,:xm,:sr,:dh)"));
+        q.bindText("bh", number);
+        q.bindText("xm", QStringLiteral("会员") + number);
+        q.bindDate("sr", birthday);
+        q.bindText("dh", phone);
+        q.exec();
+    }
+    void setReminder(bool on, int daysAhead) {
+        execute(QStringLiteral("update [会员设置] set [启用提醒]=%1,[生日提醒]=%2")
+                    .arg(on ? 1 : 0)
+                    .arg(daysAhead));
+    }
+    void logIn() {
+        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("Edit1")),
+                         kTestSuperUserPassword);
+        login->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    }
+    bool reminderSwitch() {
+        return scalar(QStringLiteral("select [启用提醒] from [会员设置]")).toInt() != 0;
+    }
+    template <class T>
+    T* control(const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    RecordingPrompts prompts;
+    ScriptedModals modals;
+    FixedClock clock;
+    TmainForm console;
+    std::unique_ptr<TmrtxForm> window;
+    std::unique_ptr<TLoginForm> login;
+};
+
+TEST_F(BirthdayWindowTest, TheLoginShowsTheLaidOutListWhenItHasRows) {
+    addMember(QStringLiteral("0001"), QDate(1990, 6, 10), QStringLiteral("13900000001"));
+    addMember(QStringLiteral("0002"), QDate(1991, 6, 12), QStringLiteral("13900000002"));
+    setReminder(true, 3);
+    control<QCheckBox>("CheckBox1")->setChecked(false);
+
+    QList<int> widths;
+    int rows = -1;
+    bool ticked = false;
+    bool consoleShown = false;
+    Qt::Alignment titles;
+    modals.on<TmrtxForm>([&](TmrtxForm* shown) {
+        auto* grid = shown->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        for (int c = 0; c < 5; ++c) widths << grid->columnWidth(c);
+        rows = grid->model()->rowCount();
+        titles = grid->horizontalHeader()->defaultAlignment();
+        ticked = shown->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked();
+        consoleShown = console.isVisible();
+        shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    logIn();
+    EXPECT_EQ(modals.shown(), QStringList{QStringLiteral("TmrtxForm")});
+    EXPECT_EQ(widths, (QList<int>{70, 60, 60, 80, 60}));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(titles & Qt::AlignHCenter);
+    EXPECT_TRUE(ticked);
+    EXPECT_TRUE(consoleShown) << "the console is shown before the list";
+    EXPECT_TRUE(reminderSwitch()) << "closed with the box ticked";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("会员生日提醒"));
+}
+
+TEST_F(BirthdayWindowTest, AnEmptyListOrTheSwitchOffShowsNothing) {
+    addMember(QStringLiteral("0001"), QDate(1990, 7, 1), QStringLiteral("13900000001"));
+    setReminder(true, 3);
+    logIn();
+    EXPECT_TRUE(modals.shown().isEmpty());
+    EXPECT_TRUE(console.isVisible());
+}
+
+TEST_F(BirthdayWindowTest, SwitchedOffTheLoginNeitherRebuildsNorShows) {
+    addMember(QStringLiteral("0001"), QDate(1990, 6, 10), QStringLiteral("13900000001"));
+    execute(QStringLiteral("insert into [生日提醒] ([会员编号]) values ('old')"));
+    setReminder(false, 3);
+    logIn();
+    EXPECT_TRUE(modals.shown().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from [生日提醒]")).toInt(), 1);
+}
+
+TEST_F(BirthdayWindowTest, ClosingWithTheBoxClearedSwitchesTheReminderOff) {
+    setReminder(true, 3);
+    dm().ADODS_srtx.open();
+    window->show();
+    control<QCheckBox>("CheckBox1")->setChecked(false);
+    control<QPushButton>("BitBtn1")->click();
+    EXPECT_FALSE(reminderSwitch());
+    EXPECT_FALSE(dm().ADODS_srtx.isOpen());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(BirthdayWindowTest, ClosingByTheTitleBarLeavesTheSettingAlone) {
+    setReminder(true, 3);
+    dm().ADODS_srtx.open();
+    window->show();
+    control<QCheckBox>("CheckBox1")->setChecked(false);
+    window->close();
+    EXPECT_TRUE(reminderSwitch());
+    EXPECT_FALSE(dm().ADODS_srtx.isOpen());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(BirthdayWindowTest, SmsHandsOverTheNumbersThatAreNotEmpty) {
+    addMember(QStringLiteral("0001"), QDate(1990, 6, 10), QStringLiteral("13900000001"));
+    addMember(QStringLiteral("0002"), QDate(1990, 6, 10), QString());
+    addMember(QStringLiteral("0003"), QDate(1990, 6, 11), QStringLiteral("13900000003"));
+    setReminder(true, 3);
+    QStringList handed;
+    window->OpenSmsWindow = [&](const QStringList& numbers) { handed = numbers; };
+    modals.on<TmrtxForm>([&](TmrtxForm* shown) {
+        shown->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+        EXPECT_TRUE(dm().ADODS_srtx.isOpen()) << "the list stays open behind the SMS window";
+        shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    logIn();
+    EXPECT_EQ(handed, (QStringList{QStringLiteral("13900000001"), QStringLiteral("13900000003")}));
+}
+
+TEST_F(BirthdayWindowTest, ThePictureBlinksEvery600Milliseconds) {
+    auto* timer = window->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 600);
+    window->show();
+    EXPECT_TRUE(timer->isActive());
+    auto* picture = control<QLabel>("Image1");
+    ASSERT_TRUE(picture->isVisible());
+    window->Timer1Timer();
+    EXPECT_FALSE(picture->isVisible());
+    window->Timer1Timer();
+    EXPECT_TRUE(picture->isVisible());
+    window->hide();
+    EXPECT_FALSE(timer->isActive());
+}
+
+}  // namespace
