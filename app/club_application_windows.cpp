@@ -50,6 +50,8 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     MainForm->LoginForm = LoginForm.get();
     MainForm->BqxxForm = BqxxForm.get();
     MainForm->XtjsForm = XtjsForm.get();
+    MainForm->SrfForm = SrfForm.get();
+    MainForm->UserinfoForm = UserinfoForm.get();
 
     UserinfoForm->MainForm = MainForm.get();
 

@@ -1,24 +1,47 @@
 #pragma once
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <atomic>
+#include <functional>
+
+#include "core/board.h"
 
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QTimer;
 class TbqxxForm;
 class TxtjsForm;
+struct UnitInfo;
 namespace Ui {
 class TmainForm;
 }
 
-// The front-desk console "蔚川休闲会所管理系统". For now it holds what the
-// start-up, the login and the exit need: the caption, the status bar with its
-// three panels, the menu items that only open a file or an information
-// window, and the close that runs the exit path. The board comes later.
-class TmainForm : public QMainWindow {
+// The front-desk console "蔚川休闲会所管理系统": the tool bar, the menus, the
+// board of wristbands or rooms (ConsoleBoard, whose fields are the console's
+// own), the information panel of the unit clicked last with its consumption
+// lines, the quick search, the state filter and the status bar.
+//
+// Every command of the tool bar, the main menu and the two board pop-ups runs
+// its checks (console_commands.h) and then its target, which the application
+// object installs with SetCommandTarget; a command without a target stops
+// after its checks. The manual, the exit, the About windows, the input-method
+// window and the company window are opened by the console itself.
+class TmainForm : public QMainWindow, public ConsoleBoard {
     Q_OBJECT
   public:
+    // Builds the window; when the data module is open, also runs FormCreate
+    // (a console built before the database is open shows only its layout).
     explicit TmainForm(QWidget* parent = nullptr);
     ~TmainForm() override;
+
+    // The console's creation: the SMS fields from the settings file and the
+    // database, the voice setting, the board of wristband types, the empty
+    // consumption grid and an empty instant-reminder list.
+    void FormCreate();
 
     // Status-bar panels 0 to 2 (widths 400, 160 and 300): a fixed text, the
     // operator, the company.
@@ -33,20 +56,146 @@ class TmainForm : public QMainWindow {
     QWidget* LoginForm = nullptr;
     TbqxxForm* BqxxForm = nullptr;
     TxtjsForm* XtjsForm = nullptr;
+    QWidget* SrfForm = nullptr;       // "设置输入法", shown as it is
+    QWidget* UserinfoForm = nullptr;  // "公司信息设置", Edit1 to Edit5 filled first
+
+    // The SMS log-in state, in memory only.
+    QString SmsGatewayUrl;
+    QString SmsSignature;
+    QString SmsLoginState;
+    QString SmsAccount;
+    QString SmsPassword;
+    QString SmsRemaining;
+    bool SmsOnConsumption = false;
+    bool SmsOnRecharge = false;
+
+    // The spoken amount due.
+    bool VoicePromptEnabled = false;
+    double AnnounceAmount = 0;
+    std::atomic<bool> AnnouncePending{false};
+
+    // What a command opens once its checks have passed, by its handler name
+    // ("ToolButton7Click"); the entries that are the same as another command
+    // run that command's target. "NewListViewDblClick" is the board's double
+    // click. An empty function removes the target.
+    void SetCommandTarget(const QString& handler, std::function<void()> open);
+    bool HasCommandTarget(const QString& handler) const;
+    // Runs a command of the table: its checks, then its target. False when a
+    // check stopped it.
+    bool RunConsoleCommand(const QString& handler);
+
+    // The information panel and the consumption grid of one unit (none:
+    // cleared). `quickSearch` keeps a wristband's open-bill total.
+    void ShowUnitInfo(QListWidgetItem* item, bool quickSearch = false);
+    // The same for the first board item with this number (cleared when the
+    // board does not show the unit).
+    void ShowUnitInfo(const QString& unitNumber);
+    // Label11 to Label15 and Panel12 emptied.
+    void ClearUnitInfo();
+    // The consumption grid reopened with no rows (NoMatchKey), titles centred,
+    // widths set.
+    void EmptyConsumptionGrid();
+    // The captions of Label1, Label5, Label6, Label7 and Label30 for BoardMode.
+    void ShowBoardModeCaptions();
+
+    // The pop-up menus of the wristband tabs, the room tabs and the state
+    // filter.
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
 
   public slots:
-    void N6Click();   // "操作手册"
-    void N7Click();   // "退出系统"
+    // Board.
+    void NewListViewClick(QListWidget* view);
+    void NewListViewDblClick(QListWidget* view);
+    void Edit1KeyPress(QChar key);              // quick search on Enter
+    void Image1MouseDown(int x);                // the banner: x > 232 rooms, else wristbands
+    void SpeedButton1Click();                   // "显示全部"
+    void SpeedButton2Click();                   // "过滤状态": PopupMenu3 at the mouse
+    void ShowStateClick(const QString& state);  // "显示可供" ... "显示停用"
+    // The system settings window saved the voice setting.
+    void SetVoicePromptEnabled(bool enabled) { VoicePromptEnabled = enabled; }
+
+    // Tool bar.
+    void ToolButton1Click();   // "顾客开单"
+    void ToolButton4Click();   // "增加消费"
+    void ToolButton3Click();   // "宾客结账"
+    void ToolButton2Click();   // "预订管理"
+    void ToolButton5Click();   // "会员管理"
+    void ToolButton8Click();   // "短信群发"
+    void ToolButton6Click();   // "营业查询"
+    void ToolButton9Click();   // "商品管理"
+    void ToolButton12Click();  // "技师管理"
+    void ToolButton10Click();  // "财务管理"
+    void ToolButton7Click();   // "系统设置"
+    void ToolButton11Click();  // "换班登录"
+
+    // Main menu.
+    void N16Click();  // "顾客开单"
+    void N45Click();  // "超市销售"
+    void N17Click();  // "更换房间"
+    void N18Click();  // "修改登记"
+    void N19Click();  // "手牌状态"
+    void N20Click();  // "预订管理"
+    void N21Click();  // "宾客结帐"
+    void N22Click();  // "合并帐单"
+    void N23Click();  // "已挂帐单结帐"
+    void N24Click();  // "代金券管理"
+    void N11Click();  // "操作权限"
+    void N12Click();  // "数据备份"
+    void N13Click();  // "数据恢复"
+    void N14Click();  // "数据压缩"
+    void N15Click();  // "数据清理"
+    void N43Click();  // "您的公司名称、地址、电话设置"
+    void N44Click();  // "更改当前用户操作密码"
     void N8Click();   // "版权信息"
     void N10Click();  // "系统介绍"
+    void N5Click();   // "设置输入法"
+    void N6Click();   // "操作手册"
+    void N7Click();   // "退出系统"
+
+    // Wristband board pop-up.
+    void N25Click();  // "顾客开单"
+    void N26Click();  // "增加消费"
+    void N27Click();  // "宾客结帐"
+    void N28Click();  // "宾客预订"
+    void N30Click();  // "修改登记"
+    void N31Click();  // "更换手牌"
+    void N32Click();  // "手牌状态"
+    void N29Click();  // "消费明细"
+    void N33Click();  // "合并帐单"
+    void N34Click();  // "分拆结帐"
+
+    // Room board pop-up.
+    void N35Click();  // "开房间"
+    void N36Click();  // "退房间"
+    void N37Click();  // "换房间"
+    void N38Click();  // "房内宾客"
+    void N39Click();  // "改变房态"
+    void N40Click();  // "换服务生"
+    void N41Click();  // "预订房间"
 
   protected:
     // FormClose: the exit path; the window stays open when it is abandoned.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildPopupMenus();
+    void WireCommands();
+    void StartClockAndAnimation();
+    void ReadSmsAndVoiceSettings();
+    void EmptyInstantReminders();
+    void ApplyUnitInfo(const UnitInfo& info);
+    void ReopenConsumptionLines(const QString& billNumber, const QString& wristband);
+    void FillCompanyWindow();
+
     Ui::TmainForm* ui;
     std::array<QLabel*, 3> panels_{};
+    QHash<QString, std::function<void()>> targets_;
+    QTimer* clockTimer_ = nullptr;
+    QTimer* animationTimer_ = nullptr;
+    int animationFrame_ = 0;
 };
 
 // The texts the console shows.

@@ -30,15 +30,13 @@ class TmrtxForm : public QDialog {
     void BitBtn1Click();  // "关闭": stores the switch, closes the list and the window
     void BitBtn2Click();  // "短信"
     void Timer1Timer();   // the picture blinks
+    void FormClose();     // any other close: the list closed, the setting left as it is
 
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
-    // Closes the list; the setting is left as it is.
-    void FormClose();
-
     Ui::TmrtxForm* ui;
     QueryTableModel* model_;
     QTimer* Timer1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -7,7 +8,6 @@
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
-#include "platform/data/values.h"
 
 // The birthday reminder list [生日提醒], rebuilt by the login. Kept in this
 // header so the login window can run it without the members library.
@@ -57,14 +57,13 @@ inline bool RebuildBirthdayReminders(TvexmorDMForm& dm, const QDate& today) {
     members.close();
     members.open();
     for (members.first(); !members.eof(); members.next()) {
-        const Field birthday = members.field("生日");
-        const QDate date = dbvalue::readDateTime(birthday.value().toString()).date();
-        if (!BirthdayIsDue(date, today, daysAhead)) continue;
+        const QDateTime birthday = members.field("生日").asDateTime();
+        if (!BirthdayIsDue(birthday.date(), today, daysAhead)) continue;
         change.close();
         change.setSql(QStringLiteral(
             "insert into [生日提醒] ([会员生日],[会员编号],[会员姓名],[会员电话],[会员等级]) "
             "values(:hysr,:hybh,:hyxm,:hydh,:hydj)"));
-        change.bind("hysr", birthday.value());
+        change.bindDateTime("hysr", birthday);
         change.bind("hybh", members.field("会员编号").value());
         change.bind("hyxm", members.field("会员姓名").value());
         change.bind("hydh", members.field("电话").value());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -138,6 +139,16 @@ TEST_F(LoginWindowTest, EnterInThePasswordLogsInAndOpensTheConsole) {
     // The splash is released.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());
+}
+
+TEST_F(LoginWindowTest, EnterOnTheOperatorListLogsInToo) {
+    QApplication::setActiveWindow(login.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(login.get()));
+    typePassword(kTestSuperUserPassword);
+    combo()->setFocus();
+    QTest::keyClick(combo(), Qt::Key_Return);
+    EXPECT_TRUE(prompts.empty()) << prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(console.isVisible());
 }
 
 TEST_F(LoginWindowTest, ALegacyClearTextPasswordIsStoredHashedAfterLogin) {

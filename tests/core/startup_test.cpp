@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -11,10 +12,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/splash_window.h"
 #include "db/data_module.h"
 #include "db/installation.h"
+#include "platform/data/connection.h"
+#include "platform/data/sqlite.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
 #include "support/window_seams.h"
@@ -65,7 +69,7 @@ TEST_F(StartUpTest, AMissingDatabaseEndsWithAMessageThatNamesTheFile) {
     EXPECT_TRUE(splash.isNull()) << "only the message shows";
 }
 
-TEST_F(StartUpTest, AWrongPasswordEndsWithAMessageThatNamesTheFileButNotThePassword) {
+TEST_F(StartUpTest, AWrongPasswordEndsWithOneMessageThatNamesTheFileButNotThePassword) {
     CopyTemplateDatabase(folder.databasePath());
     const QByteArray before = [&] {
         QFile f(folder.databasePath());
@@ -76,11 +80,15 @@ TEST_F(StartUpTest, AWrongPasswordEndsWithAMessageThatNamesTheFileButNotThePassw
     WriteDatabasePassword(folder.path(), wrong);
     EXPECT_FALSE(run());
     ASSERT_EQ(prompts.prompts().size(), 1);
-    const QString text = prompts.last().text;
-    EXPECT_TRUE(text.contains(databaseShown())) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("密码")));
-    EXPECT_FALSE(text.contains(wrong));
-    EXPECT_FALSE(text.contains(kTestDatabaseKey));
+    EXPECT_EQ(
+        prompts.last().text,
+        QStringLiteral("数据库密码不对，不能打开数据库文件：%1\n请检查本机的数据库密码设置。\n"
+                       "程序不能启动。")
+            .arg(databaseShown()))
+        << "one message in the system's language, the file named once";
+    EXPECT_EQ(prompts.last().kind, PromptKind::Error);
+    EXPECT_FALSE(prompts.last().text.contains(wrong));
+    EXPECT_FALSE(prompts.last().text.contains(kTestDatabaseKey));
     EXPECT_EQ(windowsCreated, 0);
     EXPECT_FALSE(dm.mainADOC.isOpen());
     releaseDeletedWindows();
@@ -88,6 +96,98 @@ TEST_F(StartUpTest, AWrongPasswordEndsWithAMessageThatNamesTheFileButNotThePassw
     QFile f(folder.databasePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before) << "the file is left untouched";
+    EXPECT_FALSE(QFile::exists(folder.databasePath() + QStringLiteral("-wal")));
+}
+
+TEST_F(StartUpTest, ADamagedFileGetsItsOwnMessage) {
+    CopyTemplateDatabase(folder.databasePath());
+    ASSERT_TRUE(QFile::resize(folder.databasePath(), 3000));
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    EXPECT_FALSE(run());
+    ASSERT_EQ(prompts.prompts().size(), 1);
+    EXPECT_EQ(prompts.last().text,
+              QStringLiteral("数据库文件已损坏，或者不是本系统的数据库：%1\n程序不能启动。")
+                  .arg(databaseShown()));
+    EXPECT_EQ(windowsCreated, 0);
+}
+
+TEST_F(StartUpTest, AnUnreadablePasswordSettingNamesTheSettingAndTheDatabase) {
+    CopyTemplateDatabase(folder.databasePath());
+    QFile key(DatabasePasswordFilePath(folder.path()));
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("# no password line\n");
+    key.close();
+    EXPECT_FALSE(run());
+    ASSERT_EQ(prompts.prompts().size(), 1);
+    EXPECT_EQ(prompts.last().text,
+              QStringLiteral("读不到数据库密码设置：%1\n不能打开数据库文件：%2\n程序不能启动。")
+                  .arg(QDir::toNativeSeparators(DatabasePasswordFilePath(folder.path())),
+                       databaseShown()));
+    EXPECT_EQ(windowsCreated, 0);
+}
+
+// A plain SQLite database, as another program would leave it: not encrypted.
+void WritePlainSqliteFile(const QString& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(DiagnoseDatabaseFile, TellsAWrongPasswordFromADamagedOrForeignFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> make;
+        DatabaseFileProblem problem;
+    };
+    const Case cases[] = {
+        {"no file", [](const QString&) {}, DatabaseFileProblem::Missing},
+        {"another password",
+         [](const QString& path) {
+             Connection other;
+             other.create(path, QStringLiteral("another-key"));
+             other.executeScript(QStringLiteral("CREATE TABLE t(x);"));
+             other.close();
+         },
+         DatabaseFileProblem::WrongPassword},
+        {"empty file", [](const QString& path) { WriteBytes(path, {}); },
+         DatabaseFileProblem::Damaged},
+        {"a text file", [](const QString& path) { WriteBytes(path, "hello, world\n"); },
+         DatabaseFileProblem::Damaged},
+        {"cut short",
+         [](const QString& path) {
+             CopyTemplateDatabase(path);
+             QFile::resize(path, 1000);
+         },
+         DatabaseFileProblem::Damaged},
+        {"a plain SQLite file", WritePlainSqliteFile, DatabaseFileProblem::Damaged},
+        {"a folder", [](const QString& path) { QDir().mkpath(path); },
+         DatabaseFileProblem::Damaged},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("club.cld"));
+        c.make(path);
+        EXPECT_EQ(DiagnoseDatabaseFile(path, kTestDatabaseKey), c.problem) << c.what;
+    }
+}
+
+TEST(DiagnoseDatabaseFile, AFileThisUserCannotReadIsNoWrongPassword) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("club.cld"));
+    CopyTemplateDatabase(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    EXPECT_EQ(DiagnoseDatabaseFile(path, kTestDatabaseKey), DatabaseFileProblem::Unreadable);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(StartUpTest, WithTheRightPasswordTheWindowsAreCreatedAndTheLoginShown) {

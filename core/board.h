@@ -1,0 +1,160 @@
+#pragma once
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <Qt>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QTabWidget;
+class Query;
+
+// The four states of a wristband or room ([手牌房间].[状态]).
+inline const QString kUnitFree = QStringLiteral("可供");
+inline const QString kUnitOccupied = QStringLiteral("占用");
+inline const QString kUnitReserved = QStringLiteral("预订");
+inline const QString kUnitDisabled = QStringLiteral("停用");
+
+// The two kinds of unit type ([房间类型].[项目类型]) and the board modes that
+// show them.
+inline const QString kWristbandTypeKind = QStringLiteral("手牌类");
+inline const QString kRoomTypeKind = QStringLiteral("区域类");
+inline constexpr int kWristbandBoard = 1;
+inline constexpr int kRoomBoard = 2;
+
+// The board icon of a state: "可供" 0, "占用" 1, "预订" 2, "停用" 3; -1 (no
+// icon) for any other text.
+int BoardIconIndex(const QString& state);
+
+// Each board item keeps its icon index (-1 for none) under this role.
+inline constexpr int kBoardIconRole = Qt::UserRole + 1;
+
+// The five counters of the board: every item, and the items per state.
+struct BoardCounts {
+    int total = 0;
+    int occupied = 0;
+    int free = 0;
+    int reserved = 0;
+    int disabled = 0;
+    void add(const QString& state);
+    bool operator==(const BoardCounts&) const = default;
+};
+
+// The caption of a unit type's tab: name + "(" + nature + ")" for a wristband
+// type, the name alone for a room type.
+QString UnitTypeTabCaption(const QString& name, const QString& nature, const QString& kind);
+
+// The board of wristbands or rooms: one tab per unit type of the shown kind,
+// one list view per tab with an item per unit, captioned with its number and
+// iconed by its state, and the five counter labels. The console holds it
+// (TmainForm derives from it, so its fields are the console's public fields);
+// the settings windows, the worker and every window that changes a unit's
+// state act on it through these routines. Reads and writes go through the
+// data module (vexmorDMForm).
+class ConsoleBoard {
+  public:
+    // The controls the board lives in, owned by the window.
+    struct Widgets {
+        QTabWidget* pages = nullptr;        // PageControl1
+        QLabel* heading = nullptr;          // Label1
+        std::array<QLabel*, 5> counters{};  // Label22 (all), Label23 to Label26 (by state)
+        QMenu* wristbandMenu = nullptr;     // PopupMenu1
+        QMenu* roomMenu = nullptr;          // PopupMenu2
+    };
+    using ListViewHandler = std::function<void(QListWidget*)>;
+
+    ConsoleBoard();
+    virtual ~ConsoleBoard();
+    ConsoleBoard(const ConsoleBoard&) = delete;
+    ConsoleBoard& operator=(const ConsoleBoard&) = delete;
+
+    // Gives the board its controls and the handlers of a click and of a double
+    // click on a list view (NewListViewClick, NewListViewDblClick). A right
+    // click on a list view runs the click handler first and then shows the
+    // tab's pop-up menu, so the pop-up always acts on the unit under the mouse.
+    void AttachBoard(const Widgets& widgets, ListViewHandler click, ListViewHandler doubleClick);
+
+    // 1 = wristband types shown, 2 = room types shown.
+    int BoardMode = kWristbandBoard;
+    // The number of tabs; every unit type of the shown kind has one, however
+    // many there are.
+    int BoardTabCount = 0;
+    // The list view of each tab, index = tab index.
+    QList<QListWidget*> BoardListViews;
+    // The item clicked or found last; none after a rebuild, a refresh or a
+    // filter, and whenever the items of its tab are listed again.
+    QListWidgetItem* SelectedBoardItem = nullptr;
+
+    // Every tab destroyed and built again for BoardMode from the types of the
+    // shown kind in table order, each listing its units by number; the heading
+    // set to "手牌信息" or "房间信息"; no item selected; the five counters
+    // written from what was listed.
+    void RebuildBoard();
+    // Every tab's items listed again (the tabs stay); wristband tabs by the
+    // type's name and nature, room tabs by the type's name alone. With
+    // `recount` the five counters are written from what was listed.
+    void RefreshBoardItems(bool recount);
+    // As RefreshBoardItems without recounting, but only the units in `state`.
+    void FilterBoardByState(const QString& state);
+
+    // Writes the unit's new state to [手牌房间] and gives the first board item
+    // with that number the state's icon (nothing on the board when no item
+    // shows the unit).
+    void SetUnitState(const QString& unitNumber, const QString& newState);
+    // The first board item (tabs in order, items in order) with this caption
+    // gets the state's icon; false when there is none. The database is left
+    // alone.
+    bool SetBoardItemIcon(const QString& unitNumber, const QString& state);
+    // Counter of the old state - 1, counter of the new state + 1; a state
+    // without a counter changes nothing; the total never changes.
+    void AdjustBoardCounters(const QString& oldState, const QString& newState);
+
+    // A new, empty tab at the end for a type (the caller checks that the board
+    // shows its kind); counters are left alone.
+    void AddBoardTab(const QString& name, const QString& nature, const QString& kind);
+    // The first tab captioned for the type lists its units again, as
+    // RebuildBoard lists them; only while the board shows the type's kind;
+    // counters are left alone.
+    void RefreshBoardTab(const QString& name, const QString& nature, const QString& kind);
+
+    // The first item with this caption, tabs in order; nullptr when none.
+    QListWidgetItem* FindBoardItem(const QString& unitNumber) const;
+    // Quick search on the board: SelectedBoardItem := none, then the first
+    // item captioned `unitNumber` is made current (its tab shown, its list
+    // view focused, the item selected and scrolled into view) and becomes
+    // SelectedBoardItem. Returns it, or nullptr when there is none.
+    QListWidgetItem* SelectBoardItem(const QString& unitNumber);
+
+    // The counters as the labels show them (a text that is no number reads 0).
+    BoardCounts BoardCounters() const;
+    void WriteBoardCounters(const BoardCounts& counts);
+
+    // The icons items get, by index 0 to 3 (the console's own pictures by
+    // default).
+    void SetBoardIcons(const std::array<QIcon, 4>& icons) { icons_ = icons; }
+
+  private:
+    struct TabType {
+        QString name;
+        QString nature;
+        QString kind;
+    };
+
+    QListWidget* CreateListView(const TabType& type);
+    void ClearTabs();
+    // Lists the rows of `units` (already opened) in the list view.
+    void FillListView(QListWidget* view, Query& units, BoardCounts* counts);
+    void RelistTab(int index, const QString& stateFilter, BoardCounts* counts);
+    void ForgetSelectionIn(QListWidget* view);
+    QLabel* CounterOf(const QString& state) const;
+
+    Widgets widgets_;
+    ListViewHandler click_;
+    ListViewHandler doubleClick_;
+    std::array<QIcon, 4> icons_;
+    QList<TabType> tabTypes_;
+};
