@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+class Query;
+
+// The data module's general-purpose statement ADOQ_change, closed and given a
+// new text, ready for its parameters.
+Query& ChangeQuery(const QString& sql);
+
+// Opens a bound select and tells whether it found a row; closes it again.
+bool OpenFindsRow(Query& query);

@@ -1,0 +1,3 @@
+#include "settings/discount_rate.h"
+
+bool ExceedsFullRate(double rate) { return rate > 1.0; }

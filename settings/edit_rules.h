@@ -1,0 +1,21 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+
+// Small behaviours that the settings editors give their controls.
+
+// When the mouse button goes down on `pressed`, before the box toggles itself,
+// each of `others` is unchecked. A box toggled with the keyboard unchecks
+// nothing.
+void UncheckOthersOnPress(QCheckBox* pressed, const QList<QCheckBox*>& others);
+
+// An edit that is empty when it loses the focus shows `text`.
+void EmptyBecomesOnLeave(QLineEdit* edit, const QString& text);
+
+// The number in a decimal edit ("12", "0.8", ".5", "12."). Text that holds no
+// number (a lone ".") throws std::invalid_argument, which stops the handler
+// before anything is written and reaches the default error report.
+double DecimalFromEdit(const QLineEdit* edit);

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class TxtszForm;
+
+// The start pages of the two openers.
+inline const QString kBasePage = QStringLiteral("基础项目设置");
+inline const QString kGoodsPage = QStringLiteral("商品项目设置");
+
+// The one preparation every opener of the settings window runs: reads every
+// list and single-row setting afresh into the pages, shows the page captioned
+// `startPage`, the member page "会员等级设置" and the billing page "钟点计费",
+// hides the discount-scheme panel, and shows the window modally.
+void PrepareSettingsWindow(TxtszForm* window, const QString& startPage);
+
+// The console's toolbar button "系统设置" (TmainForm::ToolButton7Click): the
+// right "系统设置", then the window on "基础项目设置".
+void OpenSettingsFromConsole(TxtszForm* window);
+
+// The goods launcher's button "商品设置" (TspglForm::SpeedButton1Click): the
+// right "商品设置", then the window on "商品项目设置".
+void OpenSettingsFromGoodsLauncher(TxtszForm* window);

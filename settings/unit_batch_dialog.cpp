@@ -1,0 +1,103 @@
+#include "settings/unit_batch_dialog.h"
+
+#include "db/data_module.h"
+#include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/prompt.h"
+#include "settings/batch_unit_numbers.h"
+#include "settings/board_link.h"
+#include "settings/change_query.h"
+#include "settings/room_goods.h"
+#include "settings/unit_type_entries.h"
+#include "ui_unit_batch_dialog.h"
+
+TplspfjForm::TplspfjForm(QWidget* parent) : QDialog(parent), ui(new Ui::TplspfjForm) {
+    ui->setupUi(this);
+    EnterMovesFocus(this);
+    FilterNumericKey(ui->Edit1, NumericKind::WholeNumber);
+    FilterNumericKey(ui->Edit2, NumericKind::WholeNumber);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TplspfjForm::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TplspfjForm::BitBtn2Click);
+}
+
+TplspfjForm::~TplspfjForm() { delete ui; }
+
+void TplspfjForm::PrepareAdd() {
+    ui->ComboBox1->clear();
+    AppendUnitTypeEntries(ui->ComboBox1);
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->Edit4->clear();
+    ui->RadioButton1->setChecked(true);
+}
+
+void TplspfjForm::BitBtn1Click() {
+    if (ui->Edit1->text().trimmed().isEmpty()) {
+        ShowPrompt(QStringLiteral("起始编号不能为空！"), PromptKind::Error);
+        ui->Edit1->setFocus();
+        return;
+    }
+    if (ui->Edit2->text().trimmed().isEmpty()) {
+        ShowPrompt(QStringLiteral("终止编号不能为空！"), PromptKind::Error);
+        ui->Edit2->setFocus();
+        return;
+    }
+    const int from = BatchBoundFromText(ui->Edit1->text());
+    const int to = BatchBoundFromText(ui->Edit2->text());
+    if (from > to) {
+        ShowPrompt(QStringLiteral("起始编号不能大于终止编号！"), PromptKind::Warning);
+        ui->Edit1->setFocus();
+        return;
+    }
+    const std::optional<UnitTypeKey> type = ChosenUnitType(ui->ComboBox1);
+    if (!type) {
+        ShowPrompt(QStringLiteral("所属项目不合法！"), PromptKind::Error);
+        ui->ComboBox1->setFocus();
+        return;
+    }
+    const QStringList numbers =
+        BatchUnitNumbers(from, to, ui->Edit3->text().trimmed(), ui->RadioButton1->isChecked());
+    const bool rooms = type->isRoomType();
+    if (rooms) {
+        const QStringList used = NumbersUsedAsGoodsCodes(numbers);
+        if (!used.isEmpty()) {
+            ShowPrompt(RoomNumberIsGoodsCodeText(used.first()), PromptKind::Error);
+            ui->Edit1->setFocus();
+            return;
+        }
+    }
+    const QString location = ui->Edit4->text().trimmed();
+
+    Query& units = vexmorDMForm->ADODS_spfj;
+    Query& goods = vexmorDMForm->ADODS_spxx;
+    units.close();
+    if (rooms) goods.close();
+    {
+        TransactionGuard guard(vexmorDMForm->mainADOC);
+        for (const QString& number : numbers) {
+            Query& change = ChangeQuery(QStringLiteral(
+                "insert into [手牌房间] ([编号],[类型],[名称],[性质],[状态],[所在区域],[来宾手牌],"
+                "[人数]) values (:bh,:lx,:mc,:xz,'可供',:szqy,'',0)"));
+            change.bindText(QStringLiteral("bh"), number);
+            change.bindText(QStringLiteral("lx"), type->kind);
+            change.bindText(QStringLiteral("mc"), type->name);
+            change.bindText(QStringLiteral("xz"), type->nature);
+            change.bindText(QStringLiteral("szqy"), location);
+            change.exec();
+            change.close();
+        }
+        if (rooms) {
+            const RoomGoodsTerms terms = ReadRoomGoodsTerms(*type);
+            for (const QString& number : numbers) InsertRoomGoodsItem(number, type->name, terms);
+        }
+        guard.commit();
+    }
+    units.open();
+    if (rooms) goods.open();
+    RefreshBoardTabIfShown(*type);
+    accept();
+}
+
+void TplspfjForm::BitBtn2Click() { reject(); }
