@@ -1,5 +1,6 @@
 #include "app/club_application_windows.h"
 
+#include "core/board_link_adapter.h"
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "core/shutdown.h"
@@ -11,11 +12,22 @@
 #include "settings/copyright_window.h"
 #include "settings/input_method_window.h"
 #include "settings/introduction_window.h"
+#include "settings/administration_openers.h"
+#include "settings/operator_rights_window.h"
+#include "settings/prepare_settings_window.h"
+#include "settings/settings_window.h"
+#include "settings/shift_rotation.h"
+#include "settings/technician_management_window.h"
 
 ClubApplicationWindows::ClubApplicationWindows() = default;
 
 ClubApplicationWindows::~ClubApplicationWindows() {
     // Windows first, then the splash if no login released it, then the module.
+    SetBoardLink(nullptr);
+    BoardLinkToConsole.reset();
+    CzszForm.reset();
+    JsglForm.reset();
+    XtszForm.reset();
     XtjsForm.reset();
     BqxxForm.reset();
     SrfForm.reset();
@@ -55,6 +67,32 @@ QWidget* ClubApplicationWindows::CreateWindows() {
 
     UserinfoForm->MainForm = MainForm.get();
 
+    XtszForm = std::make_unique<TxtszForm>();
+    JsglForm = std::make_unique<TjsglForm>();
+    CzszForm = std::make_unique<TczszForm>();
+    WireAdministration();
+
     SetExitBackup([] { BackupOnExit(); });
     return LoginForm.get();
+}
+
+void ClubApplicationWindows::WireAdministration() {
+    // The console checks the right of each command before it runs its target.
+    TxtszForm* settings = XtszForm.get();
+    MainForm->SetCommandTarget("ToolButton7Click",
+                               [settings] { PrepareSettingsWindow(settings, kBasePage); });
+    TjsglForm* technicians = JsglForm.get();
+    MainForm->SetCommandTarget("ToolButton12Click",
+                               [technicians] { OpenTechnicianManagement(technicians); });
+    TczszForm* rights = CzszForm.get();
+    MainForm->SetCommandTarget("N11Click", [rights] { OpenOperatorRights(rights); });
+    QObject::connect(settings, &TxtszForm::VoicePromptChanged, MainForm.get(),
+                     [main = MainForm.get()](bool on) { main->SetVoicePromptEnabled(on); });
+
+    BoardLinkToConsole = std::make_unique<ConsoleBoardLink>(*MainForm);
+    SetBoardLink(BoardLinkToConsole.get());
+
+    // The rest of the console's creation: the shifts move on by the days
+    // elapsed, before anybody logs in.
+    RotateShifts();
 }

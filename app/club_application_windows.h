@@ -13,6 +13,10 @@ class TsrfForm;
 class TbqxxForm;
 class TuserinfoForm;
 class TxtjsForm;
+class TxtszForm;
+class TjsglForm;
+class TczszForm;
+class ConsoleBoardLink;
 
 // The application object: owns the data module and every window of the run,
 // creates each window once (the login first, the console second) and gives
@@ -37,10 +41,18 @@ class ClubApplicationWindows {
     std::unique_ptr<TsrfForm> SrfForm;
     std::unique_ptr<TbqxxForm> BqxxForm;
     std::unique_ptr<TxtjsForm> XtjsForm;
+    std::unique_ptr<TxtszForm> XtszForm;
+    std::unique_ptr<TjsglForm> JsglForm;
+    std::unique_ptr<TczszForm> CzszForm;
+
+    // The console's board as the settings windows reach it.
+    std::unique_ptr<ConsoleBoardLink> BoardLinkToConsole;
 
   private:
     // Creates every window and wires them; returns the login window.
     QWidget* CreateWindows();
+    // Gives the console the administration windows it opens.
+    void WireAdministration();
 
     QPointer<TsplashForm> splash_;
 };

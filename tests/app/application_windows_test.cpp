@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/club_application_windows.h"
+#include "core/console_window.h"
+#include "core/login_window.h"
+#include "db/installation.h"
+#include "settings/board_link.h"
+#include "support/database_fixture.h"
+#include "support/temp_program_folder.h"
+#include "support/window_seams.h"
+
+namespace {
+
+// The whole start-up on a new database: every window the console opens is
+// given to it, and the settings windows reach the console's board.
+TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
+    TempProgramFolder folder;
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    RecordingPrompts prompts;
+
+    {
+        ClubApplicationWindows windows;
+        ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
+        ASSERT_TRUE(windows.MainForm);
+        for (const char* handler : {"ToolButton7Click", "ToolButton12Click", "N11Click"}) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler;
+        }
+        ASSERT_NE(CurrentBoardLink(), nullptr);
+        EXPECT_EQ(CurrentBoardLink()->BoardMode(), windows.MainForm->BoardMode);
+        windows.LoginForm->hide();
+    }
+    // The application object takes its board link away with the console.
+    EXPECT_EQ(CurrentBoardLink(), nullptr);
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
+}  // namespace
