@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,12 +47,28 @@ bool DataModuleOpen() { return vexmorDMForm && vexmorDMForm->mainADOC.isOpen(); 
 TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TmainForm) {
     ui->setupUi(this);
 
+    // The console's type: 宋体 at 12 pixels where it is installed, else the
+    // skin's family at the same size.
+    QFont type = font();
+    type.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), type.family()});
+    type.setPixelSize(12);
+    setFont(type);
+
+    // A fixed border: no size grip. The last panel gives up what the window
+    // lacks at its design width, as a last panel runs off the window's edge.
+    ui->StatusBar1->setSizeGripEnabled(false);
     constexpr std::array<int, 3> widths = {400, 160, 300};
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(ui->StatusBar1);
         panels_[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
-        panels_[i]->setFixedWidth(widths[i]);
-        ui->StatusBar1->addWidget(panels_[i]);
+        if (i < 2) {
+            panels_[i]->setFixedWidth(widths[i]);
+            ui->StatusBar1->addWidget(panels_[i]);
+        } else {
+            panels_[i]->setMaximumWidth(widths[i]);
+            panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            ui->StatusBar1->addWidget(panels_[i], 1);
+        }
     }
     panels_[0]->setText(QStringLiteral(" 蔚川休闲会所管理系统"));
 

@@ -76,7 +76,7 @@ constexpr std::array kStatements{
     NamedStatement{"ADODS_jbxx", "select * from [交班信息] order by [交班时间] DESC"},
     NamedStatement{"ADOQ_jzdjexx", "select sum([现金]),sum([储值卡]),sum([代金券]),sum([银行卡]),sum([签单/抹零]),sum([微信]),sum([支付宝]) from [结帐单] where [收款时间]>:sksj"},
     NamedStatement{"ADOQ_spkcxx", "select [数量] from [商品库存] where [项目编码]=:xmbm and [仓库名称]=:ckmc"},
-    NamedStatement{"ADOQ_gkxfxmxx", "select * from [顾客消费] where [消费项目]=:xfxm"},
+    NamedStatement{"ADOQ_gkxfxmxx", "select * from [顾客消费] where [消费项目]=:xfxm order by rowid"},
     NamedStatement{"ADOQ_fysrxx", "select * from [费用收入] where [日期]>=:time1 and [日期]<=:time2 order by [日期] DESC"},
     NamedStatement{"ADOQ_fysrhzxx", "select * from [费用收入汇总] where [项目名称]=:xmmc"},
     NamedStatement{"ADOQ_fysrmx", "select [日期],[金额],[经办人],[操作员],[备注] from [费用收入] where [日期]>=:time1 and [日期]<=:time2 and [项目名称]=:xmmc order by [日期] DESC"},

@@ -14,6 +14,7 @@ namespace {
 
 const QString kByMinimumSlice = QStringLiteral("按最小计费单位计费");
 const QString kByWholeUnit = QStringLiteral("按一个计费单位计费");
+constexpr int kMinuteDigits = 6;
 
 int Minutes(const QLineEdit* edit) { return edit->text().toInt(); }
 
@@ -23,9 +24,12 @@ TjflxForm::TjflxForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjflxForm) {
     ui->setupUi(this);
     EnterMovesFocus(this);
     // The four minute edits never hold less than one minute: the unit and
-    // the slice divide the minutes when a line is priced.
+    // the slice divide the minutes when a line is priced. Six digits (almost
+    // two years) keep every entry a whole number that converts, never a 0
+    // from an overflow.
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit4, ui->Edit5}) {
         FilterNumericKey(edit, NumericKind::WholeNumber);
+        edit->setMaxLength(kMinuteDigits);
         connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
             if (text.isEmpty() || text == QStringLiteral("0")) edit->setText(QStringLiteral("1"));
         });

@@ -54,10 +54,14 @@ void TxtszForm::LayoutSchemeGrids() {
     ReloadQueryGrid(ui->DBGrid11, settings_grid::kSchemeItems);
 }
 
-// FormClose, for every page. Rows of the technician types are written as they
-// are edited, so nothing is pending there; every list is closed and the
-// client filters of the unit, technician and goods lists are switched off.
 void TxtszForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+// For every page. Rows of the technician types are written as they are
+// edited, so nothing is pending there.
+void TxtszForm::FormClose() {
     TvexmorDMForm& dm = *vexmorDMForm;
     dm.ADODS_jslx.close();
     dm.ADODS_fjlx.close();
@@ -77,5 +81,4 @@ void TxtszForm::done(int result) {
     for (QTableView* grid : {ui->DBGrid3, ui->DBGrid4, ui->DBGrid9, ui->DBGrid10, ui->DBGrid11}) {
         ReloadQueryGrid(grid);
     }
-    QDialog::done(result);
 }

@@ -43,7 +43,7 @@ class TxtszForm : public QDialog {
     // the page captioned `startPage`; does not show the window.
     void PrepareForOpening(const QString& startPage);
 
-    // The closing steps, run by every way of closing (close box, Esc, "关闭").
+    // Every way of closing (close box, Esc, "关闭") runs FormClose first.
     void done(int result) override;
 
   signals:
@@ -52,6 +52,10 @@ class TxtszForm : public QDialog {
     void VoicePromptChanged(bool enabled);
 
   public slots:
+    // The closing steps: every list closed, the client filters of the unit,
+    // technician and goods lists switched off.
+    void FormClose();
+
     // -- "商品项目设置": goods categories, goods, packages, commission rules
     void ComboBox3Change();  // "按项目类型过滤："
     void BitBtn10Click();    // "添加类型"

@@ -62,23 +62,24 @@ void TxtszForm::BitBtn16Click() {
     for (QLineEdit* edit : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) {
         if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
     }
-    // Every amount is read before anything is written; text that is no
-    // number stops here.
+    // A rate is read for its check only while its mode is on; then every
+    // amount is read before anything is written, and text that is no number
+    // stops the save there.
+    if (ui->CheckBox8->isChecked() && ExceedsFullRate(DecimalFromEdit(ui->Edit4))) {
+        ShowPrompt(kInvalidDiscountRateText, PromptKind::Warning);
+        ui->Edit4->setFocus();
+        return;
+    }
+    if (ui->CheckBox9->isChecked() && ExceedsFullRate(DecimalFromEdit(ui->Edit6))) {
+        ShowPrompt(kInvalidDiscountRateText, PromptKind::Warning);
+        ui->Edit6->setFocus();
+        return;
+    }
     const double wholeBillRate = DecimalFromEdit(ui->Edit4);
     const double thresholdAmount = DecimalFromEdit(ui->Edit5);
     const double thresholdRate = DecimalFromEdit(ui->Edit6);
     const double reductionThreshold = DecimalFromEdit(ui->Edit7);
     const double reduction = DecimalFromEdit(ui->Edit8);
-    if (ui->CheckBox8->isChecked() && ExceedsFullRate(wholeBillRate)) {
-        ShowPrompt(kInvalidDiscountRateText, PromptKind::Warning);
-        ui->Edit4->setFocus();
-        return;
-    }
-    if (ui->CheckBox9->isChecked() && ExceedsFullRate(thresholdRate)) {
-        ShowPrompt(kInvalidDiscountRateText, PromptKind::Warning);
-        ui->Edit6->setFocus();
-        return;
-    }
     Query& change = vexmorDMForm->ADOQ_change;
     change.close();
     change.setSql(QStringLiteral(

@@ -504,6 +504,18 @@ TEST_F(ConsoleWindowTest, TheCompanyWindowGetsTheCompanyRow) {
     EXPECT_EQ(texts, (QStringList{"蔚川会所", "0571-1234", "", "", "湖畔路1号"}));
 }
 
+// The window can take its design size (872 x 566): nothing in it asks for more.
+TEST_F(ConsoleWindowTest, FitsItsDesignSizeInItsType) {
+    create();
+    EXPECT_EQ(console->font().families().value(0), "宋体");
+    EXPECT_EQ(console->font().pixelSize(), 12);
+    EXPECT_FALSE(console->statusBar()->isSizeGripEnabled());
+    console->resize(872, 566);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(console->size(), QSize(872, 566))
+        << console->minimumSizeHint().width() << "x" << console->minimumSizeHint().height();
+}
+
 // Renders the console with a few types and units; with CONSOLE_SCREENSHOT set
 // the picture is written to that path for a look at the layout.
 TEST_F(ConsoleWindowTest, RendersWithChineseTextAndIcons) {

@@ -190,6 +190,15 @@ TEST_F(BillingTypesTest, MinuteEditsNeverHoldLessThanOneAndTheCaptionFollowsTheT
     EXPECT_EQ(count("select count(*) from [钟点计费]"), 0);
 }
 
+TEST_F(BillingTypesTest, AMinuteEntryTooLongToConvertIsCutToSixDigitsNeverStoredAsZero) {
+    Add({QStringLiteral("长"), QStringLiteral("30000000000"), QStringLiteral("1"), 0, 0,
+         QStringLiteral("99999999999"), QStringLiteral("40000000000")});
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(count("select [计费单位(分钟)] from [钟点计费]"), 999999);
+    EXPECT_EQ(count("select [计费时间片(分钟)] from [钟点计费]"), 400000);
+    EXPECT_EQ(count("select [进店后多久开始计费(分钟)] from [钟点计费]"), 300000);
+}
+
 TEST_F(BillingTypesTest, DeleteAsksUnderTheDeleteCaptionAndDoesNothingOnAnEmptyList) {
     window->BitBtn36Click();
     window->BitBtn35Click();  // no dialog shown: the list is empty

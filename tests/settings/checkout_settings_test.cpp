@@ -134,6 +134,21 @@ TEST_F(CheckoutSettingsTest, AnAmountThatIsNoNumberStopsTheSaveBeforeAnythingIsW
     EXPECT_THROW(window->BitBtn16Click(), std::invalid_argument);
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(stored("结帐取整"), 0);
+
+    // The rate of a mode that is on is checked first: its warning comes
+    // before the amount of another row is read.
+    box("CheckBox8")->setChecked(true);
+    edit("Edit4")->setText(QStringLiteral("1.5"));
+    EXPECT_NO_THROW(window->BitBtn16Click());
+    EXPECT_EQ(prompts.texts(), QStringList{kInvalidDiscountRateText});
+    EXPECT_EQ(window->focusWidget(), edit("Edit4"));
+    // With the mode off its rate is read with the other amounts only.
+    box("CheckBox8")->setChecked(false);
+    edit("Edit4")->setText(QStringLiteral("."));
+    edit("Edit7")->setText(QStringLiteral("5"));
+    EXPECT_THROW(window->BitBtn16Click(), std::invalid_argument);
+    EXPECT_EQ(prompts.prompts().size(), 1);
+    EXPECT_EQ(stored("结帐取整"), 0);
 }
 
 TEST_F(CheckoutSettingsTest, AMousePressExcludesTheOtherBoxesAndTheKeyboardDoesNot) {

@@ -167,7 +167,21 @@ TEST_F(SettingsWindowOpeningTest, TheWindowFitsA1024By768ScreenAndShowsItsCaptio
         window->YhfaForm->PrepareAdd();
         window->SplbForm->PrepareAdd();
         window->SpszForm->PrepareAdd();
-        window->TpszForm->PrepareAdd();
+        // The package and commission editors as they look over a real item.
+        execute("insert into [技师类型] ([类型编号],[技师类型]) values ('01','初级技师')");
+        execute(
+            "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[预设单价]) values "
+            "('201','服务类','足疗按摩',88)");
+        execute(
+            "insert into [提成设置] ([项目类别],[项目编码],[技师类型],[轮单提成],[点单提成],"
+            "[提成类别]) values ('服务类','201','初级技师',10,15,1)");
+        execute(
+            "insert into [套票商品] ([套票编号],[项目编号],[项目名称],[单价]) values "
+            "('201','001','门票',20)");
+        window->PrepareForOpening(kGoodsPage);
+        settings_test::PickRow(window.get(), "DBGrid4", 3);
+        window->TpszForm->PrepareEdit();
+        EXPECT_TRUE(window->TcszForm->PrepareForCurrentItem());
         for (QDialog* dialog : std::initializer_list<QDialog*>{
                  window->JflxForm, window->YhfaForm, window->SplbForm, window->SpszForm,
                  window->TpszForm, window->TcszForm}) {
