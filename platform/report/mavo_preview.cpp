@@ -1,5 +1,6 @@
 #include "platform/report/mavo_preview.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -102,7 +103,12 @@ void TMavoPreview::closeEvent(QCloseEvent* event) {
 }
 
 TMavoPreview* ShowPreviewWindow(RenderedReport report) {
-    auto* window = new TMavoPreview();
+    // A window shown modally blocks every other top-level window, so a
+    // preview asked for from a modal window belongs to it: it then takes
+    // input while the modal window stays open, and both stay usable.
+    QWidget* modalOwner = QApplication::activeModalWidget();
+    auto* window = new TMavoPreview(modalOwner);
+    if (modalOwner) window->setWindowFlag(Qt::Window, true);
     window->attach(std::move(report));
     // Centred on the screen when the user restores it from maximised.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

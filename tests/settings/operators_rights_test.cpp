@@ -227,6 +227,11 @@ TEST_F(OperatorRightsTest, TheDialogRefusesMissingOrRepeatedInput) {
             Find<QLineEdit>(d, "Edit1")->setText(c.name);
             Find<QLineEdit>(d, "Edit2")->setText(c.password);
             Find<QLineEdit>(d, "Edit3")->setText(c.again);
+            // Both passwords show as "*", as at the login.
+            EXPECT_EQ(Find<QLineEdit>(d, "Edit2")->displayText(),
+                      QString(c.password.size(), QLatin1Char('*')));
+            EXPECT_EQ(Find<QLineEdit>(d, "Edit3")->displayText(),
+                      QString(c.again.size(), QLatin1Char('*')));
             Find<QPushButton>(d, "BitBtn1")->click();
             left = Find<QLineEdit>(d, "Edit1")->text() + "|" + Find<QLineEdit>(d, "Edit2")->text() +
                    "|" + Find<QLineEdit>(d, "Edit3")->text();

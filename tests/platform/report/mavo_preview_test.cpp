@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -206,6 +210,33 @@ TEST_F(PreviewWindowTest, SeveralPreviewsAreIndependent) {
     receipt->close();  // the title bar's close frees the window too
     FlushDeletes();
     EXPECT_TRUE(receipt.isNull());
+}
+
+// A list printed from a modal window: the preview takes the mouse while the
+// modal window is still open, and outlives it.
+TEST_F(PreviewWindowTest, APreviewFromAModalWindowTakesInput) {
+    QDialog modal;
+    QPointer<TMavoPreview> preview;
+    int pageAfterClick = 0;
+    bool ownedByTheModalWindow = false;
+    QTimer::singleShot(0, &modal, [&] {
+        preview = ShowPreviewWindow(RenderReport(MakeSampleList(MakeGuestRows(60))));
+        QTest::qWaitForWindowExposed(preview);
+        // Qt blocks every window but the modal one and those it owns.
+        ownedByTheModalWindow = preview->windowHandle() &&
+                                preview->windowHandle()->transientParent() == modal.windowHandle();
+        QTest::mouseClick(preview->findChild<QToolButton*>(QStringLiteral("ToolButton7")),
+                          Qt::LeftButton);
+        pageAfterClick = Area(preview)->pageNumber();
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_TRUE(ownedByTheModalWindow);
+    EXPECT_EQ(pageAfterClick, 2);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_FALSE(preview->isModal());
 }
 
 TEST_F(PreviewWindowTest, ShowsTheWhitePageOnTheGreenGround) {
