@@ -83,9 +83,9 @@ void ClubApplicationWindows::WireAdministration() {
                                [settings] { PrepareSettingsWindow(settings, kBasePage); });
     TjsglForm* technicians = JsglForm.get();
     MainForm->SetCommandTarget("ToolButton12Click",
-                               [technicians] { OpenTechnicianManagement(technicians); });
+                               [technicians] { ShowTechnicianManagement(technicians); });
     TczszForm* rights = CzszForm.get();
-    MainForm->SetCommandTarget("N11Click", [rights] { OpenOperatorRights(rights); });
+    MainForm->SetCommandTarget("N11Click", [rights] { ShowOperatorRights(rights); });
     QObject::connect(settings, &TxtszForm::VoicePromptChanged, MainForm.get(),
                      [main = MainForm.get()](bool on) { main->SetVoicePromptEnabled(on); });
 

@@ -3,12 +3,15 @@
 class TczszForm;
 class TjsglForm;
 
-// The console's openers of the technician management and the operator
-// rights windows. Each checks the operator's right first and stops at a
-// refusal; otherwise it prepares the window and shows it modally.
+// The openers of the technician management and the operator rights windows.
 
+// Prepares the window and shows it modally, for a caller that has checked the
+// operator's right already (the console's command table does).
+void ShowTechnicianManagement(TjsglForm* window);
+void ShowOperatorRights(TczszForm* window);
+
+// Checks the operator's right first and stops at a refusal; otherwise as above.
 // TmainForm::ToolButton12Click (toolbar "技师管理"), right "技师管理".
 void OpenTechnicianManagement(TjsglForm* window);
-
 // TmainForm::N11Click (menu "操作权限"), right "操作权限".
 void OpenOperatorRights(TczszForm* window);
