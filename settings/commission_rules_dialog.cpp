@@ -10,6 +10,7 @@
 #include "platform/ui/prompt.h"
 #include "settings/discount_rate.h"
 #include "settings/edit_rules.h"
+#include "settings/pick_list_fill.h"
 #include "settings/query_grid.h"
 #include "ui_commission_rules_dialog.h"
 
@@ -59,12 +60,8 @@ bool TtcszForm::PrepareForCurrentItem() {
     }
 
     ui->ComboBox1->clear();
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
-    list.open();
-    for (list.first(); !list.eof(); list.next()) ui->ComboBox1->addItem(list.field(0).asString());
-    list.close();
+    AppendFirstColumn(ui->ComboBox1,
+                      QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
     ui->ComboBox1->setCurrentIndex(ui->ComboBox1->count() > 0 ? 0 : -1);
     ui->Edit1->setText(QStringLiteral("0.00"));
     ui->Edit2->setText(QStringLiteral("0.00"));

@@ -1,12 +1,11 @@
 #include "settings/count_card_type_dialog.h"
 
 #include "core/money.h"
-#include "core/scratch_table.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
-#include "platform/ui/list_filters.h"
 #include "platform/ui/prompt.h"
 #include "settings/change_query.h"
+#include "settings/goods_picker.h"
 #include "settings/query_grid.h"
 #include "ui_count_card_type_dialog.h"
 
@@ -45,19 +44,10 @@ TjckszForm::TjckszForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjckszForm
 
 TjckszForm::~TjckszForm() { delete ui; }
 
-void TjckszForm::OpenLists() {
-    Query& goods = vexmorDMForm->ADODS_jcksp;
-    goods.close();
-    goods.clearFilter();
-    goods.open();
-    ReloadQueryGrid(ui->DBGrid1, kGoodsWidths);
-    ResetScratchTable(QStringLiteral("临时计次卡信息"), vexmorDMForm->ADODS_tmpjckxx);
-}
+void TjckszForm::OpenLists() { OpenGoodsPicker(ui->DBGrid1, kGoodsWidths); }
 
 void TjckszForm::PrepareAdd() {
-    ui->Edit1->blockSignals(true);
-    ui->Edit1->clear();
-    ui->Edit1->blockSignals(false);
+    ClearSearchQuietly(ui->Edit1);
     ui->Edit2->clear();
     ui->Edit3->clear();
     ui->RadioButton1->setChecked(true);
@@ -71,9 +61,7 @@ void TjckszForm::PrepareAdd() {
 void TjckszForm::PrepareEdit() {
     Query& types = vexmorDMForm->ADODS_jcklx;
     const QString code = types.field(QStringLiteral("卡编号")).asString();
-    ui->Edit1->blockSignals(true);
-    ui->Edit1->clear();
-    ui->Edit1->blockSignals(false);
+    ClearSearchQuietly(ui->Edit1);
     ui->Edit2->setText(code);
     ui->Edit3->setText(types.field(QStringLiteral("卡名称")).asString());
     ui->CurrencyEdit1->setValue(types.field(QStringLiteral("单次刷卡对应的储值金额")).asDouble());
@@ -84,22 +72,7 @@ void TjckszForm::PrepareEdit() {
     }
     OpenLists();
 
-    Query& items = vexmorDMForm->ADOQ_jckxx;
-    items.close();
-    items.bindText(QStringLiteral("kbh"), code);
-    items.open();
-    Query& staged = vexmorDMForm->ADODS_tmpjckxx;
-    {
-        TransactionGuard guard(vexmorDMForm->mainADOC);
-        for (items.first(); !items.eof(); items.next()) {
-            staged.appendRow({items.field(QStringLiteral("项目编号")).value(),
-                              items.field(QStringLiteral("项目名称")).value(),
-                              items.field(QStringLiteral("单价")).value()});
-        }
-        guard.commit();
-    }
-    items.close();
-    staged.first();
+    StageSavedItems(vexmorDMForm->ADOQ_jckxx, QStringLiteral("kbh"), code);
     ReloadQueryGrid(ui->DBGrid2, kItemWidths);
     ui->Edit2->setEnabled(false);
     AddMode = false;
@@ -109,24 +82,15 @@ void TjckszForm::BitBtn1Click() {
     Query& goods = vexmorDMForm->ADODS_jcksp;
     if (!HasCurrentRow(goods)) return;
     const QString code = goods.field(QStringLiteral("项目编码")).asString();
-    Query& staged = vexmorDMForm->ADODS_tmpjckxx;
-    for (int row = 0; row < staged.recordCount(); ++row) {
-        if (staged.fieldAt(row, 0).asString().compare(code, Qt::CaseInsensitive) == 0) {
-            ShowPrompt(QStringLiteral("此商品项目已添加！"), PromptKind::Warning);
-            return;
-        }
+    if (HoldsStagedCode(vexmorDMForm->ADODS_tmpjckxx, code, Qt::CaseInsensitive)) {
+        ShowPrompt(QStringLiteral("此商品项目已添加！"), PromptKind::Warning);
+        return;
     }
-    staged.appendRow({code, goods.field(QStringLiteral("项目名称")).value(),
-                      goods.field(QStringLiteral("单价")).value()});
+    StagePickedGoods(code);
     ReloadQueryGrid(ui->DBGrid2, kItemWidths);
 }
 
-void TjckszForm::Edit1Change() {
-    Query& goods = vexmorDMForm->ADODS_jcksp;
-    goods.setFilter(CodeOrNameFilter(QStringLiteral("项目编码"), QStringLiteral("项目名称"),
-                                     ui->Edit1->text()));
-    ReloadQueryGrid(ui->DBGrid1, kGoodsWidths);
-}
+void TjckszForm::Edit1Change() { ShowGoodsMatching(ui->DBGrid1, ui->Edit1->text(), kGoodsWidths); }
 
 void TjckszForm::BitBtn2Click() {
     const QString code = ui->Edit2->text().trimmed();
@@ -210,10 +174,7 @@ void TjckszForm::BitBtn2Click() {
 void TjckszForm::BitBtn3Click() { reject(); }
 
 void TjckszForm::done(int result) {
-    Query& goods = vexmorDMForm->ADODS_jcksp;
-    goods.clearFilter();
-    goods.close();
-    vexmorDMForm->ADODS_tmpjckxx.close();
+    CloseGoodsPicker();
     ReloadQueryGrid(ui->DBGrid1);
     ReloadQueryGrid(ui->DBGrid2);
     QDialog::done(result);

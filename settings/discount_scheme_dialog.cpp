@@ -10,6 +10,7 @@
 #include "platform/ui/prompt.h"
 #include "settings/discount_rate.h"
 #include "settings/edit_rules.h"
+#include "settings/goods_picker.h"
 #include "settings/query_grid.h"
 #include "ui_discount_scheme_dialog.h"
 
@@ -52,9 +53,7 @@ TyhfaForm::~TyhfaForm() { delete ui; }
 
 void TyhfaForm::PrepareAdd() {
     ui->Edit1->clear();
-    ui->Edit2->blockSignals(true);
-    ui->Edit2->clear();
-    ui->Edit2->blockSignals(false);
+    ClearSearchQuietly(ui->Edit2);
     ui->Edit3->clear();
     ui->CurrencyEdit1->setValue(0);
     ui->CheckBox1->setChecked(false);
@@ -86,11 +85,9 @@ void TyhfaForm::BitBtn1Click() {
     }
     const QString code = goods.field(QStringLiteral("项目编码")).asString();
     Query& staged = vexmorDMForm->ADODS_tmpyhmx;
-    for (int row = 0; row < staged.recordCount(); ++row) {
-        if (staged.fieldAt(row, 0).asString() == code) {
-            ShowPrompt(QStringLiteral("此商品项目已添加！"), PromptKind::Warning);
-            return;
-        }
+    if (HoldsStagedCode(staged, code, Qt::CaseSensitive)) {
+        ShowPrompt(QStringLiteral("此商品项目已添加！"), PromptKind::Warning);
+        return;
     }
     staged.appendRow({code, goods.field(QStringLiteral("项目名称")).value(), rate});
     ReloadQueryGrid(ui->DBGrid2, kStagedWidths);

@@ -6,21 +6,13 @@
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "settings/edit_rules.h"
+#include "settings/goods_code_exists.h"
+#include "settings/pick_list_fill.h"
 #include "ui_goods_item_dialog.h"
 
 namespace {
 
 const QString kFixedPrice = QStringLiteral("预设单价");
-
-// Fills a pick list with the first column of a statement, in table order.
-void FillFromList(QComboBox* combo, const QString& sql) {
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(sql);
-    list.open();
-    for (list.first(); !list.eof(); list.next()) combo->addItem(list.field(0).asString());
-    list.close();
-}
 
 }  // namespace
 
@@ -46,11 +38,12 @@ void TspszForm::CheckBox2Click(bool checked) {
 void TspszForm::FillPickLists() {
     ui->ComboBox1->clear();
     ui->ComboBox1->addItem(kFixedPrice);
-    FillFromList(ui->ComboBox1,
-                 QStringLiteral("select [包厢计费类型] from [钟点计费] order by rowid"));
+    AppendFirstColumn(ui->ComboBox1,
+                      QStringLiteral("select [包厢计费类型] from [钟点计费] order by rowid"));
     ui->ComboBox1->setCurrentIndex(0);
     ui->ComboBox2->clear();
-    FillFromList(ui->ComboBox2, QStringLiteral("select [商品类别] from [商品类别] order by rowid"));
+    AppendFirstColumn(ui->ComboBox2,
+                      QStringLiteral("select [商品类别] from [商品类别] order by rowid"));
     ui->ComboBox2->setCurrentIndex(ui->ComboBox2->count() > 0 ? 0 : -1);
 }
 
@@ -119,18 +112,10 @@ void TspszForm::BitBtn1Click() {
         return;
     }
     Query& change = vexmorDMForm->ADOQ_change;
-    if (AddMode) {
-        change.close();
-        change.setSql(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:xmbm"));
-        change.bindText(QStringLiteral("xmbm"), code);
-        change.open();
-        const bool exists = change.field(0).asInt() > 0;
-        change.close();
-        if (exists) {
-            ShowPrompt(QStringLiteral("该项目编码已存在！"), PromptKind::Error);
-            ui->Edit1->setFocus();
-            return;
-        }
+    if (AddMode && GoodsCodeExists(code)) {
+        ShowPrompt(QStringLiteral("该项目编码已存在！"), PromptKind::Error);
+        ui->Edit1->setFocus();
+        return;
     }
     if (ui->Edit4->text().isEmpty()) ui->Edit4->setText(QStringLiteral("0"));
     if (ui->Edit5->text().isEmpty()) ui->Edit5->setText(QStringLiteral("0"));

@@ -6,6 +6,7 @@
 #include "core/operator_rights.h"
 #include "db/data_module.h"
 #include "platform/ui/modal.h"
+#include "settings/pick_list_fill.h"
 #include "settings/settings_window.h"
 #include "ui_settings_window.h"
 
@@ -15,12 +16,7 @@ namespace {
 void FillFilterCombo(QComboBox* combo, const QString& firstEntry, const QString& sql) {
     combo->clear();
     combo->addItem(firstEntry);
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(sql);
-    list.open();
-    for (list.first(); !list.eof(); list.next()) combo->addItem(list.field(0).asString());
-    list.close();
+    AppendFirstColumn(combo, sql);
     combo->setCurrentIndex(0);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/time_mask_edit.h"
 #include "settings/change_query.h"
+#include "settings/pick_list_fill.h"
 #include "ui_technician_dialog.h"
 
 TjsszForm::TjsszForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjsszForm) {
@@ -20,14 +21,8 @@ TjsszForm::~TjsszForm() { delete ui; }
 
 void TjsszForm::FillTypes() {
     ui->ComboBox2->clear();
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
-    list.open();
-    for (list.first(); !list.eof(); list.next()) {
-        ui->ComboBox2->addItem(list.field(QStringLiteral("技师类型")).asString());
-    }
-    list.close();
+    AppendFirstColumn(ui->ComboBox2,
+                      QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
 }
 
 void TjsszForm::PrepareAdd() {

@@ -10,6 +10,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "settings/change_query.h"
+#include "settings/pick_list_fill.h"
 #include "settings/query_grid.h"
 #include "settings/technician_rota_dialog.h"
 #include "settings/technician_state_icons.h"
@@ -76,14 +77,7 @@ void TjsglForm::ReloadList() { ReloadQueryGrid(ui->DBGrid1, kTechnicianWidths); 
 void TjsglForm::PrepareForOpening() {
     ui->ComboBox1->clear();
     ui->ComboBox1->addItem(QStringLiteral("所有班次"));
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(QStringLiteral("select [班次] from [班次] order by rowid"));
-    list.open();
-    for (list.first(); !list.eof(); list.next()) {
-        ui->ComboBox1->addItem(list.field(QStringLiteral("班次")).asString());
-    }
-    list.close();
+    AppendFirstColumn(ui->ComboBox1, QStringLiteral("select [班次] from [班次] order by rowid"));
     ui->ComboBox1->setCurrentIndex(0);
     ui->Edit1->clear();
 

@@ -4,6 +4,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "settings/change_query.h"
+#include "settings/pick_list_fill.h"
 #include "ui_technician_rota_dialog.h"
 
 TjspbForm::TjspbForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjspbForm) {
@@ -18,14 +19,7 @@ TjspbForm::~TjspbForm() { delete ui; }
 
 void TjspbForm::Prepare() {
     ui->ComboBox1->clear();
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(QStringLiteral("select [班次] from [班次] order by rowid"));
-    list.open();
-    for (list.first(); !list.eof(); list.next()) {
-        ui->ComboBox1->addItem(list.field(QStringLiteral("班次")).asString());
-    }
-    list.close();
+    AppendFirstColumn(ui->ComboBox1, QStringLiteral("select [班次] from [班次] order by rowid"));
     Query& technicians = vexmorDMForm->ADODS_jsgl;
     const QString shift = technicians.field(QStringLiteral("服务班次")).asString();
     ui->ComboBox1->setCurrentIndex(shift.isEmpty() ? -1 : ui->ComboBox1->findText(shift));

@@ -5,6 +5,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "settings/change_query.h"
+#include "settings/pick_list_fill.h"
 #include "settings/query_grid.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/shift_dialog.h"
@@ -62,14 +63,8 @@ void TechnicianSettingsPage::Prepare() {
 
     ui->ComboBox4->clear();
     ui->ComboBox4->addItem(QStringLiteral("所有技师"));
-    Query& list = dm.ADODS_list;
-    list.close();
-    list.setSql(QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
-    list.open();
-    for (list.first(); !list.eof(); list.next()) {
-        ui->ComboBox4->addItem(list.field(QStringLiteral("技师类型")).asString());
-    }
-    list.close();
+    AppendFirstColumn(ui->ComboBox4,
+                      QStringLiteral("select [技师类型] from [技师类型] order by rowid"));
     ui->ComboBox4->setCurrentIndex(0);
 
     dm.ADODS_js.close();

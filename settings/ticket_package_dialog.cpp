@@ -3,12 +3,12 @@
 #include <QMenu>
 
 #include "core/money.h"
-#include "core/scratch_table.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
-#include "platform/ui/list_filters.h"
 #include "platform/ui/prompt.h"
+#include "settings/goods_code_exists.h"
+#include "settings/goods_picker.h"
 #include "settings/query_grid.h"
 #include "settings/system_goods.h"
 #include "ui_ticket_package_dialog.h"
@@ -43,19 +43,10 @@ TtpszForm::TtpszForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtpszForm) {
 
 TtpszForm::~TtpszForm() { delete ui; }
 
-void TtpszForm::OpenLists() {
-    Query& goods = vexmorDMForm->ADODS_jcksp;
-    goods.close();
-    goods.clearFilter();
-    goods.open();
-    ReloadQueryGrid(ui->DBGrid1, kGoodsWidths);
-    ResetScratchTable(QStringLiteral("临时计次卡信息"), vexmorDMForm->ADODS_tmpjckxx);
-}
+void TtpszForm::OpenLists() { OpenGoodsPicker(ui->DBGrid1, kGoodsWidths); }
 
 void TtpszForm::PrepareAdd() {
-    ui->Edit1->blockSignals(true);
-    ui->Edit1->clear();
-    ui->Edit1->blockSignals(false);
+    ClearSearchQuietly(ui->Edit1);
     ui->Edit2->clear();
     ui->Edit3->clear();
     ui->CurrencyEdit1->setValue(0);
@@ -68,30 +59,13 @@ void TtpszForm::PrepareAdd() {
 void TtpszForm::PrepareEdit() {
     Query& package = vexmorDMForm->ADODS_spxx;
     const QString code = package.field(QStringLiteral("项目编码")).asString();
-    ui->Edit1->blockSignals(true);
-    ui->Edit1->clear();
-    ui->Edit1->blockSignals(false);
+    ClearSearchQuietly(ui->Edit1);
     ui->Edit2->setText(code);
     ui->Edit3->setText(package.field(QStringLiteral("项目名称")).asString());
     ui->CurrencyEdit1->setValue(package.field(QStringLiteral("预设单价")).asDouble());
     OpenLists();
 
-    Query& contents = vexmorDMForm->ADOQ_tpspxx;
-    contents.close();
-    contents.bindText(QStringLiteral("tpbh"), code);
-    contents.open();
-    Query& staged = vexmorDMForm->ADODS_tmpjckxx;
-    {
-        TransactionGuard guard(vexmorDMForm->mainADOC);
-        for (contents.first(); !contents.eof(); contents.next()) {
-            staged.appendRow({contents.field(QStringLiteral("项目编号")).value(),
-                              contents.field(QStringLiteral("项目名称")).value(),
-                              contents.field(QStringLiteral("单价")).value()});
-        }
-        guard.commit();
-    }
-    contents.close();
-    staged.first();
+    StageSavedItems(vexmorDMForm->ADOQ_tpspxx, QStringLiteral("tpbh"), code);
     ReloadQueryGrid(ui->DBGrid2, kContentWidths);
     ui->Edit2->setEnabled(false);
     AddMode = false;
@@ -101,12 +75,9 @@ void TtpszForm::BitBtn1Click() {
     Query& goods = vexmorDMForm->ADODS_jcksp;
     if (!HasCurrentRow(goods)) return;
     const QString code = goods.field(QStringLiteral("项目编码")).asString();
-    Query& staged = vexmorDMForm->ADODS_tmpjckxx;
-    for (int row = 0; row < staged.recordCount(); ++row) {
-        if (staged.fieldAt(row, 0).asString() == code) {
-            ShowPrompt(QStringLiteral("此商品项目已添加！"), PromptKind::Warning);
-            return;
-        }
+    if (HoldsStagedCode(vexmorDMForm->ADODS_tmpjckxx, code, Qt::CaseSensitive)) {
+        ShowPrompt(QStringLiteral("此商品项目已添加！"), PromptKind::Warning);
+        return;
     }
     Query& item = vexmorDMForm->ADOQ_xmbmxx;
     item.close();
@@ -118,8 +89,7 @@ void TtpszForm::BitBtn1Click() {
         ShowPrompt(QStringLiteral("不能将套票项目再添加为套票！"), PromptKind::Warning);
         return;
     }
-    staged.appendRow({code, goods.field(QStringLiteral("项目名称")).value(),
-                      goods.field(QStringLiteral("单价")).value()});
+    StagePickedGoods(code);
     ReloadQueryGrid(ui->DBGrid2, kContentWidths);
 }
 
@@ -133,12 +103,7 @@ void TtpszForm::N1Click() {
     ReloadQueryGrid(ui->DBGrid2, kContentWidths);
 }
 
-void TtpszForm::Edit1Change() {
-    Query& goods = vexmorDMForm->ADODS_jcksp;
-    goods.setFilter(CodeOrNameFilter(QStringLiteral("项目编码"), QStringLiteral("项目名称"),
-                                     ui->Edit1->text()));
-    ReloadQueryGrid(ui->DBGrid1, kGoodsWidths);
-}
+void TtpszForm::Edit1Change() { ShowGoodsMatching(ui->DBGrid1, ui->Edit1->text(), kGoodsWidths); }
 
 void TtpszForm::BitBtn2Click() {
     const QString code = ui->Edit2->text().trimmed();
@@ -165,18 +130,10 @@ void TtpszForm::BitBtn2Click() {
         return;
     }
     Query& change = vexmorDMForm->ADOQ_change;
-    if (AddMode) {
-        change.close();
-        change.setSql(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:xmbm"));
-        change.bindText(QStringLiteral("xmbm"), code);
-        change.open();
-        const bool exists = change.field(0).asInt() > 0;
-        change.close();
-        if (exists) {
-            ShowPrompt(QStringLiteral("该项目编码已存在！"), PromptKind::Warning);
-            ui->Edit2->setFocus();
-            return;
-        }
+    if (AddMode && GoodsCodeExists(code)) {
+        ShowPrompt(QStringLiteral("该项目编码已存在！"), PromptKind::Warning);
+        ui->Edit2->setFocus();
+        return;
     }
 
     // The package row and its contents are replaced together: a failure on
@@ -231,9 +188,6 @@ void TtpszForm::BitBtn2Click() {
 void TtpszForm::BitBtn3Click() { reject(); }
 
 void TtpszForm::done(int result) {
-    Query& goods = vexmorDMForm->ADODS_jcksp;
-    goods.clearFilter();
-    goods.close();
-    vexmorDMForm->ADODS_tmpjckxx.close();
+    CloseGoodsPicker();
     QDialog::done(result);
 }

@@ -7,6 +7,7 @@
 #include "settings/board_link.h"
 #include "settings/change_query.h"
 #include "settings/edit_rules.h"
+#include "settings/pick_list_fill.h"
 #include "ui_unit_type_dialog.h"
 
 namespace {
@@ -60,14 +61,8 @@ void TfjlxForm::FillNatures(const QString& kind) {
 
 void TfjlxForm::PrepareAdd() {
     ui->ComboBox2->clear();
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(QStringLiteral("select [包厢计费类型] from [钟点计费] order by rowid"));
-    list.open();
-    for (list.first(); !list.eof(); list.next()) {
-        ui->ComboBox2->addItem(list.field(QStringLiteral("包厢计费类型")).asString());
-    }
-    list.close();
+    AppendFirstColumn(ui->ComboBox2,
+                      QStringLiteral("select [包厢计费类型] from [钟点计费] order by rowid"));
 
     FillNatures(kWristbandKind);
     ui->Edit1->clear();

@@ -14,6 +14,7 @@
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "core/shutdown.h"
+#include "member_rows.h"
 #include "support/database_fixture.h"
 #include "support/window_seams.h"
 
@@ -38,18 +39,10 @@ class BirthdayWindowTest : public DatabaseFixture {
     }
 
     void addMember(const QString& number, const QDate& birthday, const QString& phone) {
-        Query q(db(), QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[生日],[电话]) "
-                                     "values (:bh,:xm,:sr,:dh)"));
-        q.bindText("bh", number);
-        q.bindText("xm", QStringLiteral("会员") + number);
-        q.bindDate("sr", birthday);
-        q.bindText("dh", phone);
-        q.exec();
+        members_test::AddMember(db(), number, birthday, phone);
     }
     void setReminder(bool on, int daysAhead) {
-        execute(QStringLiteral("update [会员设置] set [启用提醒]=%1,[生日提醒]=%2")
-                    .arg(on ? 1 : 0)
-                    .arg(daysAhead));
+        members_test::SetBirthdayReminder(db(), on, daysAhead);
     }
     void logIn() {
         QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("Edit1")),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "member_rows.h"
 #include "support/database_fixture.h"
 
 namespace {
@@ -39,19 +40,10 @@ TEST(BirthdayIsDue, FollowsTheWindowOfTheCurrentYear) {
 class BirthdayRebuildTest : public DatabaseFixture {
   protected:
     void addMember(const QString& number, const QVariant& birthday, const QString& phone = {}) {
-        Query q(db(), QStringLiteral(
-                          "insert into [会员信息] ([会员编号],[会员姓名],[生日],[电话],[会员等级]) "
-                          "values (:bh,:xm,:sr,:dh,'金卡')"));
-        q.bindText("bh", number);
-        q.bindText("xm", QStringLiteral("会员") + number);
-        q.bind("sr", birthday);
-        q.bindText("dh", phone);
-        q.exec();
+        members_test::AddMember(db(), number, birthday, phone, QStringLiteral("金卡"));
     }
     void setReminder(bool on, int daysAhead) {
-        execute(QStringLiteral("update [会员设置] set [启用提醒]=%1,[生日提醒]=%2")
-                    .arg(on ? 1 : 0)
-                    .arg(daysAhead));
+        members_test::SetBirthdayReminder(db(), on, daysAhead);
     }
     QStringList listed() {
         QStringList numbers;

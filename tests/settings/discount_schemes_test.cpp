@@ -14,7 +14,9 @@
 namespace {
 
 using settings_test::Child;
+using settings_test::PickGoods;
 using settings_test::PickRow;
+using settings_test::StagedRows;
 
 class DiscountSchemesTest : public settings_test::SettingsWindowTest {
   protected:
@@ -27,23 +29,10 @@ class DiscountSchemesTest : public settings_test::SettingsWindowTest {
         window->Label50Click();  // the panel shown
     }
 
-    static void PickGoods(QWidget* d, const QString& code) {
-        auto* grid = Child<QTableView>(d, "DBGrid1");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == code) {
-                grid->setCurrentIndex(grid->model()->index(row, 0));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no goods " << code.toStdString();
-    }
     static void Stage(QWidget* d, const QString& code, const QString& rate) {
         PickGoods(d, code);
         Child<QLineEdit>(d, "Edit3")->setText(rate);
         Child<QPushButton>(d, "BitBtn1")->click();
-    }
-    static int StagedRows(QWidget* d) {
-        return Child<QTableView>(d, "DBGrid2")->model()->rowCount();
     }
 
     void addScheme(const QString& name, double amount, bool membersOnly,
@@ -59,17 +48,10 @@ class DiscountSchemesTest : public settings_test::SettingsWindowTest {
         window->BitBtn31Click();
     }
     QStringList items(const QString& scheme) {
-        Query q(db(),
-                "select [项目编码],[项目名称],[打折比例] from [优惠明细] where [方案名称]=:famc "
-                "order by rowid");
-        q.bindText("famc", scheme);
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next()) {
-            rows << q.field(0).asString() + "/" + q.field(1).asString() + "/" +
-                        q.field(2).asString();
-        }
-        return rows;
+        return slashedRows(
+            "select [项目编码],[项目名称],[打折比例] from [优惠明细] where [方案名称]=:famc "
+            "order by rowid",
+            "famc", scheme);
     }
 };
 

@@ -21,6 +21,7 @@
 namespace {
 
 using units_test::Find;
+using units_test::FirstColumnTexts;
 
 class OperatorRightsTest : public DatabaseFixture {
   protected:
@@ -48,14 +49,7 @@ class OperatorRightsTest : public DatabaseFixture {
         });
         window->BitBtn1Click();
     }
-    QStringList operators() {
-        auto* grid = control<QTableView>("DBGrid1");
-        QStringList names;
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            names << grid->model()->index(row, 0).data().toString();
-        }
-        return names;
-    }
+    QStringList operators() { return FirstColumnTexts(control<QTableView>("DBGrid1")); }
     void clickOperator(const QString& name) {
         auto* grid = control<QTableView>("DBGrid1");
         const int row = operators().indexOf(name);

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 #include <QWidget>
 #include <memory>
@@ -53,6 +54,24 @@ inline void PickRow(QWidget* window, const QString& grid, int row) {
     view->setCurrentIndex(view->model()->index(row, 0));
 }
 
+// In an editor that picks goods into a staged list: makes the goods row with
+// this code current in its goods list "DBGrid1".
+inline void PickGoods(QWidget* editor, const QString& code) {
+    auto* grid = Child<QTableView>(editor, "DBGrid1");
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        if (grid->model()->index(row, 0).data().toString() == code) {
+            grid->setCurrentIndex(grid->model()->index(row, 0));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no goods " << code.toStdString();
+}
+
+// How many rows the editor's staged list "DBGrid2" shows.
+inline int StagedRows(QWidget* editor) {
+    return Child<QTableView>(editor, "DBGrid2")->model()->rowCount();
+}
+
 class SettingsWindowTest : public DatabaseFixture {
   protected:
     void SetUp() override {
@@ -74,6 +93,20 @@ class SettingsWindowTest : public DatabaseFixture {
     }
 
     qint64 count(const QString& sql) { return scalar(sql).toLongLong(); }
+
+    // The rows of a three-column select with one text parameter, in the order
+    // read, each as "first/second/third".
+    QStringList slashedRows(const QString& sql, const QString& parameter, const QString& value) {
+        Query q(db(), sql);
+        q.bindText(parameter, value);
+        q.open();
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next()) {
+            rows << q.field(0).asString() + "/" + q.field(1).asString() + "/" +
+                        q.field(2).asString();
+        }
+        return rows;
+    }
 
     RecordingPrompts prompts;
     ScriptedModals modals;

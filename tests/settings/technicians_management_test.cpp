@@ -22,6 +22,7 @@
 namespace {
 
 using units_test::Find;
+using units_test::FirstColumnTexts;
 
 class TechnicianManagementTest : public DatabaseFixture {
   protected:
@@ -57,14 +58,7 @@ class TechnicianManagementTest : public DatabaseFixture {
     T* control(const char* name) {
         return Find<T>(window.get(), QString::fromLatin1(name));
     }
-    QStringList listed() {
-        auto* grid = control<QTableView>("DBGrid1");
-        QStringList numbers;
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            numbers << grid->model()->index(row, 0).data().toString();
-        }
-        return numbers;
-    }
+    QStringList listed() { return FirstColumnTexts(control<QTableView>("DBGrid1")); }
     void pick(const QString& number) {
         auto* grid = control<QTableView>("DBGrid1");
         for (int row = 0; row < grid->model()->rowCount(); ++row) {

@@ -11,7 +11,9 @@
 namespace {
 
 using settings_test::Child;
+using settings_test::PickGoods;
 using settings_test::PickRow;
+using settings_test::StagedRows;
 
 class TicketPackagesTest : public settings_test::SettingsWindowTest {
   protected:
@@ -23,23 +25,9 @@ class TicketPackagesTest : public settings_test::SettingsWindowTest {
         Prepare(kGoodsPage);
     }
 
-    // Makes the goods row with this code current in the editor's goods list.
-    static void PickGoods(QWidget* d, const QString& code) {
-        auto* grid = Child<QTableView>(d, "DBGrid1");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == code) {
-                grid->setCurrentIndex(grid->model()->index(row, 0));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no goods " << code.toStdString();
-    }
     static void Stage(QWidget* d, const QString& code) {
         PickGoods(d, code);
         Child<QPushButton>(d, "BitBtn1")->click();
-    }
-    static int StagedRows(QWidget* d) {
-        return Child<QTableView>(d, "DBGrid2")->model()->rowCount();
     }
     int goodsRow(const QString& code) {
         auto* grid = control<QTableView>("DBGrid4");
@@ -49,17 +37,10 @@ class TicketPackagesTest : public settings_test::SettingsWindowTest {
         return -1;
     }
     QStringList contents(const QString& package) {
-        Query q(db(),
-                "select [项目编号],[项目名称],[单价] from [套票商品] where [套票编号]=:tpbh "
-                "order by rowid");
-        q.bindText("tpbh", package);
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next()) {
-            rows << q.field(0).asString() + "/" + q.field(1).asString() + "/" +
-                        q.field(2).asString();
-        }
-        return rows;
+        return slashedRows(
+            "select [项目编号],[项目名称],[单价] from [套票商品] where [套票编号]=:tpbh "
+            "order by rowid",
+            "tpbh", package);
     }
 
     void addPackage() {

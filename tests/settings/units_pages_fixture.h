@@ -39,6 +39,15 @@ T* Find(QWidget* window, const QString& name) {
                              window->objectName().toStdString());
 }
 
+// The first column of every row a grid shows, top to bottom.
+inline QStringList FirstColumnTexts(QTableView* grid) {
+    QStringList texts;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        texts << grid->model()->index(row, 0).data().toString();
+    }
+    return texts;
+}
+
 // The board as the console would keep it, recording what it was asked to do.
 class RecordingBoard : public BoardLink {
   public:
