@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "core/console_icons.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/list_filter.h"
 #include "platform/data/query.h"
@@ -257,9 +258,8 @@ void ConsoleBoard::FilterBoardByState(const QString& state) {
 }
 
 void ConsoleBoard::SetUnitState(const QString& unitNumber, const QString& newState) {
-    Query& change = Dm().ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
+    Query& change =
+        ChangeQuery(QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
     change.bindText(QStringLiteral("zt"), newState);
     change.bindText(QStringLiteral("bh"), unitNumber);
     change.exec();

@@ -22,6 +22,7 @@
 #include "core/settings_file.h"
 #include "core/shutdown.h"
 #include "core/unit_info.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/installation.h"
 #include "platform/data/query.h"
@@ -296,9 +297,7 @@ void TmainForm::ReadSmsAndVoiceSettings() {
 void TmainForm::EmptyInstantReminders() {
     Query& reminders = vexmorDMForm->ADODS_jstx;
     reminders.close();
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("delete from [即时提醒]"));
+    Query& change = ChangeQuery(QStringLiteral("delete from [即时提醒]"));
     change.exec();
     reminders.open();
 }

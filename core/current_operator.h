@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 
-// The name of the operator who is logged in, process-wide. Only the login and
-// the shift-change login set it; everything else reads it. It stands here
-// until the login window exists, which will own it; this holder keeps nothing
-// but the name.
+// The name of the operator who is logged in, process-wide: the one source
+// that rights checks and records read. Only the login and the shift-change
+// login set it (TLoginForm keeps its OperatorName field equal to it); this
+// holder keeps nothing but the name.
 QString CurrentOperatorName();
 void SetCurrentOperatorName(const QString& name);

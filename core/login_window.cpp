@@ -8,6 +8,7 @@
 #include "core/console_window.h"
 #include "core/current_operator.h"
 #include "core/shutdown.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/password_form.h"
 #include "members/birthday_list_window.h"
@@ -57,9 +58,7 @@ void TLoginForm::ComboBox1Click() {
 }
 
 void TLoginForm::BitBtn1Click() {
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("select * from [操作人员] where [操作人员]=:czry"));
+    Query& change = ChangeQuery(QStringLiteral("select * from [操作人员] where [操作人员]=:czry"));
     change.bindText("czry", OperatorName);
     change.open();
     if (change.recordCount() == 0) {

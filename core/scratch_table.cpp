@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
 
@@ -22,9 +23,7 @@ void ResetScratchTable(const QString& table, Query& dataset) {
         throw std::invalid_argument("ResetScratchTable: not a plain table name: " +
                                     table.toStdString());
     }
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("delete from [%1]").arg(table));
+    Query& change = ChangeQuery(QStringLiteral("delete from [%1]").arg(table));
     change.exec();
     dataset.close();
     dataset.open();

@@ -4,6 +4,7 @@
 
 #include "core/money.h"
 #include "core/sentinels.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
 #include "platform/data/values.h"
@@ -93,9 +94,7 @@ QString UnitBillingText(const QString& typeName, const QString& nature) {
     type.close();
     if (mode.isEmpty()) return QStringLiteral("不计费");
 
-    Query& change = Dm().ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral(
+    Query& change = ChangeQuery(QStringLiteral(
         "select [计费单位(分钟)],[单位价格(元)] from [钟点计费] where [包厢计费类型]=:jffs"));
     change.bindText(QStringLiteral("jffs"), mode);
     change.open();
@@ -127,9 +126,8 @@ UnitInfo WristbandUnitInfo(const QString& number, bool withAllLinesTotal) {
     info.wristband = number;
 
     if (withAllLinesTotal) {
-        Query& change = Dm().ADOQ_change;
-        change.close();
-        change.setSql(QStringLiteral("select sum([消费金额]) from [顾客消费] where [手牌号]=:sph"));
+        Query& change = ChangeQuery(
+            QStringLiteral("select sum([消费金额]) from [顾客消费] where [手牌号]=:sph"));
         change.bindText(QStringLiteral("sph"), number);
         change.open();
         const double sum = change.recordCount() > 0 ? change.field(0).asDouble() : 0.0;

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "members/birthday_reminders.h"
 #include "platform/data/query_table_model.h"
@@ -51,9 +52,7 @@ TmrtxForm::TmrtxForm(QWidget* parent)
 TmrtxForm::~TmrtxForm() { delete ui; }
 
 void TmrtxForm::BitBtn1Click() {
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("update [会员设置] set [启用提醒]=:qytx"));
+    Query& change = ChangeQuery(QStringLiteral("update [会员设置] set [启用提醒]=:qytx"));
     change.bindBool("qytx", ui->CheckBox1->isChecked());
     change.exec();
     vexmorDMForm->ADODS_srtx.close();

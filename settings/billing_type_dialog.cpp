@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/money.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
@@ -77,9 +78,8 @@ void TjflxForm::PrepareEdit() {
     }
     ui->Edit1->setText(list.field(QStringLiteral("进店后多久开始计费(分钟)")).asString());
 
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("select * from [钟点计费] where [包厢计费类型]=:lx"));
+    Query& change =
+        ChangeQuery(QStringLiteral("select * from [钟点计费] where [包厢计费类型]=:lx"));
     change.bindText(QStringLiteral("lx"), name);
     change.open();
     ui->Edit2->setText(change.field(QStringLiteral("开单时间2")).asString());

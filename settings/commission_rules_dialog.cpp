@@ -2,16 +2,18 @@
 
 #include "core/money.h"
 #include "core/scratch_table.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
 #include "settings/discount_rate.h"
 #include "settings/edit_rules.h"
+#include "settings/numeric_text.h"
 #include "settings/pick_list_fill.h"
-#include "settings/query_grid.h"
 #include "ui_commission_rules_dialog.h"
 
 namespace {
@@ -42,9 +44,7 @@ bool TtcszForm::PrepareForCurrentItem() {
     if (!HasCurrentRow(goods)) return false;
     const QString code = goods.field(QStringLiteral("项目编码")).asString();
     const QString category = goods.field(QStringLiteral("项目类别")).asString();
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral(
+    Query& change = ChangeQuery(QStringLiteral(
         "select [是否需要服务生提供服务] from [商品类别] where [商品类别]=:lb order by rowid"));
     change.bindText(QStringLiteral("lb"), category);
     change.open();
@@ -116,13 +116,13 @@ void TtcszForm::BitBtn1Click() {
     double values[2] = {0, 0};
     QLineEdit* edits[2] = {ui->Edit1, ui->Edit2};
     for (int i = 0; i < 2; ++i) {
-        bool ok = false;
-        values[i] = ParseMoney(edits[i]->text(), &ok);
-        if (!ok) {
+        const std::optional<double> value = NumberInEdit(edits[i]);
+        if (!value) {
             ShowPrompt(QStringLiteral("提成数值必须是有效的数字！"), PromptKind::Warning);
             edits[i]->setFocus();
             return;
         }
+        values[i] = *value;
     }
     const bool ratio = ui->RadioButton2->isChecked();
     if (ratio) {
@@ -164,9 +164,7 @@ void TtcszForm::BitBtn3Click() {
     // The item's rules are replaced as a whole: a failure on the way keeps the
     // rules it had.
     TransactionGuard guard(vexmorDMForm->mainADOC);
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("delete from [提成设置] where [项目编码]=:xmbm"));
+    Query& change = ChangeQuery(QStringLiteral("delete from [提成设置] where [项目编码]=:xmbm"));
     change.bindText(QStringLiteral("xmbm"), ItemCode);
     change.exec();
     change.close();

@@ -1,6 +1,7 @@
 #include "settings/company_info_window.h"
 
 #include "core/console_window.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
@@ -23,9 +24,7 @@ void TuserinfoForm::BitBtn1Click() {
         ui->Edit1->setFocus();
         return;
     }
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(
+    Query& change = ChangeQuery(
         QStringLiteral("update [用户信息] set [用户名称]=:yhmc,[联系电话]=:lxdh,[电子邮箱]=:dzyx,"
                        "[公司网址]=:gswz,[联系地址]=:lxdz"));
     change.bindText("yhmc", name);

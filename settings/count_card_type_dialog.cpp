@@ -1,12 +1,12 @@
 #include "settings/count_card_type_dialog.h"
 
 #include "core/money.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
-#include "settings/change_query.h"
+#include "platform/ui/query_grid.h"
 #include "settings/goods_picker.h"
-#include "settings/query_grid.h"
 #include "ui_count_card_type_dialog.h"
 
 namespace {

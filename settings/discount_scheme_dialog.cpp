@@ -2,16 +2,18 @@
 
 #include "core/scratch_table.h"
 #include "core/sentinels.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
 #include "settings/discount_rate.h"
 #include "settings/edit_rules.h"
 #include "settings/goods_picker.h"
-#include "settings/query_grid.h"
+#include "settings/numeric_text.h"
 #include "ui_discount_scheme_dialog.h"
 
 namespace {
@@ -100,9 +102,8 @@ void TyhfaForm::BitBtn2Click() {
         ui->Edit1->setFocus();
         return;
     }
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral("select count(*) from [优惠方案] where [方案名称]=:famc"));
+    Query& change =
+        ChangeQuery(QStringLiteral("select count(*) from [优惠方案] where [方案名称]=:famc"));
     change.bindText(QStringLiteral("famc"), name);
     change.open();
     const bool exists = change.field(0).asInt() > 0;

@@ -5,9 +5,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <stdexcept>
-
-#include "core/money.h"
 
 namespace {
 
@@ -59,13 +56,3 @@ void UncheckOthersOnPress(QCheckBox* pressed, const QList<QCheckBox*>& others) {
 }
 
 void EmptyBecomesOnLeave(QLineEdit* edit, const QString& text) { new LeaveDefault(edit, text); }
-
-double DecimalFromEdit(const QLineEdit* edit) {
-    bool ok = false;
-    const double value = ParseMoney(edit->text(), &ok);
-    if (!ok) {
-        throw std::invalid_argument(
-            QStringLiteral("“%1”不是有效的数值").arg(edit->text()).toStdString());
-    }
-    return value;
-}

@@ -14,8 +14,3 @@ void UncheckOthersOnPress(QCheckBox* pressed, const QList<QCheckBox*>& others);
 
 // An edit that is empty when it loses the focus shows `text`.
 void EmptyBecomesOnLeave(QLineEdit* edit, const QString& text);
-
-// The number in a decimal edit ("12", "0.8", ".5", "12."). Text that holds no
-// number (a lone ".") throws std::invalid_argument, which stops the handler
-// before anything is written and reaches the default error report.
-double DecimalFromEdit(const QLineEdit* edit);

@@ -1,7 +1,7 @@
 #include "settings/goods_code_exists.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
-#include "settings/change_query.h"
 
 bool GoodsCodeExists(const QString& code) {
     Query& change =

@@ -1,12 +1,12 @@
 #include "settings/goods_item_dialog.h"
 
-#include "core/money.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "settings/edit_rules.h"
 #include "settings/goods_code_exists.h"
+#include "settings/numeric_text.h"
 #include "settings/pick_list_fill.h"
 #include "ui_goods_item_dialog.h"
 
@@ -119,9 +119,8 @@ void TspszForm::BitBtn1Click() {
     }
     if (ui->Edit4->text().isEmpty()) ui->Edit4->setText(QStringLiteral("0"));
     if (ui->Edit5->text().isEmpty()) ui->Edit5->setText(QStringLiteral("0"));
-    bool alarmIsNumber = false;
-    const double alarm = ParseMoney(ui->Edit4->text(), &alarmIsNumber);
-    if (!alarmIsNumber) {
+    const std::optional<double> alarm = NumberInEdit(ui->Edit4);
+    if (!alarm) {
         ShowPrompt(QStringLiteral("报警库存必须是有效的数字！"), PromptKind::Warning);
         ui->Edit4->setFocus();
         return;
@@ -154,7 +153,7 @@ void TspszForm::BitBtn1Click() {
     change.bindBool(QStringLiteral("jhbj"), ui->CheckBox1->isChecked());
     change.bindBool(QStringLiteral("yxdh"), ui->CheckBox2->isChecked());
     change.bindInt(QStringLiteral("dhjf"), points);
-    change.bindDouble(QStringLiteral("bjkc"), alarm);
+    change.bindDouble(QStringLiteral("bjkc"), *alarm);
     change.bindBool(QStringLiteral("mmp"), ui->CheckBox3->isChecked());
     change.bindBool(QStringLiteral("bdz"), ui->CheckBox4->isChecked());
     change.bindBool(QStringLiteral("bzdxf"), ui->CheckBox5->isChecked());

@@ -6,7 +6,7 @@
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/list_filters.h"
-#include "settings/query_grid.h"
+#include "platform/ui/query_grid.h"
 
 void ClearSearchQuietly(QLineEdit* search) {
     search->blockSignals(true);

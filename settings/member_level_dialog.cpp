@@ -1,10 +1,10 @@
 #include "settings/member_level_dialog.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
-#include "settings/change_query.h"
 #include "settings/edit_rules.h"
 #include "settings/numeric_text.h"
 #include "ui_member_level_dialog.h"

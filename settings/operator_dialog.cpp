@@ -1,10 +1,10 @@
 #include "settings/operator_dialog.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/password_form.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
-#include "settings/change_query.h"
 #include "settings/operator_rights_window.h"
 #include "ui_operator_dialog.h"
 

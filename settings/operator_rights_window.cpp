@@ -3,13 +3,13 @@
 #include <QHeaderView>
 
 #include "core/sentinels.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
-#include "settings/change_query.h"
+#include "platform/ui/query_grid.h"
 #include "settings/operator_dialog.h"
-#include "settings/query_grid.h"
 #include "settings/rights_batch_model.h"
 #include "ui_operator_rights_window.h"
 

@@ -1,7 +1,8 @@
 #include "settings/room_goods.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
-#include "settings/change_query.h"
+#include "settings/goods_code_exists.h"
 #include "settings/system_goods.h"
 
 RoomGoodsTerms ReadRoomGoodsTerms(const UnitTypeKey& type) {
@@ -23,10 +24,7 @@ RoomGoodsTerms ReadRoomGoodsTerms(const UnitTypeKey& type) {
 QStringList NumbersUsedAsGoodsCodes(const QStringList& numbers) {
     QStringList used;
     for (const QString& number : numbers) {
-        Query& change =
-            ChangeQuery(QStringLiteral("select [项目编码] from [商品信息] where [项目编码]=:xmbm"));
-        change.bindText(QStringLiteral("xmbm"), number);
-        if (OpenFindsRow(change)) used.append(number);
+        if (GoodsCodeExists(number)) used.append(number);
     }
     return used;
 }

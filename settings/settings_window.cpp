@@ -1,12 +1,12 @@
 #include "settings/settings_window.h"
 
 #include "db/data_module.h"
+#include "platform/ui/query_grid.h"
 #include "settings/billing_type_dialog.h"
 #include "settings/commission_rules_dialog.h"
 #include "settings/discount_scheme_dialog.h"
 #include "settings/goods_category_dialog.h"
 #include "settings/goods_item_dialog.h"
-#include "settings/query_grid.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/ticket_package_dialog.h"
 #include "ui_settings_window.h"

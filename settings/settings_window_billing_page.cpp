@@ -1,10 +1,11 @@
 // The lower part of the page "消费、计费设置": the hourly billing types
 // ([钟点计费]) and the all-day billing settings ([全天计费]).
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
 #include "settings/billing_type_dialog.h"
-#include "settings/query_grid.h"
 #include "settings/settings_window.h"
 #include "ui_settings_window.h"
 
@@ -54,9 +55,7 @@ void TxtszForm::BitBtn38Click() {
             return;
         }
     }
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral(
+    Query& change = ChangeQuery(QStringLiteral(
         "update [全天计费] set [全天计费]=:qtjf,[半天计费]=:btjf,[一天计费]=:ytjf,"
         "[时间转全天]=:sjzqt,[宽限时间]=:kxsj,[小时转全天]=:xszqt,[不足一天计费]=:bzytjf"));
     change.bindTime(QStringLiteral("qtjf"), ui->MaskEdit2->time());

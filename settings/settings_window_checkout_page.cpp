@@ -1,15 +1,17 @@
 // The upper part of the page "消费、计费设置": the checkout settings
 // ([消费设置]) and the discount-scheme panel.
 #include "core/sentinels.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
 #include "settings/discount_rate.h"
 #include "settings/discount_scheme_dialog.h"
 #include "settings/edit_rules.h"
-#include "settings/query_grid.h"
+#include "settings/numeric_text.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/settings_window.h"
 #include "ui_settings_window.h"
@@ -80,9 +82,7 @@ void TxtszForm::BitBtn16Click() {
     const double thresholdRate = DecimalFromEdit(ui->Edit6);
     const double reductionThreshold = DecimalFromEdit(ui->Edit7);
     const double reduction = DecimalFromEdit(ui->Edit8);
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(QStringLiteral(
+    Query& change = ChangeQuery(QStringLiteral(
         "update [消费设置] set [结帐取整]=:jzqz,[结帐四舍五入]=:jzsswr,[启用全场打折]=:qyqcdz,"
         "[全场打折比率]=:qcdzbl,[启用消费打折]=:qyxfdz,[消费打折金额]=:xfdzje,[消费打折]=:xfdz,"
         "[会员打折]=:hydz,[非会员打折]=:fhydz,[启用消费优惠]=:qyxfyh,[消费优惠金额]=:xfyhje,"
@@ -159,9 +159,8 @@ void TxtszForm::BitBtn32Click() {
     {
         // A scheme and its items go together or not at all.
         TransactionGuard guard(vexmorDMForm->mainADOC);
-        Query& change = vexmorDMForm->ADOQ_change;
-        change.close();
-        change.setSql(QStringLiteral("delete from [优惠明细] where [方案名称]=:famc"));
+        Query& change =
+            ChangeQuery(QStringLiteral("delete from [优惠明细] where [方案名称]=:famc"));
         change.bindText(QStringLiteral("famc"),
                         schemes.field(QStringLiteral("方案名称")).asString());
         change.exec();

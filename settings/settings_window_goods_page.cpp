@@ -1,14 +1,15 @@
 // The page "商品项目设置": goods categories, goods items, ticket packages and
 // commission rules.
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
 #include "settings/commission_rules_dialog.h"
 #include "settings/goods_category_dialog.h"
 #include "settings/goods_item_dialog.h"
-#include "settings/query_grid.h"
 #include "settings/settings_window.h"
 #include "settings/system_goods.h"
 #include "settings/ticket_package_dialog.h"
@@ -68,9 +69,8 @@ void TxtszForm::BitBtn12Click() {
     {
         // The items and their category go together or not at all.
         TransactionGuard guard(vexmorDMForm->mainADOC);
-        Query& change = vexmorDMForm->ADOQ_change;
-        change.close();
-        change.setSql(QStringLiteral("delete from [商品信息] where [项目类别]=:xmlb"));
+        Query& change =
+            ChangeQuery(QStringLiteral("delete from [商品信息] where [项目类别]=:xmlb"));
         change.bindText(QStringLiteral("xmlb"), category);
         change.exec();
         change.close();
@@ -125,9 +125,8 @@ void TxtszForm::BitBtn15Click() {
         // A package and its contents go together or not at all.
         TransactionGuard guard(vexmorDMForm->mainADOC);
         if (goods.field(QStringLiteral("项目类别")).asString() == kPackageCategory) {
-            Query& change = vexmorDMForm->ADOQ_change;
-            change.close();
-            change.setSql(QStringLiteral("delete from [套票商品] where [套票编号]=:tpbh"));
+            Query& change =
+                ChangeQuery(QStringLiteral("delete from [套票商品] where [套票编号]=:tpbh"));
             change.bindText(QStringLiteral("tpbh"), code);
             change.exec();
             change.close();

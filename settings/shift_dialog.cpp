@@ -1,9 +1,9 @@
 #include "settings/shift_dialog.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
-#include "settings/change_query.h"
 #include "ui_shift_dialog.h"
 
 TfwbcForm::TfwbcForm(QWidget* parent) : QDialog(parent), ui(new Ui::TfwbcForm) {

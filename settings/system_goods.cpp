@@ -1,5 +1,6 @@
 #include "settings/system_goods.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 
 bool IsSystemCategory(const QString& category) {
@@ -13,9 +14,7 @@ bool IsSystemItemCode(const QString& code) {
 }
 
 bool CategoryHoldsSystemItem(const QString& category) {
-    Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
-    change.setSql(
+    Query& change = ChangeQuery(
         QStringLiteral("select count(*) from [商品信息] where [项目类别]=:xmlb and [项目编码] in "
                        "('001','002','003')"));
     change.bindText(QStringLiteral("xmlb"), category);

@@ -1,11 +1,11 @@
 #include "settings/technician_dialog.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/time_mask_edit.h"
-#include "settings/change_query.h"
 #include "settings/pick_list_fill.h"
 #include "ui_technician_dialog.h"
 

@@ -4,14 +4,14 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
-#include "settings/change_query.h"
+#include "platform/ui/query_grid.h"
 #include "settings/pick_list_fill.h"
-#include "settings/query_grid.h"
 #include "settings/technician_rota_dialog.h"
 #include "settings/technician_state_icons.h"
 #include "ui_technician_management_window.h"

@@ -1,9 +1,9 @@
 #include "settings/technician_rota_dialog.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
-#include "settings/change_query.h"
 #include "settings/pick_list_fill.h"
 #include "ui_technician_rota_dialog.h"
 

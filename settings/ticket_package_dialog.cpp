@@ -7,9 +7,9 @@
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
 #include "settings/goods_code_exists.h"
 #include "settings/goods_picker.h"
-#include "settings/query_grid.h"
 #include "settings/system_goods.h"
 #include "ui_ticket_package_dialog.h"
 

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include "db/change_query.h"
 #include "db/data_module.h"
-#include "settings/change_query.h"
 
 void AppendUnitTypeEntries(QComboBox* combo) {
     Query& list = vexmorDMForm->ADODS_list;

@@ -1,10 +1,9 @@
-#include "settings/change_query.h"
+#include "db/change_query.h"
 
 #include "db/data_module.h"
 
 Query& ChangeQuery(const QString& sql) {
     Query& change = vexmorDMForm->ADOQ_change;
-    change.close();
     change.setSql(sql);
     return change;
 }

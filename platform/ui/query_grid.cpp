@@ -1,8 +1,9 @@
-#include "settings/query_grid.h"
+#include "platform/ui/query_grid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QWidget>
 
 #include "platform/data/query.h"
 #include "platform/data/query_table_model.h"
@@ -50,3 +51,11 @@ Query* GridQuery(const QTableView* view) {
 }
 
 bool HasCurrentRow(const Query& query) { return query.isOpen() && query.recordCount() > 0; }
+
+void ReloadWindowGrid(QWidget* inside, const QString& gridName, const QList<int>& widths) {
+    QWidget* window = inside->window();
+    const QList<QTableView*> grids = window->findChildren<QTableView*>(gridName);
+    for (QTableView* grid : grids) {
+        if (GridQuery(grid)) ReloadQueryGrid(grid, widths);
+    }
+}
