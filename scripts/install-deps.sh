@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools
   libsqlcipher-dev libsodium-dev libcurl4-openssl-dev libjpeg62-turbo-dev libasound2-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang-format ccache
   fonts-noto-cjk
 )
 missing=()

@@ -9,7 +9,7 @@
 namespace {
 
 class DesktopShell : public ShellSeam {
-public:
+  public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
     QString chooseFolder(QWidget* parent, const QString& caption,
                          const QString& startFolder) override {

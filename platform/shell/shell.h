@@ -25,7 +25,7 @@ QString ChooseFile(QWidget* parent, const QString& caption, const QString& filte
 QUrl DocumentUrl(const QString& pathOrUrl);
 
 class ShellSeam {
-public:
+  public:
     virtual ~ShellSeam() = default;
     virtual bool openUrl(const QUrl& url) = 0;
     virtual QString chooseFolder(QWidget* parent, const QString& caption,

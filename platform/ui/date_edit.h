@@ -8,7 +8,7 @@
 // Qt Designer: promote a QDateEdit to "DateEdit", header "platform/ui/date_edit.h".
 class DateEdit : public QDateEdit {
     Q_OBJECT
-public:
+  public:
     explicit DateEdit(QWidget* parent = nullptr);
     static inline const QString kDisplayFormat = QStringLiteral("yyyy-MM-dd");
 };

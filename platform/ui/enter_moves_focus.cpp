@@ -29,7 +29,7 @@ bool IsMemo(QWidget* w) {
 // One application-wide filter serves every window that asked for the
 // behaviour: key presses reach it before the focused control sees them.
 class EnterFilter : public QObject {
-public:
+  public:
     void add(QWidget* window) {
         for (const QPointer<QWidget>& w : windows_) {
             if (w == window) return;
@@ -37,7 +37,7 @@ public:
         windows_.append(window);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -57,7 +57,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     bool covers(QWidget* window) {
         windows_.removeAll(QPointer<QWidget>());
         for (const QPointer<QWidget>& w : windows_) {

@@ -8,7 +8,7 @@
 namespace {
 
 class MessageBoxReport : public ErrorReportSeam {
-public:
+  public:
     void report(const QString& message) override {
         QMessageBox box(QApplication::activeWindow());
         box.setIcon(QMessageBox::Critical);

@@ -10,7 +10,7 @@ class QWidget;
 // event and shown in the default error report; the program goes on. Work
 // that the handler had done before the exception stays done.
 class ClubApplication : public QApplication {
-public:
+  public:
     ClubApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
@@ -26,7 +26,7 @@ void ReportUncaught(std::exception_ptr error);
 // The seam behind ReportUncaught: the real one is an error box titled with the
 // application's name; tests install one that records the messages.
 class ErrorReportSeam {
-public:
+  public:
     virtual ~ErrorReportSeam() = default;
     virtual void report(const QString& message) = 0;
 };

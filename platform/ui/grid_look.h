@@ -50,7 +50,7 @@ struct GridLook {
 // as DrawSelectedCell.
 class GridLookDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     explicit GridLookDelegate(GridLook look = {}, QObject* parent = nullptr);
 
     const GridLook& look() const { return look_; }
@@ -59,7 +59,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
-private:
+  private:
     // An unselected cell: the row's fill, the text drawn as the grid draws it,
     // then the edge line along the bottom and the right edge.
     void DrawGridCell(QPainter* painter, const QStyleOptionViewItem& option,

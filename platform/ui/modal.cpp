@@ -10,23 +10,23 @@ namespace {
 
 // Ends a local event loop when the watched window is hidden or closed.
 class HideWatcher : public QObject {
-public:
+  public:
     HideWatcher(QWidget* window, QEventLoop* loop) : loop_(loop) {
         window->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Hide || event->type() == QEvent::Close) loop_->quit();
         return false;
     }
 
-private:
+  private:
     QEventLoop* loop_;
 };
 
 class ExecModal : public ModalSeam {
-public:
+  public:
     int show(QWidget* window) override {
         if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
         QPointer<QWidget> guard(window);

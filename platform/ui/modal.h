@@ -16,7 +16,7 @@ int PrepareAndShow(QWidget* window);
 // one that runs a script on the window (fill controls, press a button) and
 // returns at once.
 class ModalSeam {
-public:
+  public:
     virtual ~ModalSeam() = default;
     virtual int show(QWidget* window) = 0;
 };

@@ -10,15 +10,15 @@
 class MoneyEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
-public:
+  public:
     explicit MoneyEdit(QWidget* parent = nullptr);
 
     double value() const;
     void setValue(double value);  // shown as "0.00"
 
-signals:
+  signals:
     void valueChanged(double value);
 
-protected:
+  protected:
     void focusOutEvent(QFocusEvent* event) override;
 };

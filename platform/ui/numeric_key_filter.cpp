@@ -10,11 +10,11 @@ namespace {
 // so a refused key changes nothing (no text change signal either). Control
 // characters (backspace, Ctrl+C, Ctrl+V) pass.
 class NumericKeyEater : public QObject {
-public:
+  public:
     NumericKeyEater(const NumericKeyValidator* validator, QObject* parent)
         : QObject(parent), validator_(validator) {}
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const QString text = static_cast<QKeyEvent*>(event)->text();
@@ -24,7 +24,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     const NumericKeyValidator* validator_;
 };
 

@@ -25,12 +25,12 @@ void FilterNumericKey(QLineEdit* edit, NumericKind kind);
 // own validator class.
 class NumericKeyValidator : public QValidator {
     Q_OBJECT
-public:
+  public:
     explicit NumericKeyValidator(NumericKind kind, QObject* parent = nullptr);
     NumericKind kind() const { return kind_; }
     bool accepts(QChar c) const;
     State validate(QString& input, int& pos) const override;
 
-private:
+  private:
     NumericKind kind_;
 };

@@ -6,7 +6,7 @@
 namespace {
 
 class MessageBoxPrompt : public PromptSeam {
-public:
+  public:
     bool show(const QString& text, PromptKind kind, const QString& caption,
               QWidget* parent) override {
         QMessageBox box(parent);

@@ -21,7 +21,7 @@ bool ShowPrompt(const QString& text, PromptKind kind, const QString& caption = k
 // The seam behind ShowPrompt: the real one is a QMessageBox; tests install a
 // recorder that answers from a script.
 class PromptSeam {
-public:
+  public:
     virtual ~PromptSeam() = default;
     virtual bool show(const QString& text, PromptKind kind, const QString& caption,
                       QWidget* parent) = 0;

@@ -7,6 +7,6 @@
 // Qt Designer: promote a QSpinBox to "SpinEdit", header "platform/ui/spin_edit.h".
 class SpinEdit : public QSpinBox {
     Q_OBJECT
-public:
+  public:
     explicit SpinEdit(QWidget* parent = nullptr);
 };

@@ -12,7 +12,7 @@
 // "platform/ui/time_mask_edit.h".
 class TimeMaskEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TimeMaskEdit(QWidget* parent = nullptr);
 
     static inline const QString kStartOfDay = QStringLiteral("00:00:00");

@@ -15,7 +15,7 @@ inline const QString kTestSuperUserPassword = QStringLiteral("admin");
 // each test, since hashing the first password is slow on purpose) inside a
 // temporary program folder and opens the data module on it, as vexmorDMForm.
 class DatabaseFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -29,7 +29,7 @@ protected:
     // Runs a write; returns the number of rows changed.
     int execute(const QString& sql);
 
-private:
+  private:
     std::unique_ptr<TempProgramFolder> folder_;
     std::unique_ptr<TvexmorDMForm> module_;
 };

@@ -5,12 +5,12 @@
 // A throw-away program folder with its data/ subfolder, as the program has
 // next to its executable.
 class TempProgramFolder {
-public:
+  public:
     TempProgramFolder();
     QString path() const { return dir_.path(); }
     QString databasePath() const;  // <folder>/data/club.cld
     QString file(const QString& relative) const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };

@@ -24,7 +24,7 @@ class QWidget;
 // Records every ShowPrompt and answers from a script (a queue of answers;
 // true, the OK button, once the queue is empty).
 class RecordingPrompts : public PromptSeam {
-public:
+  public:
     struct Prompt {
         QString text;
         PromptKind kind;
@@ -49,7 +49,7 @@ public:
     bool show(const QString& text, PromptKind kind, const QString& caption,
               QWidget* parent) override;
 
-private:
+  private:
     PromptSeam* previous_;
     QList<Prompt> prompts_;
     QQueue<bool> answers_;
@@ -65,7 +65,7 @@ private:
 // wired to them), as exec() would. A window shown without any script fails
 // the test and gives QDialog::Rejected.
 class ScriptedModals : public ModalSeam {
-public:
+  public:
     using Script = std::function<void(QWidget* window)>;
 
     ScriptedModals();
@@ -95,7 +95,7 @@ public:
 
     int show(QWidget* window) override;
 
-private:
+  private:
     bool takeScript(const QString& key, Script* script);
 
     ModalSeam* previous_;
@@ -106,7 +106,7 @@ private:
 
 // A clock that stands still until the test moves it.
 class FixedClock : public ClockSeam {
-public:
+  public:
     explicit FixedClock(const QDateTime& start = QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0)));
     ~FixedClock() override;
     FixedClock(const FixedClock&) = delete;
@@ -116,14 +116,14 @@ public:
     void advance(qint64 seconds) { now_ = now_.addSecs(seconds); }
     QDateTime now() const override { return now_; }
 
-private:
+  private:
     ClockSeam* previous_;
     QDateTime now_;
 };
 
 // Records what the default error report would have shown.
 class RecordingErrorReports : public ErrorReportSeam {
-public:
+  public:
     RecordingErrorReports();
     ~RecordingErrorReports() override;
     RecordingErrorReports(const RecordingErrorReports&) = delete;
@@ -132,7 +132,7 @@ public:
     const QStringList& messages() const { return messages_; }
     void report(const QString& message) override { messages_.append(message); }
 
-private:
+  private:
     ErrorReportSeam* previous_;
     QStringList messages_;
 };
@@ -142,7 +142,7 @@ private:
 // opening succeeds unless openSucceeds is set false. Defined here in full, so
 // only the test programs that use it need the shell library.
 class RecordingShell : public ShellSeam {
-public:
+  public:
     struct Choice {
         QString caption;
         QString filter;  // empty for a folder
@@ -176,7 +176,7 @@ public:
         return files_.isEmpty() ? QString() : files_.dequeue();
     }
 
-private:
+  private:
     ShellSeam* previous_;
     QQueue<QString> folders_;
     QQueue<QString> files_;

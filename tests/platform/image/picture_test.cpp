@@ -57,7 +57,7 @@ bool Near(QRgb p, int r, int g, int b) {
 }
 
 class PictureTest : public ::testing::Test {
-protected:
+  protected:
     QString write(const QString& name, const QByteArray& data) {
         const QString path = dir.filePath(name);
         QFile f(path);

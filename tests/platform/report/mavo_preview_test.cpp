@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "platform/report/report_preview.h"
 #include "platform/report/report_preview_area.h"
@@ -132,9 +132,14 @@ TEST_F(PreviewWindowTest, PagingStaysBetweenTheFirstAndTheLastPage) {
         int page;
     } steps[] = {
         {"ToolButton6", 1},  // "前一页" on page 1 stays on page 1
-        {"ToolButton7", 2}, {"ToolButton7", 3}, {"ToolButton7", 3},  // "后一页" on the last page
-                                                                     // stays there
-        {"ToolButton6", 2}, {"ToolButton5", 1}, {"ToolButton8", 3}, {"ToolButton5", 1},
+        {"ToolButton7", 2},
+        {"ToolButton7", 3},
+        {"ToolButton7", 3},  // "后一页" on the last page
+                             // stays there
+        {"ToolButton6", 2},
+        {"ToolButton5", 1},
+        {"ToolButton8", 3},
+        {"ToolButton5", 1},
         {"ToolButton6", 1},
     };
     for (const auto& s : steps) {

@@ -15,7 +15,7 @@
 namespace {
 
 class EnterMovesFocusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&dialog);
         for (QWidget* w :

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kChildVariable = "CLUB_ERROR_REPORT_CHILD";
 
 class PrintedReports : public ErrorReportSeam {
-public:
+  public:
     void report(const QString& message) override {
         std::printf("report: %s\n", message.toUtf8().constData());
         std::fflush(stdout);

@@ -13,7 +13,7 @@ namespace {
 // A grid of five rows: text only in the first column, so the middle of the
 // other cells shows the fill alone.
 class GridLookTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         model.setColumnCount(4);
         for (int row = 0; row < 5; ++row) {

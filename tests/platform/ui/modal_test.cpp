@@ -18,7 +18,7 @@ namespace {
 // A window as the program has them: controls the opener fills, a public
 // field it reads back, buttons wired to accept and reject.
 class TsampleForm : public QDialog {
-public:
+  public:
     TsampleForm() {
         setObjectName(QStringLiteral("sampleForm"));
         auto* layout = new QVBoxLayout(this);

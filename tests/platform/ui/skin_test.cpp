@@ -9,7 +9,7 @@ namespace {
 
 // The skin is application-wide; the test puts the plain look back after it.
 class SkinTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         font_ = QApplication::font();
         sheet_ = qApp->styleSheet();
