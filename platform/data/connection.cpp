@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QtGlobal>
 #include <cstdio>
+#include <exception>
 
 #include "platform/data/database_error.h"
 #include "platform/data/query.h"
@@ -172,6 +173,7 @@ void Connection::close() {
     path_.clear();
     key_.clear();
     depth_ = 0;
+    afterCommit_.clear();
 }
 
 bool Connection::isOpen() const { return db_ != nullptr; }
@@ -222,18 +224,53 @@ void Connection::begin() {
     requireOpen();
     run(QStringLiteral("SAVEPOINT ") + savepointName(depth_ + 1));
     ++depth_;
+    afterCommit_.resize(depth_);
 }
 
-void Connection::commit() {
+void Connection::commit() { runAfterCommitWork(releaseLevel()); }
+
+std::vector<std::function<void()>> Connection::releaseLevel() {
     requireOpen();
     if (depth_ == 0) throw DatabaseError(QStringLiteral("Commit without a transaction."));
     if (sqlite3_get_autocommit(db_)) {
         // SQLite already rolled the whole transaction back after an error.
         depth_ = 0;
+        afterCommit_.clear();
         throw DatabaseError(QStringLiteral("The transaction was rolled back by the database."));
     }
     run(QStringLiteral("RELEASE ") + savepointName(depth_));
     --depth_;
+    // An inner level's work waits for its parent; the outermost hands it out.
+    std::vector<std::function<void()>> work = std::move(afterCommit_.back());
+    afterCommit_.pop_back();
+    if (depth_ > 0) {
+        auto& parent = afterCommit_.back();
+        for (auto& w : work) parent.push_back(std::move(w));
+        return {};
+    }
+    return work;
+}
+
+void Connection::afterCommit(std::function<void()> work) {
+    if (depth_ == 0) {
+        std::vector<std::function<void()>> now;
+        now.push_back(std::move(work));
+        runAfterCommitWork(std::move(now));
+        return;
+    }
+    afterCommit_.back().push_back(std::move(work));
+}
+
+void Connection::runAfterCommitWork(std::vector<std::function<void()>> work) {
+    std::exception_ptr first;
+    for (auto& w : work) {
+        try {
+            w();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
 }
 
 void Connection::rollback() {
@@ -242,12 +279,14 @@ void Connection::rollback() {
     if (sqlite3_get_autocommit(db_)) {
         // Already rolled back as a whole by SQLite: nothing of any level is left.
         --depth_;
+        afterCommit_.resize(depth_);
         return;
     }
     const QString name = savepointName(depth_);
     run(QStringLiteral("ROLLBACK TO ") + name);
     run(QStringLiteral("RELEASE ") + name);
     --depth_;
+    afterCommit_.resize(depth_);
 }
 
 int Connection::transactionDepth() const { return depth_; }
@@ -257,6 +296,7 @@ void Connection::abandonTransaction() noexcept {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     depth_ = 0;
+    afterCommit_.clear();
 }
 
 void Connection::backupTo(const QString& targetPath) const {
@@ -379,6 +419,12 @@ TransactionGuard::~TransactionGuard() {
 
 void TransactionGuard::commit() {
     if (done_) throw DatabaseError(QStringLiteral("The transaction is already committed."));
-    connection_.commit();
+    std::vector<std::function<void()>> work = connection_.releaseLevel();
+    // Committed: a failure of the work that follows must not roll back.
     done_ = true;
+    connection_.runAfterCommitWork(std::move(work));
+}
+
+void TransactionGuard::afterCommit(std::function<void()> work) {
+    connection_.afterCommit(std::move(work));
 }

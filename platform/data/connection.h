@@ -2,6 +2,8 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +49,13 @@ class Connection {
     void rollback();
     int transactionDepth() const;
 
+    // Work that must follow the data it shows (board icons, counters,
+    // previews, messages): registered inside a transaction it runs once,
+    // in order, after the outermost commit, and is dropped when its level is
+    // rolled back; outside a transaction it runs at once. A failure of one
+    // piece does not stop the others; the first is rethrown after them all.
+    void afterCommit(std::function<void()> work);
+
     // A consistent copy of the open database into `targetPath` with the same
     // key (SQLite's online backup, which reads through this connection and so
     // includes writes still in the WAL). The copy is written beside the
@@ -62,6 +71,9 @@ class Connection {
     friend class Query;
     void configure();
     void abandonTransaction() noexcept;
+    // Ends the innermost level; returns the work to run when it was the outermost.
+    std::vector<std::function<void()>> releaseLevel();
+    void runAfterCommitWork(std::vector<std::function<void()>> work);
     void run(const QString& sql);
     void requireOpen(const QString& statement = {}) const;
     sqlite3_stmt* acquireStatement(const QString& sql, quint64* generation);
@@ -72,6 +84,8 @@ class Connection {
     QString path_;
     QString key_;
     int depth_ = 0;
+    // The work registered at each open level; index 0 is the outermost.
+    std::vector<std::vector<std::function<void()>>> afterCommit_;
     quint64 generation_ = 0;  // counts opens, so a statement of an old file is never reused
     QHash<QString, sqlite3_stmt*> statements_;
     QSet<Query*> queries_;
@@ -86,6 +100,8 @@ class TransactionGuard {
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
     void commit();
+    // Runs `work` after the outermost commit (Connection::afterCommit).
+    void afterCommit(std::function<void()> work);
 
   private:
     Connection& connection_;

@@ -229,3 +229,51 @@ TEST_F(ScratchDatabase, ScriptErrorNamesTheFailingStatement) {
     }
     EXPECT_EQ(countRows(db(), "a"), 0);  // the statements before it ran
 }
+
+TEST_F(ScratchDatabase, AfterCommitWorkRunsOnlyAfterTheOutermostCommit) {
+    execute("create table t (a integer)");
+    QStringList ran;
+    auto note = [&ran](const QString& what) { return [&ran, what] { ran << what; }; };
+
+    // Outside a transaction the work runs at once.
+    db().afterCommit(note("now"));
+    EXPECT_EQ(ran, QStringList{"now"});
+    ran.clear();
+
+    {
+        TransactionGuard outer(db());
+        outer.afterCommit(note("outer"));
+        {
+            TransactionGuard inner(db());
+            inner.afterCommit(note("inner kept"));
+            inner.commit();
+        }
+        {
+            TransactionGuard dropped(db());
+            dropped.afterCommit(note("inner dropped"));
+        }  // rolled back: its work goes with it
+        EXPECT_TRUE(ran.isEmpty()) << "nothing runs before the outermost commit";
+        execute("insert into t values (1)");
+        outer.commit();
+    }
+    EXPECT_EQ(ran, (QStringList{"outer", "inner kept"}));
+    ran.clear();
+
+    {
+        TransactionGuard rolledBack(db());
+        rolledBack.afterCommit(note("never"));
+        execute("insert into t values (2)");
+    }
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(countRows(db(), "t"), 1);
+
+    // A failing piece neither stops the rest nor undoes the commit.
+    TransactionGuard guard(db());
+    guard.afterCommit([] { throw DatabaseError(QStringLiteral("board gone")); });
+    guard.afterCommit(note("after the failure"));
+    execute("insert into t values (3)");
+    EXPECT_THROW(guard.commit(), DatabaseError);
+    EXPECT_EQ(ran, QStringList{"after the failure"});
+    EXPECT_EQ(db().transactionDepth(), 0);
+    EXPECT_EQ(countRows(db(), "t"), 2);
+}
