@@ -1,6 +1,6 @@
 #include "app/club_application_windows.h"
 
-#include "core/board_link_adapter.h"
+#include "core/board_link.h"
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "core/shutdown.h"
@@ -24,7 +24,6 @@ ClubApplicationWindows::ClubApplicationWindows() = default;
 ClubApplicationWindows::~ClubApplicationWindows() {
     // Windows first, then the splash if no login released it, then the module.
     SetBoardLink(nullptr);
-    BoardLinkToConsole.reset();
     CzszForm.reset();
     JsglForm.reset();
     XtszForm.reset();
@@ -89,8 +88,7 @@ void ClubApplicationWindows::WireAdministration() {
     QObject::connect(settings, &TxtszForm::VoicePromptChanged, MainForm.get(),
                      [main = MainForm.get()](bool on) { main->SetVoicePromptEnabled(on); });
 
-    BoardLinkToConsole = std::make_unique<ConsoleBoardLink>(*MainForm);
-    SetBoardLink(BoardLinkToConsole.get());
+    SetBoardLink(MainForm.get());
 
     // The rest of the console's creation: the shifts move on by the days
     // elapsed, before anybody logs in.

@@ -16,7 +16,6 @@ class TxtjsForm;
 class TxtszForm;
 class TjsglForm;
 class TczszForm;
-class ConsoleBoardLink;
 
 // The application object: owns the data module and every window of the run,
 // creates each window once (the login first, the console second) and gives
@@ -44,9 +43,6 @@ class ClubApplicationWindows {
     std::unique_ptr<TxtszForm> XtszForm;
     std::unique_ptr<TjsglForm> JsglForm;
     std::unique_ptr<TczszForm> CzszForm;
-
-    // The console's board as the settings windows reach it.
-    std::unique_ptr<ConsoleBoardLink> BoardLinkToConsole;
 
   private:
     // Creates every window and wires them; returns the login window.

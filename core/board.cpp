@@ -266,6 +266,10 @@ void ConsoleBoard::SetUnitState(const QString& unitNumber, const QString& newSta
     SetBoardItemIcon(unitNumber, newState);
 }
 
+QString ConsoleBoard::SelectedUnitNumber() const {
+    return SelectedBoardItem ? SelectedBoardItem->text() : QString();
+}
+
 bool ConsoleBoard::SetBoardItemIcon(const QString& unitNumber, const QString& state) {
     QListWidgetItem* item = FindBoardItem(unitNumber);
     if (!item) return false;

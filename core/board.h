@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "core/board_link.h"
+
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -55,7 +57,7 @@ QString UnitTypeTabCaption(const QString& name, const QString& nature, const QSt
 // the settings windows, the worker and every window that changes a unit's
 // state act on it through these routines. Reads and writes go through the
 // data module (vexmorDMForm).
-class ConsoleBoard {
+class ConsoleBoard : public BoardLink {
   public:
     // The controls the board lives in, owned by the window.
     struct Widgets {
@@ -68,7 +70,7 @@ class ConsoleBoard {
     using ListViewHandler = std::function<void(QListWidget*)>;
 
     ConsoleBoard();
-    virtual ~ConsoleBoard();
+    ~ConsoleBoard() override;
     ConsoleBoard(const ConsoleBoard&) = delete;
     ConsoleBoard& operator=(const ConsoleBoard&) = delete;
 
@@ -93,25 +95,25 @@ class ConsoleBoard {
     // shown kind in table order, each listing its units by number; the heading
     // set to "手牌信息" or "房间信息"; no item selected; the five counters
     // written from what was listed.
-    void RebuildBoard();
+    void RebuildBoard() override;
     // Every tab's items listed again (the tabs stay); wristband tabs by the
     // type's name and nature, room tabs by the type's name alone. With
     // `recount` the five counters are written from what was listed.
-    void RefreshBoardItems(bool recount);
+    void RefreshBoardItems(bool recount) override;
     // As RefreshBoardItems without recounting, but only the units in `state`.
     void FilterBoardByState(const QString& state);
 
     // Writes the unit's new state to [手牌房间] and gives the first board item
     // with that number the state's icon (nothing on the board when no item
     // shows the unit).
-    void SetUnitState(const QString& unitNumber, const QString& newState);
+    void SetUnitState(const QString& unitNumber, const QString& newState) override;
     // The first board item (tabs in order, items in order) with this caption
     // gets the state's icon; false when there is none. The database is left
     // alone.
-    bool SetBoardItemIcon(const QString& unitNumber, const QString& state);
+    bool SetBoardItemIcon(const QString& unitNumber, const QString& state) override;
     // Counter of the old state - 1, counter of the new state + 1; a state
     // without a counter changes nothing; the total never changes.
-    void AdjustBoardCounters(const QString& oldState, const QString& newState);
+    void AdjustBoardCounters(const QString& oldState, const QString& newState) override;
 
     // A new, empty tab at the end for a type (the caller checks that the board
     // shows its kind); counters are left alone.
@@ -120,6 +122,16 @@ class ConsoleBoard {
     // RebuildBoard lists them; only while the board shows the type's kind;
     // counters are left alone.
     void RefreshBoardTab(const QString& name, const QString& nature, const QString& kind);
+
+    // The board as the other windows reach it (BoardLink).
+    int ShownBoardMode() const override { return BoardMode; }
+    void AddBoardTab(const UnitTypeKey& type) override {
+        AddBoardTab(type.name, type.nature, type.kind);
+    }
+    void RefreshBoardTab(const UnitTypeKey& type) override {
+        RefreshBoardTab(type.name, type.nature, type.kind);
+    }
+    QString SelectedUnitNumber() const override;
 
     // The first item with this caption, tabs in order; nullptr when none.
     QListWidgetItem* FindBoardItem(const QString& unitNumber) const;

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "settings/unit_type_key.h"
+#include "core/unit_type_key.h"
 
 // The goods item that every room has, so the room can be booked as
 // consumption: code = the room number, category = the room type's name,

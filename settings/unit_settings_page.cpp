@@ -1,11 +1,11 @@
 #include "settings/unit_settings_page.h"
 
+#include "core/board_link.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/board_link.h"
 #include "settings/room_goods.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/system_goods.h"

@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-#include "settings/unit_type_key.h"
+#include "core/unit_type_key.h"
 
 class QComboBox;
 

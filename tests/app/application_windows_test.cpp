@@ -3,10 +3,10 @@
 #include <QDir>
 
 #include "app/club_application_windows.h"
+#include "core/board_link.h"
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "db/installation.h"
-#include "settings/board_link.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
 #include "support/window_seams.h"
@@ -29,7 +29,7 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler;
         }
         ASSERT_NE(CurrentBoardLink(), nullptr);
-        EXPECT_EQ(CurrentBoardLink()->BoardMode(), windows.MainForm->BoardMode);
+        EXPECT_EQ(CurrentBoardLink()->ShownBoardMode(), windows.MainForm->BoardMode);
         windows.LoginForm->hide();
     }
     // The application object takes its board link away with the console.

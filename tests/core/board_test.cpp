@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "console_test_data.h"
-#include "core/board_link_adapter.h"
 #include "support/database_fixture.h"
 
 namespace {
@@ -307,9 +306,8 @@ TEST_F(BoardTest, SelectBoardItemFindsTheFirstItemAcrossTabs) {
 TEST_F(BoardTest, TheSettingsWindowsReachTheBoardThroughTheLink) {
     addHouse();
     board->RebuildBoard();
-    ConsoleBoardLink link(*board);
-    BoardLink& settingsView = link;
-    EXPECT_EQ(settingsView.BoardMode(), 1);
+    BoardLink& settingsView = *board;
+    EXPECT_EQ(settingsView.ShownBoardMode(), 1);
 
     AddUnitType(db(), "儿童", kWristbands, "其它");
     settingsView.AddBoardTab(UnitTypeKey{"儿童", "其它", kWristbands});

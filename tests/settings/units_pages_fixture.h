@@ -13,15 +13,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/board_link.h"
 #include "core/current_operator.h"
 #include "core/sentinels.h"
-#include "settings/board_link.h"
 #include "settings/member_settings_page.h"
 #include "settings/settings_pages_install.h"
 #include "settings/settings_window.h"
 #include "settings/technician_settings_page.h"
 #include "settings/unit_settings_page.h"
 #include "support/database_fixture.h"
+#include "support/recording_board.h"
 #include "support/window_seams.h"
 
 namespace units_test {
@@ -47,30 +48,6 @@ inline QStringList FirstColumnTexts(QTableView* grid) {
     }
     return texts;
 }
-
-// The board as the console would keep it, recording what it was asked to do.
-class RecordingBoard : public BoardLink {
-  public:
-    RecordingBoard() : previous_(SetBoardLink(this)) {}
-    ~RecordingBoard() override { SetBoardLink(previous_); }
-    RecordingBoard(const RecordingBoard&) = delete;
-    RecordingBoard& operator=(const RecordingBoard&) = delete;
-
-    int mode = 1;
-    QStringList calls;  // "add:<caption>", "refresh:<caption>", "rebuild"
-
-    int BoardMode() const override { return mode; }
-    void AddBoardTab(const UnitTypeKey& type) override {
-        calls << QStringLiteral("add:") + BoardTabCaption(type);
-    }
-    void RefreshBoardTab(const UnitTypeKey& type) override {
-        calls << QStringLiteral("refresh:") + BoardTabCaption(type);
-    }
-    void RebuildBoard() override { calls << QStringLiteral("rebuild"); }
-
-  private:
-    BoardLink* previous_;
-};
 
 class PagesTest : public DatabaseFixture {
   protected:

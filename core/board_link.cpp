@@ -1,0 +1,63 @@
+#include "core/board_link.h"
+
+#include "db/change_query.h"
+#include "platform/data/query.h"
+
+namespace {
+
+BoardLink* installedBoard = nullptr;
+
+}  // namespace
+
+BoardLink* SetBoardLink(BoardLink* link) {
+    BoardLink* previous = installedBoard;
+    installedBoard = link;
+    return previous;
+}
+
+BoardLink* CurrentBoardLink() { return installedBoard; }
+
+QString BoardTabCaption(const UnitTypeKey& type) {
+    if (type.kind == kWristbandKind) return UnitTypeEntryText(type.name, type.nature);
+    return type.name;
+}
+
+bool BoardShowsKind(const QString& kind) {
+    if (!installedBoard) return false;
+    const int mode = installedBoard->ShownBoardMode();
+    return (mode == 1 && kind == kWristbandKind) || (mode == 2 && kind == kRoomKind);
+}
+
+void AddBoardTabIfShown(const UnitTypeKey& type) {
+    if (BoardShowsKind(type.kind)) installedBoard->AddBoardTab(type);
+}
+
+void RefreshBoardTabIfShown(const UnitTypeKey& type) {
+    if (BoardShowsKind(type.kind)) installedBoard->RefreshBoardTab(type);
+}
+
+void RebuildBoardIfLinked() {
+    if (installedBoard) installedBoard->RebuildBoard();
+}
+
+void RefreshBoardItemsIfLinked(bool recount) {
+    if (installedBoard) installedBoard->RefreshBoardItems(recount);
+}
+
+void ChangeUnitState(const QString& unitNumber, const QString& newState) {
+    if (installedBoard) {
+        installedBoard->SetUnitState(unitNumber, newState);
+        return;
+    }
+    Query& change =
+        ChangeQuery(QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
+    change.bindText(QStringLiteral("zt"), newState);
+    change.bindText(QStringLiteral("bh"), unitNumber);
+    change.exec();
+}
+
+void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState) {
+    if (installedBoard) installedBoard->AdjustBoardCounters(oldState, newState);
+}
+
+int ShownBoardModeOrDefault() { return installedBoard ? installedBoard->ShownBoardMode() : 1; }

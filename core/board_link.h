@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+
+#include "core/unit_type_key.h"
+
+// The console's board as every other window reaches it. The console's board
+// (ConsoleBoard) implements this interface and is installed with SetBoardLink
+// when the console is created; without a link the windows write the database
+// and leave the board alone (tests, tools).
+class BoardLink {
+  public:
+    virtual ~BoardLink() = default;
+
+    // 1 while the board shows wristband types ("手牌类"), 2 while it shows room
+    // types ("区域类").
+    virtual int ShownBoardMode() const = 0;
+
+    // Appends an empty tab for a new type of the shown kind, captioned
+    // BoardTabCaption(type), with its list view in the next board slot.
+    virtual void AddBoardTab(const UnitTypeKey& type) = 0;
+    // Lists the units of the type again in the first tab captioned
+    // BoardTabCaption(type); nothing when the board shows the other kind or
+    // no tab matches. Counters are left to the board's periodic refresh.
+    virtual void RefreshBoardTab(const UnitTypeKey& type) = 0;
+    // Destroys every tab and builds them again for the current mode, clears
+    // the selected board item and recomputes the five counters.
+    virtual void RebuildBoard() = 0;
+    // Every tab's items listed again; with `recount` the counters too.
+    virtual void RefreshBoardItems(bool recount) = 0;
+
+    // Writes the unit's state to [手牌房间] and gives its first board item the
+    // state's icon.
+    virtual void SetUnitState(const QString& unitNumber, const QString& newState) = 0;
+    // The first board item with this caption gets the state's icon; false
+    // when none shows the unit. The database is left alone.
+    virtual bool SetBoardItemIcon(const QString& unitNumber, const QString& state) = 0;
+    // Counter of the old state - 1, of the new state + 1.
+    virtual void AdjustBoardCounters(const QString& oldState, const QString& newState) = 0;
+    // The caption of the selected board item; empty when none is selected.
+    virtual QString SelectedUnitNumber() const = 0;
+};
+
+// Installs the board (nullptr removes it); returns the previous one.
+BoardLink* SetBoardLink(BoardLink* link);
+BoardLink* CurrentBoardLink();
+
+// The caption of a type's board tab: name + "(" + nature + ")" for a
+// wristband type, the name alone for a room type.
+QString BoardTabCaption(const UnitTypeKey& type);
+
+// Whether the board shows types of this kind (mode 1 and "手牌类", mode 2 and
+// "区域类"); false without a board.
+bool BoardShowsKind(const QString& kind);
+
+// The board operations as the other windows call them: each does nothing to
+// the board without a link, and the tab operations act only when the board
+// shows the type's kind.
+void AddBoardTabIfShown(const UnitTypeKey& type);
+void RefreshBoardTabIfShown(const UnitTypeKey& type);
+void RebuildBoardIfLinked();
+void RefreshBoardItemsIfLinked(bool recount);
+// [手牌房间].[状态] of the unit := newState, and its board icon when a board is
+// linked.
+void ChangeUnitState(const QString& unitNumber, const QString& newState);
+void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState);
+// The board's mode; 1 (wristbands) without a board.
+int ShownBoardModeOrDefault();
