@@ -79,6 +79,8 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     // run that command's target. "NewListViewDblClick" is the board's double
     // click. An empty function removes the target.
     void SetCommandTarget(const QString& handler, std::function<void()> open);
+    // The list view of the board's last double click, for its target.
+    QListWidget* DoubleClickedListView = nullptr;
     bool HasCommandTarget(const QString& handler) const;
     // Runs a command of the table: its checks, then its target. False when a
     // check stopped it.

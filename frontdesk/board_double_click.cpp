@@ -1,0 +1,62 @@
+#include "frontdesk/board_double_click.h"
+
+#include <QListWidget>
+
+#include "core/console_window.h"
+#include "core/operator_rights.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+
+void BoardDoubleClick::AddRow(int boardMode, const QString& state, const QString& rightsName,
+                              Opener open) {
+    rows_.append({boardMode, state, rightsName, std::move(open)});
+}
+
+bool BoardDoubleClick::HasRow(int boardMode, const QString& state) const {
+    for (const Row& row : rows_) {
+        if (row.boardMode == boardMode && row.state == state) return true;
+    }
+    return false;
+}
+
+const BoardDoubleClick::Row* BoardDoubleClick::FindRow(int boardMode, const QString& state) const {
+    const Row* anyOther = nullptr;
+    for (const Row& row : rows_) {
+        if (row.boardMode != boardMode) continue;
+        if (row.state == state && !state.isEmpty()) return &row;
+        if (row.state == kAnyOtherState && !anyOther) anyOther = &row;
+    }
+    return anyOther;
+}
+
+BoardUnit BoardDoubleClick::ReadBoardUnit(const QString& number) {
+    Query& q = vexmorDMForm->ADOQ_spfjbhxx;
+    q.close();
+    q.bindText(QStringLiteral("bh"), number);
+    q.open();
+    BoardUnit unit;
+    unit.number = number;
+    if (!q.eof()) {
+        unit.kind = q.field(QStringLiteral("类型")).asString();
+        unit.name = q.field(QStringLiteral("名称")).asString();
+        unit.nature = q.field(QStringLiteral("性质")).asString();
+        unit.state = q.field(QStringLiteral("状态")).asString();
+        unit.guests = q.field(QStringLiteral("人数")).asInt();
+        unit.guestWristbands = q.field(QStringLiteral("来宾手牌")).asString();
+    }
+    q.close();
+    return unit;
+}
+
+void BoardDoubleClick::Run(QListWidget* view) {
+    console_.SelectedBoardItem = nullptr;
+    if (!view) return;
+    const QList<QListWidgetItem*> selected = view->selectedItems();
+    if (selected.isEmpty()) return;
+    console_.SelectedBoardItem = selected.first();
+    const BoardUnit unit = ReadBoardUnit(selected.first()->text());
+    const Row* row = FindRow(console_.BoardMode, unit.state);
+    if (!row || !row->open) return;
+    if (!row->rightsName.isEmpty() && !CheckOperatorRight(row->rightsName)) return;
+    row->open(unit);
+}
