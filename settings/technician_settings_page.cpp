@@ -109,9 +109,10 @@ void TechnicianSettingsPage::BitBtn18Click() {
             free.exec();
             free.close();
         }
+        guard.afterCommit(
+            [] { ShowPrompt(QStringLiteral("设置保存成功！"), PromptKind::Warning); });
         guard.commit();
     }
-    ShowPrompt(QStringLiteral("设置保存成功！"), PromptKind::Warning);
 }
 
 void TechnicianSettingsPage::BitBtn19Click() {

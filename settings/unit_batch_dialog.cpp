@@ -92,11 +92,11 @@ void TplspfjForm::BitBtn1Click() {
             const RoomGoodsTerms terms = ReadRoomGoodsTerms(*type);
             for (const QString& number : numbers) InsertRoomGoodsItem(number, type->name, terms);
         }
+        guard.afterCommit([key = *type] { RefreshBoardTabIfShown(key); });
         guard.commit();
     }
     units.open();
     if (rooms) goods.open();
-    RefreshBoardTabIfShown(*type);
     accept();
 }
 

@@ -88,11 +88,11 @@ void TspfjForm::BitBtn1Click() {
         change.exec();
         change.close();
         if (newRoom) InsertRoomGoodsItem(number, type->name, ReadRoomGoodsTerms(*type));
+        if (AddMode) guard.afterCommit([key = *type] { RefreshBoardTabIfShown(key); });
         guard.commit();
     }
     units.open();
     if (newRoom) goods.open();
-    if (AddMode) RefreshBoardTabIfShown(*type);
     accept();
 }
 

@@ -146,13 +146,13 @@ void UnitSettingsPage::BitBtn4Click() {
                       {{QStringLiteral("xmlb"), name}});
         }
         types.deleteCurrent();
+        guard.afterCommit(RebuildBoardIfLinked);
         guard.commit();
     }
     units.open();
     categories.open();
     goods.open();
     ReloadLists();
-    RebuildBoardIfLinked();
 }
 
 void UnitSettingsPage::BitBtn5Click() {
@@ -200,11 +200,11 @@ void UnitSettingsPage::BitBtn8Click() {
             DeleteRoomGoodsItem(number, name);
         }
         units.deleteCurrent();
+        guard.afterCommit([type] { RefreshBoardTabIfShown(type); });
         guard.commit();
     }
     if (type.isRoomType()) goods.open();
     ReloadLists();
-    RefreshBoardTabIfShown(type);
 }
 
 void UnitSettingsPage::ComboBox2Change() {

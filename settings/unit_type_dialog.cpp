@@ -222,6 +222,9 @@ void TfjlxForm::BitBtn1Click() {
             goods.exec();
             goods.close();
         }
+        if (AddMode) {
+            guard.afterCommit([key = UnitTypeKey{name, nature, kind}] { AddBoardTabIfShown(key); });
+        }
         guard.commit();
     }
     types.open();
@@ -236,7 +239,6 @@ void TfjlxForm::BitBtn1Click() {
             goodsList.open();
         }
     }
-    if (AddMode) AddBoardTabIfShown(UnitTypeKey{name, nature, kind});
     accept();
 }
 
