@@ -17,7 +17,7 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 }  // namespace
 
-const QStringList& FrontdeskWindows::HandlerNames() {
+const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
                                    QStringLiteral("ToolButton2Click"),
                                    QStringLiteral("NewListViewDblClick")};
@@ -61,5 +61,5 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
 
 FrontdeskWindows::~FrontdeskWindows() {
     console_.SetCommandTarget(QStringLiteral("NewListViewDblClick"), {});
-    for (const QString& handler : HandlerNames()) console_.SetCommandTarget(handler, {});
+    for (const QString& handler : CommandHandlers()) console_.SetCommandTarget(handler, {});
 }

@@ -25,7 +25,7 @@ class FrontdeskWindows {
     FrontdeskWindows& operator=(const FrontdeskWindows&) = delete;
 
     // The console handlers this set installs targets for.
-    static const QStringList& HandlerNames();
+    static const QStringList& CommandHandlers();
 
     std::unique_ptr<TyzhyForm> YzhyForm;
     std::unique_ptr<TkdxxreportForm> KdxxreportForm;
