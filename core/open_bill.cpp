@@ -140,6 +140,35 @@ void BookWristbandOpeningLines(const QString& bill, const QString& wristband, do
     BookTimeFeeLine(bill, wristband, type);
 }
 
+double RoomLinePrice(const QString& billingMode, const UnitTypeTerms& roomType) {
+    if (billingMode.isEmpty() || billingMode == QStringLiteral("不计费")) return 0;
+    if (billingMode == QStringLiteral("按全天计费")) return roomType.allDayPrice;
+    return HourlyUnitPrice(billingMode);
+}
+
+void BookRoomLine(const QString& bill, const QString& wristband, const QString& roomNumber,
+                  const QString& billingMode, double price) {
+    ConsumptionLine line;
+    line.bill = bill;
+    line.wristband = wristband;
+    line.code = roomNumber;
+    line.item = roomNumber + QStringLiteral("包间");
+    line.price = price;
+    line.quantity = 0;
+    line.amount = 0;
+    line.billingMode = billingMode;
+    InsertConsumptionLine(line);
+}
+
+bool BringsRoomAboveCapacity(qint64 capacity, qint64 guestsBefore, int position) {
+    return guestsBefore + position > capacity;
+}
+
+void BookOvercapacityLine(const QString& bill, const QString& wristband, double fee) {
+    if (MoneyEquals(fee, 0)) return;
+    BookFixedLine(bill, wristband, kOvercapacityCode, kOvercapacityItem, fee);
+}
+
 void ApplyFreeTicket(const QString& bill) {
     // The code is bound: written "001" in double quotes it would name a column.
     Query& q =
