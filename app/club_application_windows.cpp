@@ -1,5 +1,6 @@
 #include "app/club_application_windows.h"
 
+#include "cashier/cashier_windows.h"
 #include "core/board_link.h"
 #include "core/console_window.h"
 #include "core/login_window.h"
@@ -14,6 +15,7 @@ ClubApplicationWindows::~ClubApplicationWindows() {
     // The sets first, then the console and the login, then the splash if no
     // login released it, then the module.
     SetBoardLink(nullptr);
+    Cashier.reset();
     Members.reset();
     Settings.reset();
     MainForm.reset();
@@ -38,5 +40,6 @@ QWidget* ClubApplicationWindows::CreateWindows() {
 
     Settings = std::make_unique<SettingsWindows>(*MainForm);
     Members = std::make_unique<MembersWindows>(*MainForm);
+    Cashier = std::make_unique<CashierWindows>(*MainForm);
     return LoginForm.get();
 }

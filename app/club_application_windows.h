@@ -5,6 +5,7 @@
 
 #include "db/data_module.h"
 
+class CashierWindows;
 class MembersWindows;
 class SettingsWindows;
 class TLoginForm;
@@ -31,6 +32,7 @@ class ClubApplicationWindows {
     std::unique_ptr<TmainForm> MainForm;
     std::unique_ptr<SettingsWindows> Settings;
     std::unique_ptr<MembersWindows> Members;
+    std::unique_ptr<CashierWindows> Cashier;
 
   private:
     // Creates every window and wires them; returns the login window.
