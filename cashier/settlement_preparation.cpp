@@ -219,7 +219,6 @@ void Prepare(TsyjzForm& window, const Scope& scope) {
     const QString number = NextDailyNumber(DailyNumberKind::SettledBill);
     FillScratchLists(scope);
     Query& list = vexmorDMForm->ADODS_tmpjzd;
-    SetUpGrid(ui);
 
     const CheckoutSettings settings = ReadCheckoutSettings();
     const DiscountOutcome discount =

@@ -247,8 +247,10 @@ TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {
         pay(w, 100);
         press(w);
     });
-    prepare("A02", false, [this](QWidget* w) {
+    const QString remark = QString(298, QChar(u'长')) + "'\"";
+    prepare("A02", false, [this, &remark](QWidget* w) {
         EXPECT_EQ(w->findChild<QLabel*>("Label17")->text(), "ZD202403150002");
+        w->findChild<QLineEdit*>("Edit2")->setText(remark);
         // A recharge takes the next number while the window is open.
         execute(
             "insert into [结帐单号] ([开单日期],[单据号]) values('2024-03-15 00:00:00',"
@@ -258,8 +260,23 @@ TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {
     });
     EXPECT_EQ(scalar("select group_concat([帐单号]) from [结帐单]").toString(),
               "ZD202403150001,ZD202403150003");
+    EXPECT_EQ(scalar("select [结帐备注] from [结帐单] where [帐单号]='ZD202403150001'").toString(),
+              "*");
+    EXPECT_EQ(scalar("select [结帐备注] from [结帐单] where [帐单号]='ZD202403150003'").toString(),
+              remark);
     EXPECT_TRUE(previews.last().hasText("结帐单号：ZD202403150003"));
     EXPECT_EQ(text("Label17"), "ZD202403150003");
+}
+
+TEST_F(CommitTest, ADepositAboveTheBillIsSettledAsTheTableSays) {
+    OpenBill(db(), "KD2", "A02", 50);
+    AddLine(db(), "KD2", "A02", {"G1", "啤酒", 30});
+    prepare("A02", false, [](QWidget* w) {
+        EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "-20.00");
+        press(w);
+    });
+    EXPECT_EQ(scalar("select [押金]||'/'||[现金]||'/'||[实收金额] from [结帐单]").toString(),
+              "50.0/30.0/30.0");
 }
 
 TEST_F(CommitTest, AFailedWriteLeavesNoTrace) {
