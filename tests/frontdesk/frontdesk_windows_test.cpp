@@ -48,9 +48,7 @@ class FrontdeskWindowsTest : public FrontdeskFixture {
     }
     void denyCheckIn() {
         SetCurrentOperatorName("收银员");
-        execute(
-            "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
-            "values('收银员','前台','顾客开单',0)");
+        test_rows::GiveRight(db(), "收银员", "顾客开单", false);
     }
     int iconOf(const QString& number) {
         for (QListWidget* view : console->BoardListViews) {
