@@ -42,5 +42,7 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
     Sets.Create<CashierWindows>(*MainForm);
+    // Its first pass runs once the start-up has shown the login.
+    MainForm->StartBoardWorker();
     return LoginForm.get();
 }

@@ -11,24 +11,30 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <stdexcept>
 
+#include "core/board_worker.h"
 #include "core/console_commands.h"
 #include "core/console_icons.h"
+#include "core/instant_reminders.h"
 #include "core/operation_manual.h"
+#include "core/reminder_window.h"
 #include "core/sentinels.h"
 #include "core/settings_file.h"
 #include "core/shutdown.h"
 #include "core/unit_info.h"
+#include "core/worker_pass.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/installation.h"
 #include "platform/data/query.h"
 #include "platform/data/query_table_model.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/error_report.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
@@ -135,7 +141,43 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TmainFor
     if (DataModuleOpen()) FormCreate();
 }
 
-TmainForm::~TmainForm() { delete ui; }
+TmainForm::~TmainForm() {
+    if (obthrd_ChangeCdje) obthrd_ChangeCdje->StopWorker();
+    delete ui;
+}
+
+bool TmainForm::StartBoardWorker(int intervalMs) {
+    if (!obthrd_ChangeCdje) {
+        obthrd_ChangeCdje = std::make_unique<BoardWorkerThread>(
+            WorkerRunning, WorkerFirstPassDone, this, [this] { RunBoardPass(); }, intervalMs);
+    }
+    if (obthrd_ChangeCdje->isRunning()) return false;
+    obthrd_ChangeCdje->IntervalMs = intervalMs;
+    if (!obthrd_ChangeCdje->StartWorker()) return false;
+    QPointer<TmainForm> self(this);
+    AddBackgroundStop([self] {
+        if (self && self->obthrd_ChangeCdje) self->obthrd_ChangeCdje->StopWorker();
+    });
+    return true;
+}
+
+void TmainForm::RunBoardPass() {
+    WorkerPassHooks hooks;
+    hooks.reminderWindowShown = [this] { return txckForm && txckForm->isVisible(); };
+    hooks.showReminders = [this] {
+        if (txckForm) ShowReminders(*txckForm, *this);
+    };
+    QStringList errors;
+    try {
+        errors = RunWorkerPass(WorkerRunning, hooks, Now()).errors;
+    } catch (...) {
+        errors << UncaughtErrorText(std::current_exception());
+    }
+    if (!errors.isEmpty()) {
+        ReportUncaught(std::make_exception_ptr(
+            std::runtime_error(errors.join(QLatin1Char('\n')).toStdString())));
+    }
+}
 
 void TmainForm::BuildPopupMenus() {
     struct Entry {
@@ -252,6 +294,7 @@ void TmainForm::FormCreate() {
     EmptyConsumptionGrid();
     RebuildBoard();
     EmptyInstantReminders();
+    if (!txckForm) txckForm = std::make_unique<TtxckForm>();
 }
 
 void TmainForm::ReadSmsAndVoiceSettings() {

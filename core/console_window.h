@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "core/board.h"
 
@@ -13,6 +14,8 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QTimer;
+class BoardWorkerThread;
+class TtxckForm;
 struct UnitInfo;
 namespace Ui {
 class TmainForm;
@@ -67,6 +70,20 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     bool VoicePromptEnabled = false;
     double AnnounceAmount = 0;
     std::atomic<bool> AnnouncePending{false};
+
+    // The background worker: started by StartBoardWorker (the program does
+    // so once all windows exist), stopped by the exit path.
+    std::atomic<bool> WorkerRunning{false};
+    bool WorkerFirstPassDone = false;
+    std::unique_ptr<BoardWorkerThread> obthrd_ChangeCdje;
+    // The reminder window, which the worker's passes bring up.
+    std::unique_ptr<TtxckForm> txckForm;
+    // Starts the worker (a second start while it runs is refused: false) and
+    // registers its stop with the exit path.
+    bool StartBoardWorker(int intervalMs = 30000);
+    // One pass of the worker on this thread; the errors of its rows are
+    // reported once after it.
+    void RunBoardPass();
 
     // What a command opens once its checks have passed, by its handler name
     // ("ToolButton7Click"); the entries that are the same as another command

@@ -162,10 +162,12 @@ double UnitAllDayPrice(const QString& unit) {
 }
 
 double TimedFee(const QString& unit, const QString& billingType, const QDateTime& start,
-                qint64 lineId, const QDateTime& now) {
+                qint64 lineId, const QDateTime& now, std::optional<double>* switchedPrice) {
     const AllDayBillingSettings settings = ReadAllDayBillingSettings();
+    if (switchedPrice) switchedPrice->reset();
     if (SwitchesToAllDay(start, now, settings)) {
         const double price = UnitAllDayPrice(unit);
+        if (switchedPrice) *switchedPrice = price;
         Query& q = ChangeQuery(QStringLiteral(
             "update [顾客消费] set [计费方式]=:xfxm,[项目单价]=:xmdj where [编号]=:bh"));
         q.bindText(QStringLiteral("xfxm"), kAllDayBilling);

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 #include "platform/ui/clock.h"
 
@@ -69,6 +70,8 @@ double UnitAllDayPrice(const QString& unit);
 
 // The fee of line `lineId` billed by `billingType` now. When the line
 // switches to billing by days it is rewritten to "按全天计费" at the unit's
-// all-day price and priced by days.
+// all-day price and priced by days; `switchedPrice`, when given, then holds
+// that price and stays empty otherwise.
 double TimedFee(const QString& unit, const QString& billingType, const QDateTime& start,
-                qint64 lineId, const QDateTime& now = Now());
+                qint64 lineId, const QDateTime& now = Now(),
+                std::optional<double>* switchedPrice = nullptr);

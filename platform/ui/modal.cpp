@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/open_modals.h"
+
 namespace {
 
 // Ends a local event loop when the watched window is hidden or closed.
@@ -53,6 +55,7 @@ ModalSeam* installedModal = nullptr;
 }  // namespace
 
 int PrepareAndShow(QWidget* window) {
+    OpenModalScope open;
     ModalSeam* seam = installedModal ? installedModal : &RealModal();
     return seam->show(window);
 }

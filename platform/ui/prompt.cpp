@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "platform/ui/open_modals.h"
+
 namespace {
 
 class MessageBoxPrompt : public PromptSeam {
@@ -44,6 +46,7 @@ PromptSeam* installedPrompt = nullptr;
 }  // namespace
 
 bool ShowPrompt(const QString& text, PromptKind kind, const QString& caption, QWidget* parent) {
+    OpenModalScope open;
     PromptSeam* seam = installedPrompt ? installedPrompt : &RealPrompt();
     return seam->show(text, kind, caption, parent);
 }
