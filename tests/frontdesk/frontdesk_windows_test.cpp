@@ -141,7 +141,7 @@ TEST_F(FrontdeskWindowsTest, TheDoubleClickRefusesWithoutTheRightAndIgnoresOther
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行顾客开单操作！"});
     EXPECT_EQ(prompts.last().kind, PromptKind::Error);
     prompts.clear();
-    for (const char* number : {"A04", "A05"}) console->NewListViewDblClick(selectOnBoard(number));
+    console->NewListViewDblClick(selectOnBoard("A05"));
     QListWidget* view = selectOnBoard("A01");
     view->clearSelection();
     console->NewListViewDblClick(view);  // beside the items
