@@ -36,8 +36,9 @@ ItemFacts ReadItemFacts(const QString& code) {
 }
 
 RoomItemFacts ReadRoomItemFacts(const QString& category) {
-    Query q(Db(), QStringLiteral("select [最低消费],[免门票] from [房间类型] where "
-                                 "[项目名称]=:xmmc and [项目类型]='区域类' order by rowid limit 1"));
+    Query q(Db(),
+            QStringLiteral("select [最低消费],[免门票] from [房间类型] where "
+                           "[项目名称]=:xmmc and [项目类型]='区域类' order by rowid limit 1"));
     q.bindText(QStringLiteral("xmmc"), category);
     q.open();
     RoomItemFacts facts;
@@ -93,8 +94,8 @@ void CompWristbandTickets(const QString& bill, const QString& wristband) {
     q.exec();
 }
 
-void BookPackageContents(const QString& bill, const QString& wristband,
-                         const QString& packageCode, double quantity) {
+void BookPackageContents(const QString& bill, const QString& wristband, const QString& packageCode,
+                         double quantity) {
     Query items(Db(), QStringLiteral("select [项目编号],[项目名称] from [套票商品] where "
                                      "[套票编号]=:tpbh order by rowid"));
     items.bindText(QStringLiteral("tpbh"), packageCode);
@@ -113,8 +114,8 @@ void BookPackageContents(const QString& bill, const QString& wristband,
 }
 
 void OccupyRoom(const QString& roomNumber, const QString& wristband) {
-    Query& q = ChangeQuery(
-        QStringLiteral("update [手牌房间] set [状态]=:zt,[来宾手牌]=:sp,[人数]=:rs where [编号]=:bh"));
+    Query& q = ChangeQuery(QStringLiteral(
+        "update [手牌房间] set [状态]=:zt,[来宾手牌]=:sp,[人数]=:rs where [编号]=:bh"));
     q.bindText(QStringLiteral("zt"), kUnitOccupied);
     q.bindText(QStringLiteral("sp"), wristband + QStringLiteral(";"));
     q.bindInt(QStringLiteral("rs"), 1);

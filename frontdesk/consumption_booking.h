@@ -40,8 +40,8 @@ void CompWristbandTickets(const QString& bill, const QString& wristband);
 
 // One zero-price line per item of the package, in the order stored, with
 // the package's quantity.
-void BookPackageContents(const QString& bill, const QString& wristband,
-                         const QString& packageCode, double quantity);
+void BookPackageContents(const QString& bill, const QString& wristband, const QString& packageCode,
+                         double quantity);
 
 // The room taken by a wristband: "占用", wristband + ";", 1 guest. The room
 // board's item shows it occupied after the commit; the counters are left to

@@ -35,7 +35,8 @@ TxfdjreportForm::TxfdjreportForm() {
         .centred()
         .withFont(kFont, 11, true)
         .named(QStringLiteral("QRLabel1"));
-    title.addLabel(QStringLiteral("手牌号："), QRectF(0, 8, 0, 0)).named(QStringLiteral("QRLabel2"));
+    title.addLabel(QStringLiteral("手牌号："), QRectF(0, 8, 0, 0))
+        .named(QStringLiteral("QRLabel2"));
     title.addHLine(0, kTitleMm - 1, width, kDashed);
 
     ReportBand& header = layout.addBand(BandKind::ColumnHeader, kHeaderMm);

@@ -34,8 +34,8 @@ namespace {
 const QList<int> kGoodsWidths{50, kHiddenColumn, 90, 50, 50};
 // [编号], [手牌号], [项目编码], [消费项目], [单价], [打折比例], [数量], [金额],
 // [消费时间], [服务生], [记帐人], [计费方式].
-const QList<int> kLineWidths{kHiddenColumn, 50, kHiddenColumn, 90, 40, 50,
-                             40,            40, 120,           50, 50, kHiddenColumn};
+const QList<int> kLineWidths{kHiddenColumn, 50, kHiddenColumn, 90, 40, 50, 40, 40, 120, 50, 50,
+                             kHiddenColumn};
 const QString kReservedState = QStringLiteral("预订");
 
 TvexmorDMForm& Dm() { return *vexmorDMForm; }
@@ -127,10 +127,10 @@ void RebuildGoodsTree(QTreeWidget* tree) {
     for (; !goods.eof(); goods.next()) {
         QTreeWidgetItem* category = categories.value(goods.field(3).asString().toCaseFolded());
         if (!category) continue;
-        category->addChild(NewTreeNode(GoodsLeafText(goods.field(0).asString(),
-                                                     goods.field(1).asString(),
-                                                     goods.field(2).asDouble()),
-                                       icon));
+        category->addChild(
+            NewTreeNode(GoodsLeafText(goods.field(0).asString(), goods.field(1).asString(),
+                                      goods.field(2).asDouble()),
+                        icon));
     }
     root->setExpanded(true);
 }
@@ -273,8 +273,8 @@ void TzjxfForm::BitBtn1Click() {
         line.billingMode = item.billingMode;
         InsertConsumptionLine(line);
     }
-    RecordNewConsumption(BillNumber, WristbandNumber, SelectedItemName, SelectedItemPrice,
-                         quantity, amount, QStringLiteral("*"));
+    RecordNewConsumption(BillNumber, WristbandNumber, SelectedItemName, SelectedItemPrice, quantity,
+                         amount, QStringLiteral("*"));
     RecalcWristbandTotal(BillNumber, WristbandNumber);
     guard.commit();
     ReopenLines(ui->DBGrid2, BillNumber, WristbandNumber);

@@ -21,10 +21,10 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 }  // namespace
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
-    static const QStringList names{QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
-                                   QStringLiteral("ToolButton2Click"),
-                                   QStringLiteral("ToolButton4Click"), QStringLiteral("N40Click"),
-                                   QStringLiteral("NewListViewDblClick")};
+    static const QStringList names{
+        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),         QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -74,10 +74,9 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     console.SetCommandTarget(QStringLiteral("N40Click"), [technicians, &console] {
         OpenTechnicianChange(technicians, console.SelectedUnitNumber());
     });
-    DoubleClick.AddRow(kWristbandBoard, kUnitOccupied, QString(),
-                       [consumption](const BoardUnit& unit) {
-                           OpenConsumptionWindow(consumption, unit.number);
-                       });
+    DoubleClick.AddRow(
+        kWristbandBoard, kUnitOccupied, QString(),
+        [consumption](const BoardUnit& unit) { OpenConsumptionWindow(consumption, unit.number); });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }

@@ -68,8 +68,8 @@ Technician ReadTechnician(const QString& number) {
 }
 
 void SetTechnicianState(const QString& number, const QString& state, const QString& serving) {
-    Query& q = ChangeQuery(QStringLiteral(
-        "update [技师] set [当前状态]=:dqzt,[当前服务对象]=:fwdx where [编号]=:bh"));
+    Query& q = ChangeQuery(
+        QStringLiteral("update [技师] set [当前状态]=:dqzt,[当前服务对象]=:fwdx where [编号]=:bh"));
     q.bindText(QStringLiteral("dqzt"), state);
     q.bindText(QStringLiteral("fwdx"), serving);
     q.bindText(QStringLiteral("bh"), number);
@@ -143,8 +143,9 @@ void UpdateCommissionTechnician(qint64 lineId, const CommissionRow& row) {
 void InsertTechnicianReminder(const TechnicianReminder& reminder) {
     QString unitName;
     {
-        Query unit(vexmorDMForm->mainADOC,
-                   QStringLiteral("select [名称] from [手牌房间] where [编号]=:bh order by [编号]"));
+        Query unit(
+            vexmorDMForm->mainADOC,
+            QStringLiteral("select [名称] from [手牌房间] where [编号]=:bh order by [编号]"));
         unit.bindText(QStringLiteral("bh"), reminder.unitNumber);
         unit.open();
         if (!unit.eof()) unitName = unit.field(0).asString();
