@@ -94,9 +94,10 @@ double HourlyUnitPrice(const QString& billingMode) {
 
 namespace {
 
-// A fixed opening line: quantity 1, amount = price, no billing mode.
-void BookFixedLine(const QString& bill, const QString& wristband, const QString& code,
-                   const QString& item, double price) {
+// An opening line at a fixed price: quantity 1, amount = price, no billing
+// mode, rate 1, waiter "*".
+ConsumptionLine OpeningLine(const QString& bill, const QString& wristband, const QString& code,
+                            const QString& item, double price) {
     ConsumptionLine line;
     line.bill = bill;
     line.wristband = wristband;
@@ -104,6 +105,21 @@ void BookFixedLine(const QString& bill, const QString& wristband, const QString&
     line.item = item;
     line.price = price;
     line.amount = price;
+    return line;
+}
+
+void BookFixedLine(const QString& bill, const QString& wristband, const QString& code,
+                   const QString& item, double price) {
+    InsertConsumptionLine(OpeningLine(bill, wristband, code, item, price));
+}
+
+// A time-billed line: quantity 0 and amount 0 until time billing prices it.
+void BookTimeBilledLine(const QString& bill, const QString& wristband, const QString& code,
+                        const QString& item, double price, const QString& billingMode) {
+    ConsumptionLine line = OpeningLine(bill, wristband, code, item, price);
+    line.quantity = 0;
+    line.amount = 0;
+    line.billingMode = billingMode;
     InsertConsumptionLine(line);
 }
 
@@ -121,16 +137,8 @@ void BookMinimumChargeLine(const QString& bill, const QString& wristband, double
 
 void BookTimeFeeLine(const QString& bill, const QString& wristband, const UnitTypeTerms& type) {
     if (type.billingMode.isEmpty()) return;
-    ConsumptionLine line;
-    line.bill = bill;
-    line.wristband = wristband;
-    line.code = kTimeFeeCode;
-    line.item = kTimeFeeItem;
-    line.price = HourlyUnitPrice(type.billingMode);
-    line.quantity = 0;
-    line.amount = 0;
-    line.billingMode = type.billingMode;
-    InsertConsumptionLine(line);
+    BookTimeBilledLine(bill, wristband, kTimeFeeCode, kTimeFeeItem,
+                       HourlyUnitPrice(type.billingMode), type.billingMode);
 }
 
 void BookWristbandOpeningLines(const QString& bill, const QString& wristband, double ticketPrice,
@@ -138,6 +146,27 @@ void BookWristbandOpeningLines(const QString& bill, const QString& wristband, do
     BookTicketLine(bill, wristband, ticketPrice);
     if (withMinimumCharge) BookMinimumChargeLine(bill, wristband, type.minimumCharge);
     BookTimeFeeLine(bill, wristband, type);
+}
+
+double RoomLinePrice(const QString& billingMode, const UnitTypeTerms& roomType) {
+    if (billingMode.isEmpty() || billingMode == QStringLiteral("不计费")) return 0;
+    if (billingMode == QStringLiteral("按全天计费")) return roomType.allDayPrice;
+    return HourlyUnitPrice(billingMode);
+}
+
+void BookRoomLine(const QString& bill, const QString& wristband, const QString& roomNumber,
+                  const QString& billingMode, double price) {
+    BookTimeBilledLine(bill, wristband, roomNumber, roomNumber + QStringLiteral("包间"), price,
+                       billingMode);
+}
+
+bool BringsRoomAboveCapacity(qint64 capacity, qint64 guestsBefore, int position) {
+    return guestsBefore + position > capacity;
+}
+
+void BookOvercapacityLine(const QString& bill, const QString& wristband, double fee) {
+    if (MoneyEquals(fee, 0)) return;
+    BookFixedLine(bill, wristband, kOvercapacityCode, kOvercapacityItem, fee);
 }
 
 void ApplyFreeTicket(const QString& bill) {

@@ -79,6 +79,22 @@ void BookWristbandOpeningLines(const QString& bill, const QString& wristband, do
 // A minimum-charge line "abc123" "最低消费" of that amount when it is not 0.
 void BookMinimumChargeLine(const QString& bill, const QString& wristband, double amount);
 
+// The room lines of a room opening, on the main wristband:
+// - the price of the room line by the billing mode chosen: empty or "不计费"
+//   0; "按全天计费" the room type's [全天房价]; any other mode the [单位价格(元)]
+//   of the [钟点计费] row of that name (0 when there is none);
+double RoomLinePrice(const QString& billingMode, const UnitTypeTerms& roomType);
+// - the room line: code = the room number, item = number + "包间", quantity 0,
+//   amount 0, the billing mode chosen (time billing prices it);
+void BookRoomLine(const QString& bill, const QString& wristband, const QString& roomNumber,
+                  const QString& billingMode, double price);
+// - whether the k-th staged wristband (1-based) brings the room above its
+//   capacity, with `guestsBefore` guests in it already: guestsBefore + k >
+//   capacity;
+bool BringsRoomAboveCapacity(qint64 capacity, qint64 guestsBefore, int position);
+// - an overcapacity line "cde345" "超员费" of the fee, when it is not 0.
+void BookOvercapacityLine(const QString& bill, const QString& wristband, double fee);
+
 // A free-ticket room: every "001" line of the bill gets rate 0 and amount 0
 // (price and quantity stay).
 void ApplyFreeTicket(const QString& bill);

@@ -4,8 +4,6 @@
 
 #include "core/console_window.h"
 #include "core/operator_rights.h"
-#include "db/data_module.h"
-#include "platform/data/query.h"
 
 void BoardDoubleClick::AddRow(int boardMode, const QString& state, const QString& rightsName,
                               Opener open) {
@@ -29,32 +27,13 @@ const BoardDoubleClick::Row* BoardDoubleClick::FindRow(int boardMode, const QStr
     return anyOther;
 }
 
-BoardUnit BoardDoubleClick::ReadBoardUnit(const QString& number) {
-    Query& q = vexmorDMForm->ADOQ_spfjbhxx;
-    q.close();
-    q.bindText(QStringLiteral("bh"), number);
-    q.open();
-    BoardUnit unit;
-    unit.number = number;
-    if (!q.eof()) {
-        unit.kind = q.field(QStringLiteral("类型")).asString();
-        unit.name = q.field(QStringLiteral("名称")).asString();
-        unit.nature = q.field(QStringLiteral("性质")).asString();
-        unit.state = q.field(QStringLiteral("状态")).asString();
-        unit.guests = q.field(QStringLiteral("人数")).asInt();
-        unit.guestWristbands = q.field(QStringLiteral("来宾手牌")).asString();
-    }
-    q.close();
-    return unit;
-}
-
 void BoardDoubleClick::Run(QListWidget* view) {
     console_.SelectedBoardItem = nullptr;
     if (!view) return;
     const QList<QListWidgetItem*> selected = view->selectedItems();
     if (selected.isEmpty()) return;
     console_.SelectedBoardItem = selected.first();
-    const BoardUnit unit = ReadBoardUnit(selected.first()->text());
+    const BoardUnit unit = ReadUnitRow(selected.first()->text());
     const Row* row = FindRow(console_.BoardMode, unit.state);
     if (!row || !row->open) return;
     if (!row->rightsName.isEmpty() && !CheckOperatorRight(row->rightsName)) return;

@@ -3,20 +3,13 @@
 #include <QString>
 #include <functional>
 
+#include "core/unit_row.h"
+
 class QListWidget;
 class TmainForm;
 
-// The unit a double click on the board names: its [手牌房间] row (empty texts
-// and 0 when there is none).
-struct BoardUnit {
-    QString number;
-    QString kind;             // [类型]
-    QString name;             // [名称]
-    QString nature;           // [性质]
-    QString state;            // [状态]
-    qint64 guests = 0;        // [人数] (room board)
-    QString guestWristbands;  // [来宾手牌] (room board)
-};
+// The unit a double click on the board names: its [手牌房间] row.
+using BoardUnit = UnitRow;
 
 // The board's double click (NewListViewDblClick): the selected item of the
 // list view clicked becomes the console's SelectedBoardItem, its unit is
@@ -40,8 +33,6 @@ class BoardDoubleClick {
 
     // The double click on `view` (the console passes the list view).
     void Run(QListWidget* view);
-
-    static BoardUnit ReadBoardUnit(const QString& number);
 
   private:
     struct Row {

@@ -11,6 +11,7 @@
 #include "core/money.h"
 #include "core/open_bill.h"
 #include "core/sentinels.h"
+#include "core/unit_row.h"
 #include "core/unit_type_key.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -49,27 +50,6 @@ QTreeWidgetItem* NeighbourOf(QTreeWidget* tree, QTreeWidgetItem* node) {
 void SelectNeighbour(QTreeWidget* tree, QTreeWidgetItem* node) {
     QTreeWidgetItem* next = NeighbourOf(tree, node);
     if (next) tree->setCurrentItem(next);
-}
-
-struct StagedUnit {
-    QString name;
-    QString nature;
-    QString state;
-};
-
-StagedUnit ReadStagedUnit(const QString& number) {
-    Query& q = vexmorDMForm->ADOQ_spfjbhxx;
-    q.close();
-    q.bindText(QStringLiteral("bh"), number);
-    q.open();
-    StagedUnit unit;
-    if (!q.eof()) {
-        unit.name = q.field(QStringLiteral("名称")).asString();
-        unit.nature = q.field(QStringLiteral("性质")).asString();
-        unit.state = q.field(QStringLiteral("状态")).asString();
-    }
-    q.close();
-    return unit;
 }
 
 }  // namespace
@@ -295,7 +275,7 @@ void TlbdjForm::BitBtn1Click() {
     const double ticketPrice = TicketPrice();
     QString others;
     for (const QString& wristband : wristbands) {
-        const StagedUnit unit = ReadStagedUnit(wristband);
+        const UnitRow unit = ReadUnitRow(wristband);
         const bool isMain = wristband == mainWristband;
         OpenWristband(wristband, bill, isMain ? deposit : 0.0, remark);
         const UnitTypeTerms type = ReadUnitTypeTerms(unit.name, unit.nature);

@@ -1,8 +1,8 @@
 #include "frontdesk/guest_registration_openers.h"
 
 #include "core/board.h"
+#include "core/unit_row.h"
 #include "frontdesk/arrival_pick.h"
-#include "frontdesk/board_double_click.h"
 #include "frontdesk/guest_registration.h"
 #include "frontdesk/reservation_list.h"
 #include "platform/ui/modal.h"
@@ -15,7 +15,7 @@ void OpenGuestRegistration(TlbdjForm* registration) {
 
 void OpenGuestRegistrationFor(TlbdjForm* registration, TxzydbkForm* pick,
                               const QString& wristband) {
-    const BoardUnit unit = BoardDoubleClick::ReadBoardUnit(wristband);
+    const UnitRow unit = ReadUnitRow(wristband);
     registration->PickedReservations.clear();
     if (unit.state == kUnitReserved) {
         registration->PickedReservations = RunArrivalPick(pick, wristband);

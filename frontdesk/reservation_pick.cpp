@@ -1,6 +1,5 @@
 #include "frontdesk/reservation_pick.h"
 
-#include <QCloseEvent>
 #include <QTableView>
 
 #include "db/data_module.h"
@@ -59,21 +58,14 @@ void TxzydbkForm::BitBtn1Click() {
                 PickedReservations.append(list.fieldAt(row, key).asInt());
         }
     }
-    list.close();
-    ReloadQueryGrid(ui->DBGrid1, kPickWidths);
     accept();
 }
 
-void TxzydbkForm::BitBtn2Click() {
-    PickedReservations.clear();
-    PickList().close();
-    ReloadQueryGrid(ui->DBGrid1, kPickWidths);
-    reject();
-}
+void TxzydbkForm::BitBtn2Click() { reject(); }
 
-void TxzydbkForm::closeEvent(QCloseEvent* event) {
-    PickedReservations.clear();
+void TxzydbkForm::done(int result) {
+    if (result != QDialog::Accepted) PickedReservations.clear();
     PickList().close();
     ReloadQueryGrid(ui->DBGrid1, kPickWidths);
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }

@@ -32,7 +32,8 @@ class TxzydbkForm : public QDialog {
     void BitBtn2Click();                              // "取消"
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Every way out closes the list; only "确定" hands reservations over.
+    void done(int result) override;
 
   private:
     Ui::TxzydbkForm* ui;

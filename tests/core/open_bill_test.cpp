@@ -171,6 +171,38 @@ TEST_F(OpenBillTest, TicketPriceIsTheGoodsPriceOrZero) {
     EXPECT_DOUBLE_EQ(TicketPrice(), 0);
 }
 
+TEST_F(OpenBillTest, RoomLinesFollowTheChosenModeAndTheCapacity) {
+    execute(
+        "insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)]) "
+        "values('包间计时',60,88)");
+    UnitTypeTerms room;
+    room.allDayPrice = 388;
+    const std::pair<QString, double> prices[] = {
+        {"", 0}, {"不计费", 0}, {"按全天计费", 388}, {"包间计时", 88}, {"已删除的计费", 0}};
+    for (const auto& [mode, price] : prices) {
+        EXPECT_DOUBLE_EQ(RoomLinePrice(mode, room), price) << mode.toStdString();
+    }
+    BookRoomLine("B", "A01", "208", "包间计时", 88);
+    BookOvercapacityLine("B", "A01", 30);
+    BookOvercapacityLine("B", "A01", 0);
+    EXPECT_EQ(lines(), (QStringList{"B|A01|208|208包间|88|1|0|0|*|前台甲|包间计时",
+                                    "B|A01|cde345|超员费|30|1|1|30|*|前台甲|"}));
+
+    struct Case {
+        qint64 capacity, guests;
+        int position;
+        bool above;
+    };
+    const Case cases[] = {
+        {4, 0, 4, false}, {4, 0, 5, true}, {4, 3, 1, false},
+        {4, 3, 2, true},  {0, 0, 1, true}, {4, 6, 1, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BringsRoomAboveCapacity(c.capacity, c.guests, c.position), c.above)
+            << c.capacity << "/" << c.guests << "/" << c.position;
+    }
+}
+
 TEST_F(OpenBillTest, FreeTicketZeroesOnlyTheTicketsOfTheNewBill) {
     BookTicketLine("OLD", "A01", 20);
     BookTicketLine("NEW", "A02", 20);

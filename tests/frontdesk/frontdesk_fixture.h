@@ -1,6 +1,4 @@
 #pragma once
-#include <QAbstractItemModel>
-#include <QTableView>
 #include <QWidget>
 
 #include "core/current_operator.h"
@@ -8,6 +6,8 @@
 #include "platform/report/report_preview.h"
 #include "support/database_fixture.h"
 #include "support/recording_board.h"
+#include "support/table_rows.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 // A club with two wristband types and a handful of wristbands:
@@ -27,9 +27,7 @@ class FrontdeskFixture : public DatabaseFixture {
             "[最低消费],[全天房价],[超员费],[免门票]) values "
             "('男宾','手牌类','男','大厅计时',0,50,0,0,0),('女宾','手牌类','女','',0,0,0,0,0),"
             "('豪华包','区域类','包间','',4,200,0,0,1)");
-        execute(
-            "insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)]) "
-            "values('大厅计时',60,30)");
+        test_rows::AddHourlyBilling(db(), QStringLiteral("大厅计时"), 60, 30);
         addUnit("A01", "男宾", "男", "可供");
         addUnit("A02", "男宾", "男", "可供");
         addUnit("A03", "男宾", "男", "可供");
@@ -77,17 +75,7 @@ class FrontdeskFixture : public DatabaseFixture {
 
     template <class T>
     static T* control(QWidget* window, const char* name) {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // The texts of one column of a grid, top to bottom.
-    static QStringList columnTexts(QTableView* grid, int column) {
-        QStringList texts;
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            texts << grid->model()->index(row, column).data().toString();
-        }
-        return texts;
+        return FindOwnControl<T>(window, QString::fromLatin1(name));
     }
 
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0))};

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "core/console_window.h"
@@ -22,9 +23,7 @@ class FrontdeskWindowsTest : public WithConsole<FrontdeskFixture> {
   protected:
     void denyCheckIn() {
         SetCurrentOperatorName("收银员");
-        execute(
-            "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
-            "values('收银员','前台','顾客开单',0)");
+        test_rows::GiveRight(db(), "收银员", "顾客开单", false);
     }
     int iconOf(const QString& number) {
         for (QListWidget* view : console->BoardListViews) {
@@ -121,6 +120,28 @@ TEST_F(FrontdeskWindowsTest, TheDoubleClickRefusesWithoutTheRightAndIgnoresOther
     EXPECT_TRUE(prompts.empty());
     EXPECT_TRUE(modals.shown().isEmpty());
     EXPECT_EQ(count("顾客开单"), 0);
+}
+
+TEST_F(FrontdeskWindowsTest, RegistrationVerifiesAMemberAndStagesByDoubleClick) {
+    TlbdjForm* registration = windows->LbdjForm.get();
+    registration->PrepareEmpty();
+    auto* free = control<QTreeWidget>(registration, "TreeView1");
+    QTreeWidgetItem* a01 = free->topLevelItem(0)->child(0);
+    free->setCurrentItem(a01);
+    free->itemDoubleClicked(a01, 0);
+    EXPECT_EQ(control<QLineEdit>(registration, "Edit2")->text(), "A01");
+    auto* staged = control<QTreeWidget>(registration, "TreeView2");
+    QTreeWidgetItem* node = staged->topLevelItem(0)->child(0);
+    staged->setCurrentItem(node);
+    staged->itemDoubleClicked(node, 0);
+    EXPECT_EQ(staged->topLevelItemCount(), 0);
+    EXPECT_EQ(registration->StagedCount, 0);
+
+    QString number = "unchanged";
+    modals.on("TyzhyForm", [&](QWidget* w) { number = control<QLineEdit>(w, "Edit1")->text(); });
+    QTest::mouseClick(control<QLabel>(registration, "Label8"), Qt::LeftButton);
+    EXPECT_EQ(modals.shown(), QStringList{"TyzhyForm"});
+    EXPECT_EQ(number, "");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class ReservationListTest : public FrontdeskFixture {
     }
     QTableView* grid() { return control<QTableView>(list.get(), "DBGrid1"); }
     // The [房间编号] column of the rows shown.
-    QStringList unitsShown() { return columnTexts(grid(), 3); }
+    QStringList unitsShown() { return GridColumnTexts(grid(), 3); }
     // Makes the row of this reservation current.
     void pick(qint64 key) {
         Query& q = dm().ADODS_ydbj;
@@ -286,7 +286,7 @@ TEST_F(ArrivalPickTest, ListsTheActiveReservationsOfTheUnitByArrival) {
     QStringList names;
     QList<bool> hidden;
     modals.on<TxzydbkForm>([&](TxzydbkForm* w) {
-        names = columnTexts(control<QTableView>(w, "DBGrid1"), 1);
+        names = GridColumnTexts(control<QTableView>(w, "DBGrid1"), 1);
         auto* g = control<QTableView>(w, "DBGrid1");
         hidden = {g->isColumnHidden(4), g->columnWidth(0) == 110, g->columnWidth(3) == 100};
         w->BitBtn1Click();
