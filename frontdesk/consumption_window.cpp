@@ -9,10 +9,10 @@
 #include "core/board.h"
 #include "core/money.h"
 #include "core/open_bill.h"
+#include "core/unit_row.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "frontdesk/arrival_pick.h"
-#include "frontdesk/board_double_click.h"
 #include "frontdesk/consumption_booking.h"
 #include "frontdesk/consumption_rules.h"
 #include "frontdesk/consumption_slip.h"
@@ -223,7 +223,7 @@ void TzjxfForm::BitBtn1Click() {
     const QString roomNumber = RoomNumberOfItem(SelectedItemName);
 
     QList<qint64> arrivals;
-    if (takesRoom && BoardDoubleClick::ReadBoardUnit(roomNumber).state == kReservedState)
+    if (takesRoom && ReadUnitRow(roomNumber).state == kReservedState)
         arrivals = RunArrivalPick(XzydbkForm, roomNumber);
     if (room.isRoom) {
         const QString holder = LineHolder(SelectedItemName);

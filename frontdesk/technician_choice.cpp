@@ -6,8 +6,8 @@
 #include "core/money.h"
 #include "core/open_bill.h"
 #include "core/room_line.h"
+#include "core/unit_row.h"
 #include "db/data_module.h"
-#include "frontdesk/board_double_click.h"
 #include "frontdesk/consumption_booking.h"
 #include "frontdesk/technician_service.h"
 #include "platform/data/query.h"
@@ -189,7 +189,7 @@ void OpenTechnicianChange(TxzjsForm* dialog, const QString& roomNumber) {
     dialog->BillNumber = line.bill;
     dialog->Quantity = line.quantity;
     dialog->UnitPrice = line.price;
-    dialog->ItemCategory = BoardDoubleClick::ReadBoardUnit(roomNumber).name;
+    dialog->ItemCategory = ReadUnitRow(roomNumber).name;
     dialog->ItemCode = roomNumber;
     dialog->Confirmed = 0;
     dialog->ChangeMode = true;

@@ -83,7 +83,7 @@ class ConsumptionFixture : public FrontdeskFixture {
     // The goods item of that code clicked in the list.
     void pickGoods(const QString& code) {
         auto* grid = control<QTableView>(window.get(), "DBGrid1");
-        const QStringList codes = columnTexts(grid, 0);
+        const QStringList codes = GridColumnTexts(grid, 0);
         ASSERT_TRUE(codes.contains(code)) << code.toStdString();
         window->DBGrid1CellClick(grid->model()->index(codes.indexOf(code), 0));
     }
@@ -100,7 +100,7 @@ class ConsumptionFixture : public FrontdeskFixture {
     }
     void confirmIn(TxzjsForm* w, const QString& number, bool request, int minutes) {
         auto* grid = control<QTableView>(w, "DBGrid1");
-        const QStringList numbers = columnTexts(grid, 0);
+        const QStringList numbers = GridColumnTexts(grid, 0);
         ASSERT_TRUE(numbers.contains(number)) << number.toStdString();
         grid->selectRow(numbers.indexOf(number));
         if (request) control<QRadioButton>(w, "RadioButton2")->setChecked(true);

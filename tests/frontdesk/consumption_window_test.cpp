@@ -40,7 +40,7 @@ TEST_F(ConsumptionWindowTest, PreparationShowsTheWristbandItsBillAndAnEmptyBooki
     EXPECT_TRUE(goods->isColumnHidden(1));
     EXPECT_EQ(goods->columnWidth(2), 90);
     auto* lineGrid = control<QTableView>(window.get(), "DBGrid2");
-    EXPECT_EQ(columnTexts(lineGrid, 3), QStringList{"门票"});
+    EXPECT_EQ(GridColumnTexts(lineGrid, 3), QStringList{"门票"});
     for (int hidden : {0, 2, 11}) EXPECT_TRUE(lineGrid->isColumnHidden(hidden)) << hidden;
     EXPECT_EQ(lineGrid->columnWidth(8), 120);
 
@@ -198,7 +198,7 @@ TEST_F(ConsumptionWindowTest, SearchingFiltersTheListLiterallyAndLeavesTheTree) 
                  {"", {"001", "002", "003", "G1", "G2", "M1", "R02", "T1", "T2"}}};
     for (const auto& c : cases) {
         search->setText(c.text);
-        EXPECT_EQ(columnTexts(goods, 0), c.codes) << c.text;
+        EXPECT_EQ(GridColumnTexts(goods, 0), c.codes) << c.text;
     }
     search->setText("可");
     EXPECT_EQ(control<QTreeWidget>(window.get(), "TreeView1")->topLevelItem(0)->childCount(), 6);

@@ -171,12 +171,12 @@ TEST_F(TechnicianChoiceTest, TheListShowsTheShiftSearchesAndIgnoresAnEmptyConfir
     addTechnician("T04", "夜班", "闲", {}, "22:00:00", "06:00:00");  // compared as text
     technicians->PrepareForItem("足疗");
     auto* grid = control<QTableView>(technicians.get(), "DBGrid1");
-    EXPECT_EQ(columnTexts(grid, 0), (QStringList{"T01", "T02", "T03"}));
+    EXPECT_EQ(GridColumnTexts(grid, 0), (QStringList{"T01", "T02", "T03"}));
     EXPECT_EQ(grid->columnWidth(4), 100);
     EXPECT_EQ(control<QLabel>(technicians.get(), "Label5")->text(), "足疗");
     auto* search = control<QLineEdit>(technicians.get(), "Edit1");
     search->setText("李");
-    EXPECT_EQ(columnTexts(grid, 0), QStringList{"T02"});
+    EXPECT_EQ(GridColumnTexts(grid, 0), QStringList{"T02"});
     search->setText("'*%");
     EXPECT_EQ(grid->model()->rowCount(), 0);
     technicians->BitBtn1Click();
