@@ -51,6 +51,14 @@ QString BillOfWristband(const QString& wristband) {
     return q.eof() ? QString() : q.field(0).asString();
 }
 
+void CloseLists(QTableView* goodsGrid, QTableView* lineGrid) {
+    GoodsList().clearFilter();
+    GoodsList().close();
+    Lines().close();
+    ReloadQueryGrid(goodsGrid, kGoodsWidths);
+    ReloadQueryGrid(lineGrid, kLineWidths);
+}
+
 }  // namespace
 
 TzjxfForm::TzjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TzjxfForm) {
@@ -86,6 +94,8 @@ TzjxfForm::TzjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TzjxfForm) {
     connect(ui->BitBtn7, &QPushButton::clicked, this, &TzjxfForm::BitBtn7Click);
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TzjxfForm::BitBtn4Click);
     connect(ui->BitBtn6, &QPushButton::clicked, this, &TzjxfForm::BitBtn6Click);
+    // Escape ends the dialog without a close event.
+    connect(this, &QDialog::finished, this, [this] { CloseLists(ui->DBGrid1, ui->DBGrid2); });
 }
 
 TzjxfForm::~TzjxfForm() { delete ui; }
@@ -294,18 +304,6 @@ void TzjxfForm::BitBtn4Click() {
     XfdjreportForm->Preview(bookings, WristbandNumber);
     bookings.close();
 }
-
-namespace {
-
-void CloseLists(QTableView* goodsGrid, QTableView* lineGrid) {
-    GoodsList().clearFilter();
-    GoodsList().close();
-    Lines().close();
-    ReloadQueryGrid(goodsGrid, kGoodsWidths);
-    ReloadQueryGrid(lineGrid, kLineWidths);
-}
-
-}  // namespace
 
 void TzjxfForm::BitBtn6Click() {
     CloseLists(ui->DBGrid1, ui->DBGrid2);

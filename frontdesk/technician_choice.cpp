@@ -58,6 +58,8 @@ TxzjsForm::TxzjsForm(QWidget* parent) : QDialog(parent), ui(new Ui::TxzjsForm) {
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TxzjsForm::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TxzjsForm::BitBtn2Click);
     connect(ui->DBGrid1, &QTableView::doubleClicked, this, &TxzjsForm::DBGrid1DblClick);
+    // Escape and the title bar's button end the dialog too.
+    connect(this, &QDialog::finished, this, [this] { CloseList(ui->DBGrid1); });
 }
 
 TxzjsForm::~TxzjsForm() { delete ui; }

@@ -234,6 +234,9 @@ TEST_F(ConsumptionWindowTest, LeavingClosesBothListsAndKeepsTheBookingList) {
     EXPECT_EQ(count("新增消费"), 1);
     window->PrepareFor("A04");
     EXPECT_EQ(control<QTableView>(window.get(), "DBGrid1")->model()->rowCount(), 9);
+    window->reject();  // Escape
+    EXPECT_FALSE(vexmorDMForm->ADODS_xmqd.isOpen());
+    EXPECT_FALSE(vexmorDMForm->ADOQ_gkxf.isOpen());
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ TEST_F(TechnicianChoiceTest, TheListShowsTheShiftSearchesAndIgnoresAnEmptyConfir
     EXPECT_EQ(technicians->Confirmed, 0);
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(count("员工提成"), 0);
+    technicians->reject();  // Escape
+    EXPECT_FALSE(vexmorDMForm->ADOQ_xzfws.isOpen());
 }
 
 class TechnicianChangeTest : public TechnicianChoiceTest {
