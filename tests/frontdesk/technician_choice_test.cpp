@@ -152,6 +152,20 @@ TEST_F(TechnicianChoiceTest, APackageThroughTheChoiceTiesTheCommissionToThePacka
     expectTotalIsLineSum();
 }
 
+TEST_F(TechnicianChoiceTest, TheCommissionRowNamesTheServiceLineEvenWhenANewerLineFollows) {
+    // Another writer books a line right after the service's: the largest
+    // [编号] of the table is then not the service's line.
+    execute(
+        "create trigger another_line after insert on [顾客消费] when new.[消费项目]='足疗' begin "
+        "insert into [顾客消费] ([帐单号],[手牌号],[消费项目]) values('KD09','B01','别处'); end");
+    chooseTechnician("T01", false, 30);
+    add("M1");
+    const qint64 service = lineId("足疗");
+    EXPECT_LT(service, scalar("select max([编号]) from [顾客消费]").toLongLong());
+    EXPECT_EQ(scalar("select [标记编号] from [员工提成]").toLongLong(), service);
+    EXPECT_EQ(scalar("select [消费编号] from [技师提醒]").toLongLong(), service);
+}
+
 TEST_F(TechnicianChoiceTest, AFailureOnTheCommissionRowLeavesNothingBehind) {
     settings(true, false);
     execute(
