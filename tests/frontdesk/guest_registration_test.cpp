@@ -216,6 +216,17 @@ TEST_F(GuestRegistrationTest, RemarksAndDepositsAsTyped) {
     }
 }
 
+TEST_F(GuestRegistrationTest, EnterInTheRemarkSavesNothing) {
+    form.PrepareEmpty();
+    type("A01");
+    form.show();
+    auto* remark = control<QLineEdit>(&form, "Edit3");
+    remark->setFocus();
+    QTest::keyClick(remark, Qt::Key_Return);
+    EXPECT_EQ(count("顾客开单"), 0);
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST_F(GuestRegistrationTest, AReservedWristbandOpensLikeAnyOtherAndCountsAsReserved) {
     form.PrepareWithWristband("A06", "男宾", "男");
     EXPECT_EQ(treeTexts(2), QStringList{"男宾(男)/A06"});
