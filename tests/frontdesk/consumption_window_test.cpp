@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "consumption_fixture.h"
@@ -90,6 +91,26 @@ TEST_F(ConsumptionWindowTest, NothingIsBookedWithoutAnItemOrANumber) {
                            "请输入有效的数值！", "请输入有效的数值！"}));
     EXPECT_EQ(count("顾客消费"), 0);
     EXPECT_EQ(count("新增消费"), 0);
+}
+
+TEST_F(ConsumptionWindowTest, EnterInTheEditsBooksNothing) {
+    pickGoods("G1");
+    window->show();
+    for (const char* name : {"Edit1", "Edit2"}) {
+        auto* edit = control<QLineEdit>(window.get(), name);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    technicians->PrepareForItem("足疗");
+    technicians->show();
+    for (const char* name : {"Edit1", "Edit2"}) {
+        auto* edit = control<QLineEdit>(technicians.get(), name);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    EXPECT_EQ(count("顾客消费"), 0);
+    EXPECT_EQ(count("员工提成"), 0);
+    EXPECT_TRUE(technicians->isVisible());
 }
 
 TEST_F(ConsumptionWindowTest, ALeafPicksTheNameUpToTheBlankAndADoubleClickAdds) {
