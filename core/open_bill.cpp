@@ -187,3 +187,12 @@ void RecalcWristbandTotal(const QString& bill, const QString& wristband) {
     q.bindText(QStringLiteral("sph"), wristband);
     q.exec();
 }
+
+QString OpenBillOfWristband(const QString& wristband) {
+    Query q(vexmorDMForm->mainADOC,
+            QStringLiteral("select [帐单号] from [顾客开单] where [手牌号]=:sph "
+                           "order by rowid limit 1"));
+    q.bindText(QStringLiteral("sph"), wristband);
+    q.open();
+    return q.eof() ? QString() : q.field(0).asString();
+}

@@ -99,6 +99,9 @@ void BookOvercapacityLine(const QString& bill, const QString& wristband, double 
 // (price and quantity stay).
 void ApplyFreeTicket(const QString& bill);
 
+// [帐单号] of the wristband's first open-bill row; empty when none.
+QString OpenBillOfWristband(const QString& wristband);
+
 // [顾客开单].[消费金额] of the wristband on its bill := the sum of its lines on
 // that bill (0 without lines).
 void RecalcWristbandTotal(const QString& bill, const QString& wristband);

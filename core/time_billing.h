@@ -11,6 +11,10 @@
 // unrounded; whoever books them rounds to cents.
 
 inline const QString kAllDayBilling = QStringLiteral("按全天计费");
+// The modes of lines that are not billed by time.
+inline const QString kNoBilling = QStringLiteral("不计费");
+inline const QString kPresetPrice = QStringLiteral("预设单价");
+inline const QString kStoppedBilling = QStringLiteral("停止计费");
 inline const QString kWholeUnitMethod = QStringLiteral("按一个计费单位计费");
 
 // The single row of [全天计费].

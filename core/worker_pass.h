@@ -4,6 +4,8 @@
 #include <atomic>
 #include <functional>
 
+#include "core/time_billing.h"
+
 // One pass of the background worker over the open business, on the
 // user-interface thread and the data module's connection, in one transaction
 // with each row in a savepoint of its own:
@@ -32,9 +34,6 @@ struct WorkerPassResult {
 };
 
 // The pass's pieces, each on its own for the tests of one step.
-inline const QString kStoppedBilling = QStringLiteral("停止计费");
-inline const QString kPresetPrice = QStringLiteral("预设单价");
-inline const QString kNoBilling = QStringLiteral("不计费");
 
 // Whether a line with this billing mode and item is priced by the worker:
 // not empty, "预设单价", "不计费" or "停止计费", and no comp "(赠)" or refund

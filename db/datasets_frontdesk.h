@@ -39,7 +39,7 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_tmpydd, "select * from [临时预订单]");
     CLUB_DATASET(ADODS_xzydbk, "select * from [选择预订宾客]");
     CLUB_DATASET(ADODS_jzspq, "select * from [结帐手牌区] order by rowid");
-    CLUB_DATASET(ADODS_kfspq, "select * from [开房手牌区]");
+    CLUB_DATASET(ADODS_kfspq, "select * from [开房手牌区] order by rowid");
     CLUB_DATASET(ADODS_jcklx, "select * from [计次卡类型]");
     CLUB_DATASET(ADODS_tmpjcjzd, "select * from [临时计次结帐单]");
     CLUB_DATASET(ADODS_dxsz, "select * from [短信设置] order by rowid");

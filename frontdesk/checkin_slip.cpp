@@ -46,12 +46,28 @@ QString TkdxxreportForm::Line(int line) const {
 
 void TkdxxreportForm::Preview() { PreviewReport(layout); }
 
-void FillGuestRegistrationSlip(TkdxxreportForm& slip, const QString& mainWristband,
-                               const QString& otherWristbands, double deposit,
-                               const QDateTime& arrival) {
-    slip.SetLine(1, QStringLiteral("主单手牌：") + mainWristband);
-    slip.SetLine(2, QStringLiteral("其它手牌：") + otherWristbands);
+namespace {
+
+void FillSlip(TkdxxreportForm& slip, const QString& first, const QString& second, double deposit,
+              const QDateTime& arrival) {
+    slip.SetLine(1, first);
+    slip.SetLine(2, second);
     slip.SetLine(3, QStringLiteral("押金金额：") + FormatMoney(deposit));
     slip.SetLine(4,
                  QStringLiteral("进场时间：") + arrival.toString(QStringLiteral("yy-MM-dd hh:mm")));
+}
+
+}  // namespace
+
+void FillGuestRegistrationSlip(TkdxxreportForm& slip, const QString& mainWristband,
+                               const QString& otherWristbands, double deposit,
+                               const QDateTime& arrival) {
+    FillSlip(slip, QStringLiteral("主单手牌：") + mainWristband,
+             QStringLiteral("其它手牌：") + otherWristbands, deposit, arrival);
+}
+
+void FillRoomOpeningSlip(TkdxxreportForm& slip, const QString& room, const QString& wristbands,
+                         double deposit, const QDateTime& arrival) {
+    FillSlip(slip, QStringLiteral("房间编号：") + room, QStringLiteral("开单手牌：") + wristbands,
+             deposit, arrival);
 }

@@ -27,3 +27,9 @@ class TkdxxreportForm {
 void FillGuestRegistrationSlip(TkdxxreportForm& slip, const QString& mainWristband,
                                const QString& otherWristbands, double deposit,
                                const QDateTime& arrival);
+
+// The slip of a room opening: "房间编号：" + room, "开单手牌：" + the staged
+// wristbands (each followed by ";"), "押金金额：" + the deposit as "0.00",
+// "进场时间：" + the arrival as "yy-mm-dd hh:nn".
+void FillRoomOpeningSlip(TkdxxreportForm& slip, const QString& room, const QString& wristbands,
+                         double deposit, const QDateTime& arrival);

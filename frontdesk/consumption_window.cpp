@@ -42,15 +42,6 @@ TvexmorDMForm& Dm() { return *vexmorDMForm; }
 Query& GoodsList() { return Dm().ADODS_xmqd; }
 Query& Lines() { return Dm().ADOQ_gkxf; }
 
-// [帐单号] of the wristband's first open-bill row; empty when none.
-QString BillOfWristband(const QString& wristband) {
-    Query q(Dm().mainADOC, QStringLiteral("select [帐单号] from [顾客开单] where [手牌号]=:sph "
-                                          "order by rowid limit 1"));
-    q.bindText(QStringLiteral("sph"), wristband);
-    q.open();
-    return q.eof() ? QString() : q.field(0).asString();
-}
-
 void CloseLists(QTableView* goodsGrid, QTableView* lineGrid) {
     GoodsList().clearFilter();
     GoodsList().close();
@@ -159,7 +150,7 @@ void TzjxfForm::PrepareFor(const QString& wristband) {
     ReloadQueryGrid(ui->DBGrid1, kGoodsWidths);
     RebuildGoodsTree(ui->TreeView1);
 
-    const QString bill = BillOfWristband(wristband);
+    const QString bill = OpenBillOfWristband(wristband);
     ReopenLines(ui->DBGrid2, bill, wristband);
 
     ui->Edit1->clear();

@@ -11,6 +11,7 @@
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
 #include "frontdesk/reservation_pick.h"
+#include "frontdesk/room_opening.h"
 #include "frontdesk/technician_choice.h"
 #include "frontdesk/time_range_dialog.h"
 
@@ -22,9 +23,10 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
-        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),         QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),           QStringLiteral("N35Click"),
+        QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -39,6 +41,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       XzjsForm(std::make_unique<TxzjsForm>()),
       XfdjreportForm(std::make_unique<TxfdjreportForm>()),
       ZjxfForm(std::make_unique<TzjxfForm>()),
+      KfjForm(std::make_unique<TkfjForm>()),
       DoubleClick(console),
       console_(console) {
     LbdjForm->YzhyForm = YzhyForm.get();
@@ -77,6 +80,19 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     DoubleClick.AddRow(
         kWristbandBoard, kUnitOccupied, QString(),
         [consumption](const BoardUnit& unit) { OpenConsumptionWindow(consumption, unit.number); });
+    KfjForm->YzhyForm = YzhyForm.get();
+    KfjForm->KdxxreportForm = KdxxreportForm.get();
+    TkfjForm* roomOpening = KfjForm.get();
+    console.SetCommandTarget(QStringLiteral("N35Click"), [roomOpening, pick, &console] {
+        OpenRoomOpeningFor(roomOpening, pick, console.SelectedUnitNumber());
+    });
+    // Any room that is not disabled (the state window has that row); a room
+    // without a row opens nothing, as the pop-up refuses it.
+    DoubleClick.AddRow(kRoomBoard, BoardDoubleClick::kAnyOtherState, kCheckInRight,
+                       [roomOpening, pick](const BoardUnit& unit) {
+                           if (!unit.found || unit.state == kUnitDisabled) return;
+                           OpenRoomOpeningFor(roomOpening, pick, unit.number);
+                       });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }

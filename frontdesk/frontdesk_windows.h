@@ -6,6 +6,7 @@
 
 class TmainForm;
 class TkdxxreportForm;
+class TkfjForm;
 class TlbdjForm;
 class TsjcxForm;
 class TxfdjreportForm;
@@ -40,6 +41,7 @@ class FrontdeskWindows {
     std::unique_ptr<TxzjsForm> XzjsForm;
     std::unique_ptr<TxfdjreportForm> XfdjreportForm;
     std::unique_ptr<TzjxfForm> ZjxfForm;
+    std::unique_ptr<TkfjForm> KfjForm;
 
     BoardDoubleClick DoubleClick;
 

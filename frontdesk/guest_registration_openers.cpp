@@ -5,6 +5,7 @@
 #include "frontdesk/arrival_pick.h"
 #include "frontdesk/guest_registration.h"
 #include "frontdesk/reservation_list.h"
+#include "frontdesk/room_opening.h"
 #include "platform/ui/modal.h"
 
 void OpenGuestRegistration(TlbdjForm* registration) {
@@ -22,6 +23,14 @@ void OpenGuestRegistrationFor(TlbdjForm* registration, TxzydbkForm* pick,
     }
     registration->PrepareWithWristband(wristband, unit.name, unit.nature);
     PrepareAndShow(registration);
+}
+
+void OpenRoomOpeningFor(TkfjForm* opening, TxzydbkForm* pick, const QString& room) {
+    const UnitRow unit = ReadUnitRow(room);
+    opening->PickedReservations.clear();
+    if (unit.state == kUnitReserved) opening->PickedReservations = RunArrivalPick(pick, room);
+    opening->PrepareForRoom(unit);
+    PrepareAndShow(opening);
 }
 
 void OpenReservationList(TydglForm* list) {

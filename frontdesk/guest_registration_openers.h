@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class TkfjForm;
 class TlbdjForm;
 class TxzydbkForm;
 class TydglForm;
@@ -16,6 +17,11 @@ void OpenGuestRegistration(TlbdjForm* registration);
 // pick first; the reservations ticked there are handed to the registration,
 // whose save deletes them.
 void OpenGuestRegistrationFor(TlbdjForm* registration, TxzydbkForm* pick, const QString& wristband);
+
+// Room opening of a room (the board's pop-up, its double click, the state
+// window): a reserved room runs the arrival pick first, whatever is done
+// there; then the common preparation for the room's row and the window.
+void OpenRoomOpeningFor(TkfjForm* opening, TxzydbkForm* pick, const QString& room);
 
 // The reservation list.
 void OpenReservationList(TydglForm* list);
