@@ -5,7 +5,9 @@
 #include "core/money.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/data/reopen_after_write.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "settings/billing_tiers.h"
@@ -121,8 +123,13 @@ void TjflxForm::BitBtn1Click() {
         }
     }
 
-    Query& list = vexmorDMForm->ADODS_zdjf;
-    list.close();
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::MayBeNegative},
+                          {ui->CurrencyEdit2, AmountSign::MayBeNegative},
+                          {ui->CurrencyEdit3, AmountSign::NotNegative},
+                          {ui->CurrencyEdit4, AmountSign::MayBeNegative}})) {
+        return;
+    }
+    ReopenAfterWrite list{&vexmorDMForm->ADODS_zdjf};
     const StoredBillingTiers tiers =
         SortBillingTiers({Minutes(ui->Edit1), ui->CurrencyEdit1->value()},
                          {Minutes(ui->Edit2), ui->CurrencyEdit2->value()});
@@ -154,7 +161,7 @@ void TjflxForm::BitBtn1Click() {
     change.exec();
     change.close();
 
-    list.open();
+    list.reopen();
     accept();
 }
 

@@ -1,12 +1,13 @@
 #include "settings/goods_item_dialog.h"
 
 #include "db/data_module.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
-#include "settings/edit_rules.h"
 #include "settings/goods_code_exists.h"
-#include "settings/numeric_text.h"
 #include "settings/pick_list_fill.h"
 #include "ui_goods_item_dialog.h"
 
@@ -125,7 +126,16 @@ void TspszForm::BitBtn1Click() {
         ui->Edit4->setFocus();
         return;
     }
-    const qint64 points = ui->Edit5->text().toLongLong();
+    const std::optional<int> points = WholeNumberInEdit(ui->Edit5);
+    if (!points) {
+        ShowPrompt(kNotANumberText, PromptKind::Warning);
+        ui->Edit5->setFocus();
+        return;
+    }
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::NotNegative},
+                          {ui->CurrencyEdit2, AmountSign::NotNegative}})) {
+        return;
+    }
     const QString billing =
         ui->ComboBox1->currentIndex() < 0 ? QString() : ui->ComboBox1->currentText();
 
@@ -152,7 +162,7 @@ void TspszForm::BitBtn1Click() {
     change.bindDouble(QStringLiteral("ysdj"), ui->CurrencyEdit2->value());
     change.bindBool(QStringLiteral("jhbj"), ui->CheckBox1->isChecked());
     change.bindBool(QStringLiteral("yxdh"), ui->CheckBox2->isChecked());
-    change.bindInt(QStringLiteral("dhjf"), points);
+    change.bindInt(QStringLiteral("dhjf"), *points);
     change.bindDouble(QStringLiteral("bjkc"), *alarm);
     change.bindBool(QStringLiteral("mmp"), ui->CheckBox3->isChecked());
     change.bindBool(QStringLiteral("bdz"), ui->CheckBox4->isChecked());

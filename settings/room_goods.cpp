@@ -2,6 +2,7 @@
 
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/ui/error_report.h"
 #include "settings/goods_code_exists.h"
 #include "settings/system_goods.h"
 
@@ -30,7 +31,8 @@ QStringList NumbersUsedAsGoodsCodes(const QStringList& numbers) {
 }
 
 QString RoomNumberIsGoodsCodeText(const QString& number) {
-    return QStringLiteral("编号“%1”已是商品项目的编码，不能作为包间编号！").arg(number);
+    return QStringLiteral("编号“%1”已是商品项目的编码，不能作为包间编号！")
+        .arg(EchoedInput(number));
 }
 
 void InsertRoomGoodsItem(const QString& number, const QString& typeName,

@@ -6,6 +6,7 @@
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "settings/goods_code_exists.h"
@@ -118,6 +119,7 @@ void TtpszForm::BitBtn2Click() {
         ui->Edit3->setFocus();
         return;
     }
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::NotNegative}})) return;
     const double price = ui->CurrencyEdit1->value();
     if (MoneyEquals(price, 0)) {
         ShowPrompt(QStringLiteral("套票价格不能为零！"), PromptKind::Error);

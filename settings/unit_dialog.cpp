@@ -3,6 +3,7 @@
 #include "core/board_link.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/data/reopen_after_write.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
 #include "settings/room_goods.h"
@@ -67,8 +68,7 @@ void TspfjForm::BitBtn1Click() {
 
     Query& units = vexmorDMForm->ADODS_spfj;
     Query& goods = vexmorDMForm->ADODS_spxx;
-    units.close();
-    if (newRoom) goods.close();
+    ReopenAfterWrite lists{&units, newRoom ? &goods : nullptr};
     {
         TransactionGuard guard(vexmorDMForm->mainADOC);
         Query& change = ChangeQuery(
@@ -90,8 +90,7 @@ void TspfjForm::BitBtn1Click() {
         if (newRoom) InsertRoomGoodsItem(number, type->name, ReadRoomGoodsTerms(*type));
         guard.commit();
     }
-    units.open();
-    if (newRoom) goods.open();
+    lists.reopen();
     if (AddMode) RefreshBoardTabIfShown(*type);
     accept();
 }

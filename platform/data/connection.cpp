@@ -39,11 +39,13 @@ void verifyReadable(sqlite3* db, const QString& path) {
         throw DatabaseError(
             QStringLiteral("Cannot open the database file %1: the password is wrong or the file "
                            "is not a database.")
-                .arg(QDir::toNativeSeparators(path)));
+                .arg(QDir::toNativeSeparators(path)),
+            {}, rc);
     }
     if (rc != SQLITE_OK) {
         throw DatabaseError(QStringLiteral("Cannot open the database file %1: %2")
-                                .arg(QDir::toNativeSeparators(path), message));
+                                .arg(QDir::toNativeSeparators(path), message),
+                            {}, sqlite3_extended_errcode(db));
     }
 }
 
@@ -87,7 +89,7 @@ void Connection::open(const QString& path, const QString& key) {
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
         throw DatabaseError(
-            QStringLiteral("Cannot open the database file %1: %2").arg(shown, message));
+            QStringLiteral("Cannot open the database file %1: %2").arg(shown, message), {}, rc);
     }
     try {
         applyKey(db, key);
@@ -106,7 +108,7 @@ void Connection::open(const QString& path, const QString& key) {
         close();
         throw DatabaseError(
             QStringLiteral("Cannot open the database file %1: %2").arg(shown, e.message()),
-            e.statement());
+            e.statement(), e.code());
     }
 }
 
@@ -147,7 +149,7 @@ void Connection::create(const QString& path, const QString& key) {
         removeSidecars(path);
         throw DatabaseError(
             QStringLiteral("Cannot create the database file %1: %2").arg(shown, e.message()),
-            e.statement());
+            e.statement(), e.code());
     }
 }
 
@@ -213,7 +215,7 @@ void Connection::executeScript(const QString& sql) {
         if (step != SQLITE_DONE) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
             sqlite3_finalize(stmt);
-            throw DatabaseError(message, current);
+            throw DatabaseError(message, current, sqlite3_extended_errcode(db_));
         }
         sqlite3_finalize(stmt);
         next = tail;
