@@ -1,9 +1,11 @@
 #include "settings/commission_rules_dialog.h"
 
+#include "core/discount_rate.h"
 #include "core/money.h"
 #include "core/scratch_table.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/data/connection.h"
 #include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
@@ -12,8 +14,6 @@
 #include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/discount_rate.h"
-#include "settings/pick_list_fill.h"
 #include "ui_commission_rules_dialog.h"
 
 namespace {

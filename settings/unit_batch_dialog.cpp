@@ -1,6 +1,7 @@
 #include "settings/unit_batch_dialog.h"
 
 #include "core/board_link.h"
+#include "core/room_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/reopen_after_write.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "settings/batch_unit_numbers.h"
-#include "settings/room_goods.h"
 #include "settings/unit_type_entries.h"
 #include "ui_unit_batch_dialog.h"
 
@@ -105,10 +105,10 @@ void TplspfjForm::BitBtn1Click() {
             const RoomGoodsTerms terms = ReadRoomGoodsTerms(*type);
             for (const QString& number : numbers) InsertRoomGoodsItem(number, type->name, terms);
         }
+        guard.afterCommit([key = *type] { RefreshBoardTabIfShown(key); });
         guard.commit();
     }
     lists.reopen();
-    RefreshBoardTabIfShown(*type);
     accept();
 }
 

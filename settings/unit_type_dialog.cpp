@@ -3,6 +3,7 @@
 #include "core/board_link.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/data/reopen_after_write.h"
 #include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
-#include "settings/pick_list_fill.h"
 #include "ui_unit_type_dialog.h"
 
 namespace {
@@ -236,6 +236,9 @@ void TfjlxForm::BitBtn1Click() {
             goods.exec();
             goods.close();
         }
+        if (AddMode) {
+            guard.afterCommit([key = UnitTypeKey{name, nature, kind}] { AddBoardTabIfShown(key); });
+        }
         guard.commit();
     }
     list.reopen();
@@ -250,7 +253,6 @@ void TfjlxForm::BitBtn1Click() {
             goodsList.open();
         }
     }
-    if (AddMode) AddBoardTabIfShown(UnitTypeKey{name, nature, kind});
     accept();
 }
 
