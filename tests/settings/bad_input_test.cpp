@@ -9,12 +9,14 @@
 #include <QPushButton>
 
 #include "db/change_query.h"
+#include "platform/data/database_error.h"
 #include "platform/data/query.h"
 #include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_text.h"
 #include "platform/ui/time_mask_edit.h"
 #include "settings/goods_item_dialog.h"
 #include "settings/shift_dialog.h"
+#include "settings/unit_type_dialog.h"
 #include "support/database_fixture.h"
 #include "support/window_seams.h"
 
@@ -223,6 +225,23 @@ TEST_F(BadInputTest, TextFieldsStoreWhatWasTypedOrRefuseItWithAShortMessage) {
         }
     }
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from [商品信息] where [项目编码]='A1'")), 1);
+}
+
+TEST_F(BadInputTest, ASaveThatFailsInTheDatabaseReopensTheListBehindTheDialog) {
+    Query& types = dm().ADODS_fjlx;
+    types.open();
+    const int shown = types.recordCount();
+    execute(
+        QStringLiteral("create trigger refuse before insert on [房间类型] "
+                       "begin select raise(abort, 'disk I/O error'); end"));
+    TfjlxForm dialog;
+    dialog.AddMode = true;
+    dialog.PrepareAdd();
+    Control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("新手牌"));
+    EXPECT_THROW(dialog.BitBtn1Click(), DatabaseError);
+    EXPECT_TRUE(types.isOpen()) << "the operator still sees the rows that are there";
+    EXPECT_EQ(types.recordCount(), shown);
+    EXPECT_FALSE(dialog.result() == QDialog::Accepted);
 }
 
 }  // namespace
