@@ -1,6 +1,7 @@
 #include "settings/goods_item_dialog.h"
 
 #include "core/goods_code_exists.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/pick_list_fill.h"
 #include "platform/ui/edit_rules.h"
@@ -112,7 +113,6 @@ void TspszForm::BitBtn1Click() {
         ui->ComboBox2->setFocus();
         return;
     }
-    Query& change = vexmorDMForm->ADOQ_change;
     if (AddMode && GoodsCodeExists(code)) {
         ShowPrompt(QStringLiteral("该项目编码已存在！"), PromptKind::Error);
         ui->Edit1->setFocus();
@@ -139,20 +139,18 @@ void TspszForm::BitBtn1Click() {
     const QString billing =
         ui->ComboBox1->currentIndex() < 0 ? QString() : ui->ComboBox1->currentText();
 
-    change.close();
-    if (AddMode) {
-        change.setSql(QStringLiteral(
-            "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],"
-            "[计费方式],[预设单价],[当前库存],[进货标记],[允许兑换],[兑换积分],[销售总数],"
-            "[报警库存],[免门票],[不打折],[不最低消费]) values (:xmbm,:xmlb,:xmmc,:dw,:dwcb,"
-            ":jffs,:ysdj,0,:jhbj,:yxdh,:dhjf,0,:bjkc,:mmp,:bdz,:bzdxf)"));
-    } else {
-        change.setSql(QStringLiteral(
-            "update [商品信息] set [项目类别]=:xmlb,[项目名称]=:xmmc,[单位]=:dw,"
-            "[单位成本]=:dwcb,[计费方式]=:jffs,[预设单价]=:ysdj,[进货标记]=:jhbj,"
-            "[允许兑换]=:yxdh,[兑换积分]=:dhjf,[报警库存]=:bjkc,[免门票]=:mmp,[不打折]=:bdz,"
-            "[不最低消费]=:bzdxf where [项目编码]=:xmbm"));
-    }
+    Query& change = ChangeQuery(
+        AddMode
+            ? QStringLiteral(
+                  "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],"
+                  "[计费方式],[预设单价],[当前库存],[进货标记],[允许兑换],[兑换积分],[销售总数],"
+                  "[报警库存],[免门票],[不打折],[不最低消费]) values (:xmbm,:xmlb,:xmmc,:dw,:dwcb,"
+                  ":jffs,:ysdj,0,:jhbj,:yxdh,:dhjf,0,:bjkc,:mmp,:bdz,:bzdxf)")
+            : QStringLiteral(
+                  "update [商品信息] set [项目类别]=:xmlb,[项目名称]=:xmmc,[单位]=:dw,"
+                  "[单位成本]=:dwcb,[计费方式]=:jffs,[预设单价]=:ysdj,[进货标记]=:jhbj,"
+                  "[允许兑换]=:yxdh,[兑换积分]=:dhjf,[报警库存]=:bjkc,[免门票]=:mmp,[不打折]=:bdz,"
+                  "[不最低消费]=:bzdxf where [项目编码]=:xmbm"));
     change.bindText(QStringLiteral("xmbm"), code);
     change.bindText(QStringLiteral("xmlb"), category);
     change.bindText(QStringLiteral("xmmc"), name);
