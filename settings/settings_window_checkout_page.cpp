@@ -82,6 +82,15 @@ void TxtszForm::BitBtn16Click() {
     const double thresholdRate = DecimalFromEdit(ui->Edit6);
     const double reductionThreshold = DecimalFromEdit(ui->Edit7);
     const double reduction = DecimalFromEdit(ui->Edit8);
+    for (const auto& [amount, edit] :
+         {std::pair{thresholdAmount, ui->Edit5}, std::pair{reductionThreshold, ui->Edit7},
+          std::pair{reduction, ui->Edit8}}) {
+        if (!IsValidAmount(amount, AmountSign::MayBeNegative)) {
+            ShowPrompt(kNotAnAmountText, PromptKind::Warning);
+            edit->setFocus();
+            return;
+        }
+    }
     Query& change = ChangeQuery(QStringLiteral(
         "update [消费设置] set [结帐取整]=:jzqz,[结帐四舍五入]=:jzsswr,[启用全场打折]=:qyqcdz,"
         "[全场打折比率]=:qcdzbl,[启用消费打折]=:qyxfdz,[消费打折金额]=:xfdzje,[消费打折]=:xfdz,"
