@@ -9,6 +9,7 @@
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "db/installation.h"
+#include "frontdesk/frontdesk_windows.h"
 #include "members/members_windows.h"
 #include "platform/data/connection.h"
 #include "platform/data/sqlite.h"
@@ -38,6 +39,9 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : MembersWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : FrontdeskWindows::CommandHandlers()) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : CashierWindows::CommandHandlers()) {
