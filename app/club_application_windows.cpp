@@ -7,6 +7,7 @@
 #include "core/splash_window.h"
 #include "core/startup.h"
 #include "members/birthday_list_window.h"
+#include "reports/reports_windows.h"
 #include "settings/administration_openers.h"
 #include "settings/backup_on_exit.h"
 #include "settings/company_info_window.h"
@@ -24,6 +25,7 @@ ClubApplicationWindows::ClubApplicationWindows() = default;
 ClubApplicationWindows::~ClubApplicationWindows() {
     // Windows first, then the splash if no login released it, then the module.
     SetBoardLink(nullptr);
+    Reports.reset();
     CzszForm.reset();
     JsglForm.reset();
     XtszForm.reset();
@@ -70,6 +72,7 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     JsglForm = std::make_unique<TjsglForm>();
     CzszForm = std::make_unique<TczszForm>();
     WireAdministration();
+    Reports = std::make_unique<ReportsWindows>(*MainForm);
 
     SetExitBackup([] { BackupOnExit(); });
     return LoginForm.get();
