@@ -47,7 +47,7 @@
 
 namespace {
 
-QString CasesFolder() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("cases"); }
+QString CasesFolder() { return QStringLiteral(REPORT_CASES_DIR); }
 
 QStringList CaseNames() {
     QStringList names =
