@@ -6,12 +6,14 @@
 //   window CLASS            the report window to drive (TyybbForm, ...)
 //   today                   the launcher's opening for the clock's day
 //   set NAME VALUE          a date edit, line edit, time mask or combo box
+//                           ("VALUE" in quotes keeps its blanks)
 //   check NAME              a radio button
 //   click NAME              a button
 //   menu NAME               an entry of a pop-up menu (QAction)
 //   row GRID N              a mouse click on row N (1-based) of a list
 //   key GRID N              the keyboard moves the list to row N
-//   print                   the lines after it, each "| text", are text runs
+//   print                   the lines after it, each "| text" (the text as
+//                           written after "| ", blanks kept), are text runs
 //                           of the last preview, in this order
 //   grid GRID COLUMN        the lines after it, each "| text", are the
 //                           column's texts of the list, all rows in order
@@ -19,6 +21,7 @@
 //   prompt TEXT             the last message shown
 //   error TEXT              the last error report contains TEXT
 //   previews N              N previews were asked for so far
+//   colour GRID N R,G,B     the text colour of row N (1-based) of a list
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -34,6 +37,7 @@
 
 #include "platform/data/query.h"
 #include "platform/ui/error_report.h"
+#include "platform/ui/grid_look.h"
 #include "platform/ui/query_grid.h"
 #include "reports/cashier_takings.h"
 #include "reports/commission_query.h"
@@ -150,7 +154,11 @@ class ReportCase : public ReportsFixture, public ::testing::WithParamInterface<Q
                 QStringList texts;
                 while (i + 1 < lines.size() &&
                        lines[i + 1].trimmed().startsWith(QLatin1Char('|'))) {
-                    texts << lines[++i].trimmed().mid(1).trimmed();
+                    // After "| " the text stands as written, blanks included.
+                    const QString raw = lines[++i];
+                    QString text = raw.mid(raw.indexOf(QLatin1Char('|')) + 1);
+                    if (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+                    texts << text;
                 }
                 return texts;
             };
@@ -162,7 +170,11 @@ class ReportCase : public ReportsFixture, public ::testing::WithParamInterface<Q
                 prepareForToday(window);
             } else if (word == QLatin1String("set")) {
                 const QString name = rest.section(QLatin1Char(' '), 0, 0);
-                const QString value = rest.section(QLatin1Char(' '), 1);
+                QString value = rest.section(QLatin1Char(' '), 1);
+                if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+                    value.endsWith(QLatin1Char('"'))) {
+                    value = value.mid(1, value.size() - 2);  // keeps blanks at either end
+                }
                 if (auto* date = window->findChild<QDateEdit*>(name)) {
                     date->setDate(QDate::fromString(value, QStringLiteral("yyyy-MM-dd")));
                 } else if (auto* combo = window->findChild<QComboBox*>(name)) {
@@ -224,6 +236,17 @@ class ReportCase : public ReportsFixture, public ::testing::WithParamInterface<Q
                 ASSERT_FALSE(errors.messages().isEmpty()) << "line " << lineNo;
                 EXPECT_TRUE(errors.messages().last().contains(rest))
                     << "line " << lineNo << ": " << errors.messages().last().toStdString();
+            } else if (word == QLatin1String("colour")) {
+                auto* grid =
+                    child<QTableView>(window, rest.section(QLatin1Char(' '), 0, 0), lineNo);
+                const int row = rest.section(QLatin1Char(' '), 1, 1).toInt() - 1;
+                const QStringList rgb = rest.section(QLatin1Char(' '), 2).split(QLatin1Char(','));
+                auto* delegate =
+                    grid ? qobject_cast<GridLookDelegate*>(grid->itemDelegate()) : nullptr;
+                ASSERT_TRUE(delegate && delegate->look().rowTextColor) << "line " << lineNo;
+                EXPECT_EQ(delegate->look().rowTextColor(row),
+                          QColor(rgb.value(0).toInt(), rgb.value(1).toInt(), rgb.value(2).toInt()))
+                    << "line " << lineNo;
             } else if (word == QLatin1String("previews")) {
                 EXPECT_EQ(previews.count(), rest.toInt()) << "line " << lineNo;
             } else {
