@@ -65,7 +65,11 @@ ListReport::ListReport(const ListReportSpec& spec) {
     bool firstSum = true;
     for (const ListReportColumn& column : spec.columns) {
         header.addLabel(column.title, QRectF(x, 1, column.widthMm, 5)).centred().bold().clipped();
-        detail.addField(column.field, QRectF(x, 0.5, column.widthMm, 5), column.format).clipped();
+        // Amounts stand right, a millimetre clear of the next column.
+        const bool amount = column.format == QLatin1String("0.00");
+        const QRectF cell(x, 0.5, column.widthMm - 1, 5);
+        ReportElement& field = detail.addField(column.field, cell, column.format).clipped();
+        if (amount) field.rightAligned();
         if (column.foot == ListReportColumn::Foot::Sum) {
             if (firstSum && !spec.sumCaption.isEmpty() && x > 0) {
                 summary.addLabel(spec.sumCaption, QRectF(previousX, 1, x - previousX, 5))
@@ -73,7 +77,10 @@ ListReport::ListReport(const ListReportSpec& spec) {
                     .named(QStringLiteral("SumCaption"));
             }
             firstSum = false;
-            summary.addSum(column.field, QRectF(x, 1, column.widthMm, 5), column.format).clipped();
+            ReportElement& sum =
+                summary.addSum(column.field, QRectF(x, 1, column.widthMm - 1, 5), column.format)
+                    .clipped();
+            if (amount) sum.rightAligned();
         } else if (column.foot == ListReportColumn::Foot::Dashes) {
             summary.addLabel(column.dashes, QRectF(x, 1, column.widthMm, 5)).clipped();
         }

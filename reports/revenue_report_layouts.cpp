@@ -16,14 +16,14 @@ ListReportSpec DailySpec() {
     spec.sideMarginMm = 9;
     spec.leftLabel = spec.rightLabel = true;
     spec.columns = {
-        {QStringLiteral("帐单号"), QStringLiteral("帐单号"), 24},
-        {QStringLiteral("手牌号"), QStringLiteral("手牌号"), 16},
-        {QStringLiteral("进店时间"), QStringLiteral("进店时间"), 30, kTime, Foot::Dashes},
-        {QStringLiteral("离店时间"), QStringLiteral("收款时间"), 30, kTime, Foot::Dashes},
-        Money(QStringLiteral("消费金额"), 18),
-        Money(QStringLiteral("优惠金额"), 18),
-        Money(QStringLiteral("实收金额"), 18),
-        Money(QStringLiteral("签单/抹零"), 18),
+        {QStringLiteral("帐单号"), QStringLiteral("帐单号"), 28},
+        {QStringLiteral("手牌号"), QStringLiteral("手牌号"), 12},
+        {QStringLiteral("进店时间"), QStringLiteral("进店时间"), 32, kTime, Foot::Dashes},
+        {QStringLiteral("离店时间"), QStringLiteral("收款时间"), 32, kTime, Foot::Dashes},
+        Money(QStringLiteral("消费金额"), 17),
+        Money(QStringLiteral("优惠金额"), 17),
+        Money(QStringLiteral("实收金额"), 17),
+        Money(QStringLiteral("签单/抹零"), 17),
         {QStringLiteral("结帐状态"), QStringLiteral("结帐状态"), 20, {}, Foot::Dashes}};
     return spec;
 }
