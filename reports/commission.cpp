@@ -26,13 +26,24 @@ double CommissionSalesAmount(const CommissionRow& row) {
 
 namespace {
 
-CommissionRow ReadCommissionRow(const Query& q) {
+// The positions of a commission row's columns in an opened source.
+struct CommissionColumns {
+    explicit CommissionColumns(const Query& q)
+        : kind(q.fieldIndex(QStringLiteral("提成类别"))),
+          rate(q.fieldIndex(QStringLiteral("提成比例"))),
+          quantity(q.fieldIndex(QStringLiteral("数量"))),
+          price(q.fieldIndex(QStringLiteral("消费金额"))),
+          discount(q.fieldIndex(QStringLiteral("打折比例"))) {}
+    int kind, rate, quantity, price, discount;
+};
+
+CommissionRow ReadCommissionRow(const Query& q, const CommissionColumns& c) {
     CommissionRow row;
-    row.kind = static_cast<int>(q.field(QStringLiteral("提成类别")).asInt());
-    row.rate = q.field(QStringLiteral("提成比例")).asDouble();
-    row.quantity = q.field(QStringLiteral("数量")).asDouble();
-    row.price = q.field(QStringLiteral("消费金额")).asDouble();
-    row.discount = q.field(QStringLiteral("打折比例")).asDouble();
+    row.kind = static_cast<int>(q.field(c.kind).asInt());
+    row.rate = q.field(c.rate).asDouble();
+    row.quantity = q.field(c.quantity).asDouble();
+    row.price = q.field(c.price).asDouble();
+    row.discount = q.field(c.discount).asDouble();
     return row;
 }
 
@@ -59,9 +70,12 @@ void RebuildCommissionTotals(const QDateTime& begin, const QDateTime& end) {
     source.close();
     BindSpan(source, begin, end);
     source.open();
+    const CommissionColumns columns(source);
+    const int numberColumn = source.fieldIndex(QStringLiteral("技师编号"));
+    const int nameColumn = source.fieldIndex(QStringLiteral("技师姓名"));
     for (source.first(); !source.eof(); source.next()) {
-        const QString number = source.field(QStringLiteral("技师编号")).asString();
-        const double c = CommissionOf(ReadCommissionRow(source));
+        const QString number = source.field(numberColumn).asString();
+        const double c = CommissionOf(ReadCommissionRow(source, columns));
         const QString key = ScratchKey(number);
         const auto found = byNumber.constFind(key);
         if (found != byNumber.constEnd()) {
@@ -69,8 +83,7 @@ void RebuildCommissionTotals(const QDateTime& begin, const QDateTime& end) {
             t.total = RoundToCents(t.total + c);
         } else {
             byNumber.insert(key, totals.size());
-            totals.push_back(
-                {number, source.field(QStringLiteral("技师姓名")).asString(), RoundToCents(c)});
+            totals.push_back({number, source.field(nameColumn).asString(), RoundToCents(c)});
         }
     }
     source.close();
@@ -103,8 +116,9 @@ void RebuildCommissionDetail(const QString& technicianNumber, const QDateTime& b
     source.bindText(QStringLiteral("jsbh"), technicianNumber);
     BindSpan(source, begin, end);
     source.open();
+    const CommissionColumns columns(source);
     for (source.first(); !source.eof(); source.next()) {
-        const CommissionRow row = ReadCommissionRow(source);
+        const CommissionRow row = ReadCommissionRow(source, columns);
         Query& insert = ChangeQuery(
             QStringLiteral("insert into [员工提成明细] "
                            "([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "

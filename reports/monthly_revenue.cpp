@@ -55,11 +55,10 @@ void RebuildMonthlyRevenue(const QDate& from, const QDate& to, const ListFilter&
     }
     std::vector<DayRow> days;
     QHash<QString, size_t> byDay;
+    const int paidAt = bills.fieldIndex(QStringLiteral("收款时间"));
     for (bills.first(); !bills.eof(); bills.next()) {
-        const QString day = bills.field(QStringLiteral("收款时间"))
-                                .asDateTime()
-                                .date()
-                                .toString(QStringLiteral("yyyy-MM-dd"));
+        // The day of the stored "yyyy-mm-dd hh:nn:ss".
+        const QString day = bills.field(paidAt).value().toString().left(10);
         auto found = byDay.constFind(day);
         if (found == byDay.constEnd()) {
             found = byDay.insert(day, days.size());
