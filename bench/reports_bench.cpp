@@ -16,7 +16,9 @@
 #include "bench/raw_database.h"
 #include "db/data_module.h"
 #include "platform/data/sqlite.h"
+#include "reports/business_statement.h"
 #include "reports/commission.h"
+#include "reports/goods_statistics.h"
 #include "reports/monthly_revenue.h"
 
 namespace {
@@ -173,7 +175,110 @@ void BM_Reports_CommissionRefreshOverAYear(benchmark::State& state) {
     Measure(state, work);
 }
 
+// "统计" of the goods statistics over the last month of the year.
+void BM_Reports_GoodsStatisticsOverAMonth(benchmark::State& state) {
+    YearBench b;
+    const QDate first = kLastDay.addDays(-29);
+    RawStatement lines(
+        *b.raw, QStringLiteral("select [消费项目],[消费数量],[应收金额] from [结帐清单] where "
+                               "[入帐时间]>=? and [入帐时间]<=? and [消费项目]<>'最低消费' and "
+                               "[消费项目]<>'最低消费补差'"));
+    RawStatement insert(*b.raw, QStringLiteral("insert into [商品消费汇总] values (?,?,?,?)"));
+    BesideYardstick work;
+    work.ours = [&] {
+        RebuildGoodsSummary(QDateTime(first, QTime(0, 0, 0)),
+                            QDateTime(kLastDay, QTime(23, 59, 59)), {});
+        vexmorDMForm->ADODS_spxfhz.open();
+        benchmark::DoNotOptimize(vexmorDMForm->ADODS_spxfhz.recordCount());
+    };
+    work.yardstick = [&] {
+        b.raw->exec("begin");
+        b.raw->exec("delete from [商品消费汇总]");
+        lines.bindText(1, Stamp(first, "00:00:00"));
+        lines.bindText(2, Stamp(kLastDay, "23:59:59"));
+        QHash<QString, std::pair<double, double>> items;
+        QStringList order;
+        while (sqlite3_step(lines.get()) == SQLITE_ROW) {
+            const QString name = ColumnText(lines.get(), 0);
+            auto it = items.find(name);
+            if (it == items.end()) {
+                it = items.insert(name, {0, 0});
+                order << name;
+            }
+            it->first = std::nearbyint((it->first + ColumnDouble(lines.get(), 1)) * 1e6) / 1e6;
+            it->second += ColumnDouble(lines.get(), 2);
+        }
+        sqlite3_reset(lines.get());
+        for (const QString& name : order) {
+            const auto [quantity, amount] = items[name];
+            insert.bindText(1, name);
+            sqlite3_bind_double(insert.get(), 2, quantity);
+            sqlite3_bind_double(
+                insert.get(), 3,
+                quantity == 0 ? amount : std::nearbyint(amount / quantity * 100) / 100);
+            sqlite3_bind_double(insert.get(), 4, amount);
+            insert.run();
+        }
+        b.raw->exec("commit");
+    };
+    Measure(state, work);
+}
+
+// The business statement's "查询" over the year.
+void BM_Reports_BusinessStatementOverAYear(benchmark::State& state) {
+    YearBench b;
+    const char* sums[] = {
+        "select sum([实收金额]) from [结帐单] where [收款时间]>=?1 and [收款时间]<=?2",
+        "select sum([实收金额]) from [结帐单]",
+        "select sum([金额]) from [费用收入] where [项目类型]='收入' and [日期]>=?3 and [日期]<=?4",
+        "select sum([金额]) from [费用收入] where [项目类型]='收入'",
+        "select sum([消费数量]*[单位成本]) from [结帐清单],[商品信息] where "
+        "[结帐清单].[项目编码]=[商品信息].[项目编码] and [入帐时间]>=?1 and [入帐时间]<=?2",
+        "select sum([消费数量]*[单位成本]) from [结帐清单],[商品信息] where "
+        "[结帐清单].[项目编码]=[商品信息].[项目编码]",
+        "select sum([金额]) from [费用收入] where [项目类型]='费用' and [日期]>=?3 and [日期]<=?4",
+        "select sum([金额]) from [费用收入] where [项目类型]='费用'"};
+    std::vector<std::unique_ptr<RawStatement>> statements;
+    for (const char* sql : sums) {
+        statements.push_back(std::make_unique<RawStatement>(*b.raw, QString::fromUtf8(sql)));
+    }
+    RawStatement insert(*b.raw, QStringLiteral("insert into [经营情况] values (?,?,?)"));
+    BesideYardstick work;
+    work.ours = [] {
+        RebuildBusinessStatement(kFirstDay, kLastDay);
+        vexmorDMForm->ADODS_jyqk.open();
+        benchmark::DoNotOptimize(vexmorDMForm->ADODS_jyqk.recordCount());
+    };
+    work.yardstick = [&] {
+        b.raw->exec("begin");
+        b.raw->exec("delete from [经营情况]");
+        double total = 0;
+        for (auto& statement : statements) {
+            sqlite3_stmt* s = statement->get();
+            for (int p = 1; p <= sqlite3_bind_parameter_count(s); ++p) {
+                const QString day =
+                    (p % 2 ? kFirstDay : kLastDay).toString(QStringLiteral("yyyy-MM-dd"));
+                statement->bindText(p, p <= 2 ? day + (p == 1 ? QStringLiteral(" 00:00:00")
+                                                              : QStringLiteral(" 23:59:59"))
+                                              : day + QStringLiteral(" 00:00:00"));
+            }
+            if (sqlite3_step(s) == SQLITE_ROW) total += sqlite3_column_double(s, 0);
+            sqlite3_reset(s);
+        }
+        for (int row = 0; row < 10; ++row) {
+            insert.bindText(1, QStringLiteral("  行"));
+            insert.bindText(2, QString::number(total, 'f', 2));
+            insert.bindText(3, QString::number(total, 'f', 2));
+            insert.run();
+        }
+        b.raw->exec("commit");
+    };
+    Measure(state, work);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Reports_MonthlyRevenueOverAYear)->Apply(Timed);
 BENCHMARK(BM_Reports_CommissionRefreshOverAYear)->Apply(Timed);
+BENCHMARK(BM_Reports_GoodsStatisticsOverAMonth)->Apply(Timed);
+BENCHMARK(BM_Reports_BusinessStatementOverAYear)->Apply(Timed);

@@ -5,6 +5,7 @@
 #include <QTime>
 
 #include "core/money.h"
+#include "core/scratch_table.h"
 #include "core/sentinels.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -117,9 +118,7 @@ void TcwzhglForm::PrepareForToday() {
     OpenIncomeExpenseDetail(NoMatchKey, NoRowDate(), NoRowDate());
     ReloadQueryGrid(ui->DBGrid2, kEntryWidths);
 
-    ChangeQuery(QStringLiteral("delete from [经营情况]")).exec();
-    dm.ADODS_jyqk.close();
-    dm.ADODS_jyqk.open();
+    ResetScratchTable(QStringLiteral("经营情况"), dm.ADODS_jyqk);
     ReloadQueryGrid(ui->DBGrid3, kStatementWidths);
     OpenStatementDetailEmpty();
 

@@ -110,6 +110,19 @@ TEST_F(FinanceEntryTest, TheRebuildFollowsTheTypeBoxAndThePeriod) {
     EXPECT_EQ(scalar("select [总金额] from [费用收入汇总]").toDouble(), -20.0);
 }
 
+TEST_F(FinanceEntryTest, WithoutTypesAnEntryHasAnEmptyTypeName) {
+    seed(QStringLiteral("delete from [收入项目];"));
+    modals.on(QStringLiteral("TsrszForm"), [&](QWidget* w) {
+        EXPECT_EQ(in<QComboBox>(w, "ComboBox1")->count(), 0);
+        in<QLineEdit>(w, "Edit1")->setText(QStringLiteral("8.8"));
+        click(w, "BitBtn1");
+    });
+    click(&finance(), "ToolButton2");
+    EXPECT_EQ(scalar("select [项目名称] || '|' || [金额] from [费用收入]").toString(),
+              QStringLiteral("|8.8"));
+    EXPECT_EQ(scalar("select [附加说明] from [费用收入汇总]").toString(), QString());
+}
+
 TEST_F(FinanceEntryTest, AFailedRebuildAfterTheSaveKeepsOneEntryAndClosesTheWindow) {
     seed(
         QStringLiteral("create temp trigger [no_summary] before insert on [费用收入汇总] begin "
