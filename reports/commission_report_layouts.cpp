@@ -5,24 +5,24 @@ namespace {
 using Foot = ListReportColumn::Foot;
 const QString kMoney = QStringLiteral("0.00");
 
-ListReportSpec TotalsSpec() {
-    ListReportSpec spec;
-    spec.title = QStringLiteral("服务生提成统计表");
-    spec.sideMarginMm = 25;
-    spec.leftLabel = spec.rightLabel = true;
-    spec.columns = {
+ListReportDesign TotalsDesign() {
+    ListReportDesign design;
+    design.title = QStringLiteral("服务生提成统计表");
+    design.sideMarginMm = 25;
+    design.leftLabel = design.rightLabel = true;
+    design.columns = {
         {QStringLiteral("技师编号"), QStringLiteral("技师编号"), 50},
         {QStringLiteral("技师姓名"), QStringLiteral("技师姓名"), 55},
         {QStringLiteral("提成金额"), QStringLiteral("提成金额"), 55, kMoney, Foot::Sum}};
-    spec.sumCaption = QStringLiteral("提成合计：");
-    return spec;
+    design.sumCaption = QStringLiteral("提成合计：");
+    return design;
 }
 
-ListReportSpec DetailSpec() {
-    ListReportSpec spec;
-    spec.title = QStringLiteral("员工提成明细表");
-    spec.sideMarginMm = 28;
-    spec.columns = {
+ListReportDesign DetailDesign() {
+    ListReportDesign design;
+    design.title = QStringLiteral("员工提成明细表");
+    design.sideMarginMm = 28;
+    design.columns = {
         {QStringLiteral("服务时间"), QStringLiteral("服务时间"), 34,
          QStringLiteral("yyyy-mm-dd hh:nn:ss")},
         {QStringLiteral("服务项目"), QStringLiteral("服务项目"), 30, {}, Foot::Dashes},
@@ -30,10 +30,10 @@ ListReportSpec DetailSpec() {
         {QStringLiteral("消费总额"), QStringLiteral("消费总额"), 24, kMoney, Foot::Sum},
         {QStringLiteral("提成比例"), QStringLiteral("提成比例"), 20, {}, Foot::Dashes},
         {QStringLiteral("提成金额"), QStringLiteral("提成金额"), 24, kMoney, Foot::Sum}};
-    return spec;
+    return design;
 }
 
 }  // namespace
 
-TygtctjreportForm::TygtctjreportForm() : ListReport(TotalsSpec()) {}
-TygtcmxreportForm::TygtcmxreportForm() : ListReport(DetailSpec()) {}
+TygtctjreportForm::TygtctjreportForm() : ListReport(TotalsDesign()) {}
+TygtcmxreportForm::TygtcmxreportForm() : ListReport(DetailDesign()) {}

@@ -5,25 +5,25 @@ namespace {
 using Foot = ListReportColumn::Foot;
 const QString kMoney = QStringLiteral("0.00");
 
-ListReportSpec SummarySpec() {
-    ListReportSpec spec;
-    spec.title = QStringLiteral("商品消费汇总表");
-    spec.sideMarginMm = 25;
-    spec.leftLabel = true;
-    spec.columns = {
+ListReportDesign SummaryDesign() {
+    ListReportDesign design;
+    design.title = QStringLiteral("商品消费汇总表");
+    design.sideMarginMm = 25;
+    design.leftLabel = true;
+    design.columns = {
         {QStringLiteral("消费项目"), QStringLiteral("消费项目"), 58},
         {QStringLiteral("销售数量"), QStringLiteral("销售数量"), 34, {}, Foot::Sum},
         {QStringLiteral("销售单价"), QStringLiteral("销售单价"), 34, kMoney, Foot::Dashes},
         {QStringLiteral("销售金额"), QStringLiteral("销售金额"), 34, kMoney, Foot::Sum}};
-    return spec;
+    return design;
 }
 
-ListReportSpec DetailSpec() {
-    ListReportSpec spec;
-    spec.title = QStringLiteral("商品消费明细表");
-    spec.sideMarginMm = 20;
-    spec.leftLabel = true;
-    spec.columns = {
+ListReportDesign DetailDesign() {
+    ListReportDesign design;
+    design.title = QStringLiteral("商品消费明细表");
+    design.sideMarginMm = 20;
+    design.leftLabel = true;
+    design.columns = {
         {QStringLiteral("消费项目"), QStringLiteral("消费项目"), 36},
         {QStringLiteral("项目单价"), QStringLiteral("项目单价"), 18, kMoney, Foot::Dashes},
         {QStringLiteral("打折比例"), QStringLiteral("打折比例"), 16, {}, Foot::Dashes},
@@ -37,10 +37,10 @@ ListReportSpec DetailSpec() {
          {},
          Foot::Dashes,
          QStringLiteral("------")}};
-    return spec;
+    return design;
 }
 
 }  // namespace
 
-TspxfhzreportForm::TspxfhzreportForm() : ListReport(SummarySpec()) {}
-TspxfmxreportForm::TspxfmxreportForm() : ListReport(DetailSpec()) {}
+TspxfhzreportForm::TspxfhzreportForm() : ListReport(SummaryDesign()) {}
+TspxfmxreportForm::TspxfmxreportForm() : ListReport(DetailDesign()) {}

@@ -11,41 +11,41 @@ QString PrintTimeText() {
 
 QString RecordCountText(int count) { return QStringLiteral("记录数：") + QString::number(count); }
 
-ListReport::ListReport(const ListReportSpec& spec) {
-    layout.caption = spec.title;
-    layout.page = PageSetup::a4(spec.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    layout.page.marginsMm = QMarginsF(spec.sideMarginMm, 10, spec.sideMarginMm, 10);
+ListReport::ListReport(const ListReportDesign& design) {
+    layout.caption = design.title;
+    layout.page = PageSetup::a4(design.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    layout.page.marginsMm = QMarginsF(design.sideMarginMm, 10, design.sideMarginMm, 10);
     layout.font = ReportFont::of(QStringLiteral("宋体"), 9);
     const double width = layout.page.printableWidthMm();
 
     double titleHeight = 12;
     ReportBand& title = layout.addBand(BandKind::Title, titleHeight);
-    title.addLabel(spec.title, QRectF(0, 1, width, 9))
+    title.addLabel(design.title, QRectF(0, 1, width, 9))
         .centred()
         .withFont(QStringLiteral("宋体"), 16, true)
         .named(kTitleLabel);
-    if (spec.leftLabel || spec.rightLabel || spec.printTime) {
+    if (design.leftLabel || design.rightLabel || design.printTime) {
         const double y = titleHeight;
         titleHeight += 6;
-        if (spec.leftLabel) title.addLabel({}, QRectF(0, y, width / 2, 5)).named(kLeftLabel);
-        if (spec.rightLabel) {
+        if (design.leftLabel) title.addLabel({}, QRectF(0, y, width / 2, 5)).named(kLeftLabel);
+        if (design.rightLabel) {
             title.addLabel({}, QRectF(width / 2, y, width / 2, 5))
                 .rightAligned()
                 .named(kRightLabel);
-        } else if (spec.printTime) {
+        } else if (design.printTime) {
             title.addLabel({}, QRectF(width / 2, y, width / 2, 5))
                 .rightAligned()
                 .named(kPrintTimeLabel);
         }
-        if (spec.rightLabel && spec.printTime) {
+        if (design.rightLabel && design.printTime) {
             title.addLabel({}, QRectF(width / 2, y + 6, width / 2, 5))
                 .rightAligned()
                 .named(kPrintTimeLabel);
             titleHeight += 6;
         }
     }
-    if (!spec.note.isEmpty()) {
-        title.addLabel(spec.note, QRectF(0, titleHeight, width, 5));
+    if (!design.note.isEmpty()) {
+        title.addLabel(design.note, QRectF(0, titleHeight, width, 5));
         titleHeight += 6;
     }
     title.setHeightMm(titleHeight + 1);
@@ -56,14 +56,14 @@ ListReport::ListReport(const ListReportSpec& spec) {
     header.addHLine(0, 0, width);
     header.addHLine(0, 6.8, width);
     summary.addHLine(0, 0.2, width);
-    if (spec.countLabel) {
-        const double countWidth = spec.columns.empty() ? width : spec.columns.front().widthMm;
+    if (design.countLabel) {
+        const double countWidth = design.columns.empty() ? width : design.columns.front().widthMm;
         summary.addLabel(RecordCountText(0), QRectF(0, 1, countWidth, 5)).named(kCountLabel);
     }
     double x = 0;
     double previousX = 0;
     bool firstSum = true;
-    for (const ListReportColumn& column : spec.columns) {
+    for (const ListReportColumn& column : design.columns) {
         header.addLabel(column.title, QRectF(x, 1, column.widthMm, 5)).centred().bold().clipped();
         // Amounts stand right, a millimetre clear of the next column.
         const bool amount = column.format == QLatin1String("0.00");
@@ -71,8 +71,8 @@ ListReport::ListReport(const ListReportSpec& spec) {
         ReportElement& field = detail.addField(column.field, cell, column.format).clipped();
         if (amount) field.rightAligned();
         if (column.foot == ListReportColumn::Foot::Sum) {
-            if (firstSum && !spec.sumCaption.isEmpty() && x > 0) {
-                summary.addLabel(spec.sumCaption, QRectF(previousX, 1, x - previousX, 5))
+            if (firstSum && !design.sumCaption.isEmpty() && x > 0) {
+                summary.addLabel(design.sumCaption, QRectF(previousX, 1, x - previousX, 5))
                     .rightAligned()
                     .named(QStringLiteral("SumCaption"));
             }

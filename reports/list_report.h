@@ -22,7 +22,7 @@ struct ListReportColumn {
 // a bold centred title, optional period labels at the left and right, an
 // optional fixed note, the column header, one line per row and the summary
 // band with the count label and the column feet.
-struct ListReportSpec {
+struct ListReportDesign {
     QString title;
     double sideMarginMm = 10;
     bool landscape = false;
@@ -48,7 +48,7 @@ QString RecordCountText(int count);
 
 class ListReport {
   public:
-    explicit ListReport(const ListReportSpec& spec);
+    explicit ListReport(const ListReportDesign& design);
     ReportLayout layout;
     void SetText(const QString& element, const QString& text) { layout.setText(element, text); }
     // Previews the rows of `rows` as it is filtered now.

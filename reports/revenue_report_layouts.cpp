@@ -10,12 +10,12 @@ ListReportColumn Money(const QString& name, double width) {
     return {name, name, width, kMoney, Foot::Sum};
 }
 
-ListReportSpec DailySpec() {
-    ListReportSpec spec;
-    spec.title = QStringLiteral("日营业报表");
-    spec.sideMarginMm = 9;
-    spec.leftLabel = spec.rightLabel = true;
-    spec.columns = {
+ListReportDesign DailyDesign() {
+    ListReportDesign design;
+    design.title = QStringLiteral("日营业报表");
+    design.sideMarginMm = 9;
+    design.leftLabel = design.rightLabel = true;
+    design.columns = {
         {QStringLiteral("帐单号"), QStringLiteral("帐单号"), 28},
         {QStringLiteral("手牌号"), QStringLiteral("手牌号"), 12},
         {QStringLiteral("进店时间"), QStringLiteral("进店时间"), 32, kTime, Foot::Dashes},
@@ -25,23 +25,23 @@ ListReportSpec DailySpec() {
         Money(QStringLiteral("实收金额"), 17),
         Money(QStringLiteral("签单/抹零"), 17),
         {QStringLiteral("结帐状态"), QStringLiteral("结帐状态"), 20, {}, Foot::Dashes}};
-    return spec;
+    return design;
 }
 
-ListReportSpec MonthlySpec() {
-    ListReportSpec spec;
-    spec.title = QStringLiteral("月营业报表");
-    spec.sideMarginMm = 10;
-    spec.leftLabel = spec.rightLabel = true;
-    spec.columns.push_back({QStringLiteral("结算日期"), QStringLiteral("结算日期"), 22});
+ListReportDesign MonthlyDesign() {
+    ListReportDesign design;
+    design.title = QStringLiteral("月营业报表");
+    design.sideMarginMm = 10;
+    design.leftLabel = design.rightLabel = true;
+    design.columns.push_back({QStringLiteral("结算日期"), QStringLiteral("结算日期"), 22});
     for (const char* name : {"消费金额", "优惠金额", "实收金额", "签单/抹零", "现金", "储值卡",
                              "微信", "支付宝", "计次卡"}) {
-        spec.columns.push_back(Money(QString::fromUtf8(name), 18.6));
+        design.columns.push_back(Money(QString::fromUtf8(name), 18.6));
     }
-    return spec;
+    return design;
 }
 
 }  // namespace
 
-TryybbreportForm::TryybbreportForm() : ListReport(DailySpec()) {}
-TyyybbreportForm::TyyybbreportForm() : ListReport(MonthlySpec()) {}
+TryybbreportForm::TryybbreportForm() : ListReport(DailyDesign()) {}
+TyyybbreportForm::TyyybbreportForm() : ListReport(MonthlyDesign()) {}

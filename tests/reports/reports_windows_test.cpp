@@ -120,6 +120,25 @@ TEST_F(ReportsWindowsTest, TheConsoleOpensTheFinanceWindowForToday) {
     EXPECT_EQ(prompts.last().text, QStringLiteral("对不起，您无权进行财务管理操作！"));
 }
 
+TEST_F(ReportsWindowsTest, TheCashierListIsRebuiltAtEveryOpening) {
+    QStringList seen;
+    modals.always(QStringLiteral("TsymxcxForm"), [&seen](QWidget* w) {
+        auto* cashiers = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        QStringList names;
+        for (int i = 0; i < cashiers->count(); ++i) names << cashiers->itemText(i);
+        seen << names.join(QLatin1Char(','));
+        EXPECT_EQ(cashiers->currentIndex(), 0);
+        static_cast<QDialog*>(w)->reject();
+    });
+    auto* button = reports->YycxForm->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    button->click();
+    seed(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小周','x');"));
+    button->click();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], QStringLiteral("所有收银员,超级用户"));
+    EXPECT_EQ(seen[1], QStringLiteral("所有收银员,超级用户,小周"));
+}
+
 TEST_F(ReportsWindowsTest, TheConsoleShowsTheLauncherWithoutARight) {
     modals.on(QStringLiteral("TyycxForm"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     console->findChild<QAction*>(QStringLiteral("ToolButton6"))->trigger();
