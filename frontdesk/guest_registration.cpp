@@ -21,6 +21,7 @@
 #include "frontdesk/tree_nodes.h"
 #include "platform/data/query.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/key_events.h"
 #include "platform/ui/prompt.h"
 #include "ui_guest_registration.h"
 
@@ -74,14 +75,11 @@ TlbdjForm::TlbdjForm(QWidget* parent) : QDialog(parent), ui(new Ui::TlbdjForm) {
 TlbdjForm::~TlbdjForm() { delete ui; }
 
 bool TlbdjForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Edit1KeyPress(QLatin1Char('\r'));
-            return true;
-        }
+    if (watched == ui->Edit1 && IsEnterKeyPress(event)) {
+        Edit1KeyPress(QLatin1Char('\r'));
+        return true;
     }
-    if (watched == ui->Label8 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == ui->Label8 && IsLinkClick(event)) {
         Label8Click();
         return true;
     }

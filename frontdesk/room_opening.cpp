@@ -22,6 +22,7 @@
 #include "platform/data/query.h"
 #include "platform/data/values.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/key_events.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
@@ -73,14 +74,11 @@ TkfjForm::TkfjForm(QWidget* parent)
 TkfjForm::~TkfjForm() { delete ui; }
 
 bool TkfjForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Edit2 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Edit2KeyPress(QLatin1Char('\r'));
-            return true;
-        }
+    if (watched == ui->Edit2 && IsEnterKeyPress(event)) {
+        Edit2KeyPress(QLatin1Char('\r'));
+        return true;
     }
-    if (watched == ui->Label19 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == ui->Label19 && IsLinkClick(event)) {
         Label19Click();
         return true;
     }
