@@ -6,6 +6,7 @@
 #include "core/shutdown.h"
 #include "core/splash_window.h"
 #include "core/startup.h"
+#include "inventory/inventory_windows.h"
 #include "members/birthday_list_window.h"
 #include "settings/administration_openers.h"
 #include "settings/backup_on_exit.h"
@@ -24,6 +25,7 @@ ClubApplicationWindows::ClubApplicationWindows() = default;
 ClubApplicationWindows::~ClubApplicationWindows() {
     // Windows first, then the splash if no login released it, then the module.
     SetBoardLink(nullptr);
+    Inventory.reset();
     CzszForm.reset();
     JsglForm.reset();
     XtszForm.reset();
@@ -70,6 +72,8 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     JsglForm = std::make_unique<TjsglForm>();
     CzszForm = std::make_unique<TczszForm>();
     WireAdministration();
+    Inventory = std::make_unique<InventoryWindows>(*MainForm);
+    Inventory->SetSettingsWindow(XtszForm.get());
 
     SetExitBackup([] { BackupOnExit(); });
     return LoginForm.get();

@@ -34,6 +34,18 @@ double RoundToCents(double x) {
     return RoundHalfEven(x * 100.0) / 100.0;
 }
 
+double RoundProductToCents(double a, double b) {
+    const double y = a * 100.0 * b;
+    if (!std::isfinite(y)) return y;
+    return RoundHalfEven(y) / 100.0;
+}
+
+double RoundQuotientToCents(double a, double q) {
+    const double y = a * 100.0 / q;
+    if (!std::isfinite(y)) return y;
+    return RoundHalfEven(y) / 100.0;
+}
+
 double RoundAmountDue(double x, bool truncate, bool roundHalfUp) {
     if (!std::isfinite(x)) return x;
     if (truncate) return std::trunc(SnapToCentNoise(x));

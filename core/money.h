@@ -11,6 +11,14 @@
 // values come back unchanged.
 double RoundToCents(double x);
 
+// The cents of a product and of a quotient, rounded as RoundToCents rounds,
+// with the 100 applied first and then left to right: a line amount is
+// (price * 100 * quantity) rounded / 100, an average price
+// (amount * 100 / quantity) rounded / 100. The order matters for the double
+// that decides a tie: 1.25 * 100 * 0.5 is exactly 62.5 and gives 0.62.
+double RoundProductToCents(double a, double b);
+double RoundQuotientToCents(double a, double q);
+
 // The amount due at checkout, by the two checkout settings:
 //  - truncate ([结帐取整]): cut to whole units, the fraction dropped towards zero;
 //  - otherwise roundHalfUp ([结帐四舍五入]): x + 0.5 cut to whole units;

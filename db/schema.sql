@@ -568,6 +568,7 @@ CREATE TABLE [商品库存] (
     [仓库名称] TEXT COLLATE NOCASE,
     [数量] REAL DEFAULT 0
 );
+CREATE INDEX [ix_商品库存_项目编码_仓库名称] ON [商品库存] ([项目编码], [仓库名称]);
 
 -- Bill lines a count or bath-fee card may pay. Filled by position.
 CREATE TABLE [临时计次结帐单] (
@@ -752,6 +753,9 @@ CREATE TABLE [单据汇总] (
     [登记时间] DATETIME,
     [备注] TEXT COLLATE NOCASE
 );
+-- A document number is issued once; the supplier window lists by name.
+CREATE UNIQUE INDEX [uq_单据汇总_单号] ON [单据汇总] ([单号]);
+CREATE INDEX [ix_单据汇总_单位名称] ON [单据汇总] ([单位名称]);
 
 -- Stock document lines.
 CREATE TABLE [单据明细] (
@@ -766,6 +770,7 @@ CREATE TABLE [单据明细] (
     [时间] DATETIME,
     [单位名称] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_单据明细_货单编号] ON [单据明细] ([货单编号]);
 
 -- Counters of the stock document numbers: purchase, return, transfer,
 -- loss and overflow.
@@ -773,18 +778,22 @@ CREATE TABLE [进货单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_进货单号_开单日期] ON [进货单号] ([开单日期]);
 CREATE TABLE [退货单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_退货单号_开单日期] ON [退货单号] ([开单日期]);
 CREATE TABLE [调拨单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_调拨单号_开单日期] ON [调拨单号] ([开单日期]);
 CREATE TABLE [损溢单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_损溢单号_开单日期] ON [损溢单号] ([开单日期]);
 
 -- Lines of the stock document being composed. Filled by position.
 CREATE TABLE [临时货单] (

@@ -1,0 +1,64 @@
+#include "inventory/inventory_windows.h"
+
+#include "core/console_window.h"
+#include "inventory/goods_launcher_window.h"
+#include "inventory/goods_picker_window.h"
+#include "inventory/line_editor_window.h"
+#include "inventory/stock_document_report.h"
+#include "inventory/stock_document_window.h"
+#include "inventory/supplier_report.h"
+#include "inventory/supplier_window.h"
+#include "inventory/warehouse_window.h"
+#include "platform/ui/modal.h"
+
+InventoryWindows::InventoryWindows(TmainForm& console)
+    : CgjhreportForm(std::make_unique<TcgjhreportForm>()),
+      GhsxxreportForm(std::make_unique<TghsxxreportForm>()),
+      CgjhxgspForm(std::make_unique<TcgjhxgspForm>()),
+      CgjhzjspForm(std::make_unique<TcgjhzjspForm>()),
+      CgjhForm(std::make_unique<TcgjhForm>()),
+      CgthForm(std::make_unique<TcgthForm>()),
+      KcdbForm(std::make_unique<TkcdbForm>()),
+      BsbyForm(std::make_unique<TbsbyForm>()),
+      GhsxxsForm(std::make_unique<TghsxxsForm>()),
+      GhsxxForm(std::make_unique<TghsxxForm>()),
+      CkszsForm(std::make_unique<TckszsForm>()),
+      CkszForm(std::make_unique<TckszForm>()),
+      SpglForm(std::make_unique<TspglForm>()) {
+    CgjhxgspForm->CgjhForm = CgjhForm.get();
+    CgjhxgspForm->CgthForm = CgthForm.get();
+    CgjhzjspForm->CgjhxgspForm = CgjhxgspForm.get();
+    CgjhzjspForm->CgjhForm = CgjhForm.get();
+    CgjhzjspForm->CgthForm = CgthForm.get();
+    for (StockDocumentWindow* window : {static_cast<StockDocumentWindow*>(CgjhForm.get()),
+                                        static_cast<StockDocumentWindow*>(CgthForm.get()),
+                                        static_cast<StockDocumentWindow*>(KcdbForm.get()),
+                                        static_cast<StockDocumentWindow*>(BsbyForm.get())}) {
+        window->CgjhzjspForm = CgjhzjspForm.get();
+        window->CgjhxgspForm = CgjhxgspForm.get();
+        window->CgjhreportForm = CgjhreportForm.get();
+    }
+    GhsxxForm->GhsxxsForm = GhsxxsForm.get();
+    GhsxxForm->GhsxxreportForm = GhsxxreportForm.get();
+    CkszForm->CkszsForm = CkszsForm.get();
+
+    SpglForm->CgjhForm = CgjhForm.get();
+    SpglForm->CgthForm = CgthForm.get();
+    SpglForm->KcdbForm = KcdbForm.get();
+    SpglForm->BsbyForm = BsbyForm.get();
+    SpglForm->GhsxxForm = GhsxxForm.get();
+    SpglForm->CkszForm = CkszForm.get();
+
+    TspglForm* launcher = SpglForm.get();
+    console.SetCommandTarget(QStringLiteral("ToolButton9Click"),
+                             [launcher] { PrepareAndShow(launcher); });
+}
+
+InventoryWindows::~InventoryWindows() = default;
+
+const QStringList& InventoryWindows::HandlerNames() {
+    static const QStringList names = {QStringLiteral("ToolButton9Click")};
+    return names;
+}
+
+void InventoryWindows::SetSettingsWindow(TxtszForm* settings) { SpglForm->XtszForm = settings; }
