@@ -56,7 +56,7 @@ InventoryWindows::InventoryWindows(TmainForm& console)
 
 InventoryWindows::~InventoryWindows() = default;
 
-const QStringList& InventoryWindows::HandlerNames() {
+const QStringList& InventoryWindows::CommandHandlers() {
     static const QStringList names = {QStringLiteral("ToolButton9Click")};
     return names;
 }

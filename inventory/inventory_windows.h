@@ -28,7 +28,7 @@ class InventoryWindows {
     InventoryWindows& operator=(const InventoryWindows&) = delete;
 
     // The console handlers whose targets this set installs.
-    static const QStringList& HandlerNames();
+    static const QStringList& CommandHandlers();
 
     // The settings window that the launcher's "商品设置" opens.
     void SetSettingsWindow(TxtszForm* settings);

@@ -7,6 +7,7 @@
 #include "core/daily_number.h"
 #include "core/scratch_table.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "inventory/goods_picker_window.h"
 #include "inventory/line_editor_window.h"
 #include "inventory/stock_document_report.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/grid_look.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/pick_list_fill.h"
 #include "ui_stock_document_window.h"
 
 namespace {

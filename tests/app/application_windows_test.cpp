@@ -25,7 +25,8 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
         ClubApplicationWindows windows;
         ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
         ASSERT_TRUE(windows.MainForm);
-        for (const char* handler : {"ToolButton7Click", "ToolButton12Click", "N11Click"}) {
+        for (const char* handler :
+             {"ToolButton7Click", "ToolButton12Click", "N11Click", "ToolButton9Click"}) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler;
         }
         ASSERT_NE(CurrentBoardLink(), nullptr);

@@ -7,6 +7,7 @@
 #include "inventory/warehouse_window.h"
 #include "inventory_fixture.h"
 #include "platform/data/database_error.h"
+#include "settings/settings_windows.h"
 
 namespace inventory_test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class LauncherTest : public InventoryTest {};
 
 TEST_F(LauncherTest, TheConsoleCommandOpensTheLauncher) {
-    for (const QString& handler : InventoryWindows::HandlerNames()) {
+    for (const QString& handler : InventoryWindows::CommandHandlers()) {
         EXPECT_TRUE(console->HasCommandTarget(handler)) << handler.toStdString();
     }
     modals.on<TspglForm>(
@@ -34,7 +35,10 @@ TEST_F(LauncherTest, EachButtonChecksItsRightBeforeItsWindow) {
         {"BitBtn1", "采购进货", "TcgjhForm"},         {"BitBtn2", "采购退货", "TcgthForm"},
         {"BitBtn3", "库存调拨", "TkcdbForm"},         {"BitBtn4", "报损报溢", "TbsbyForm"},
         {"SpeedButton2", "供货商信息", "TghsxxForm"}, {"SpeedButton3", "仓库设置", "TckszForm"},
+        {"SpeedButton1", "商品设置", "TxtszForm"},
     };
+    SettingsWindows settings(*console);
+    windows->SetSettingsWindow(settings.XtszForm.get());
     execute("insert into [操作人员] ([操作人员]) values('李四')");
     TspglForm* launcher = windows->SpglForm.get();
     for (const Case& c : cases) {
