@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/operator_rights.h"
+#include "inventory/document_query_window.h"
 #include "inventory/stock_document_window.h"
 #include "inventory/supplier_window.h"
 #include "inventory/warehouse_window.h"
@@ -20,6 +21,7 @@ TspglForm::TspglForm(QWidget* parent) : QDialog(parent), ui(new Ui::TspglForm) {
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TspglForm::BitBtn2Click);
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TspglForm::BitBtn3Click);
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TspglForm::BitBtn4Click);
+    connect(ui->BitBtn5, &QPushButton::clicked, this, &TspglForm::BitBtn5Click);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TspglForm::SpeedButton1Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TspglForm::SpeedButton2Click);
     connect(ui->SpeedButton3, &QToolButton::clicked, this, &TspglForm::SpeedButton3Click);
@@ -37,6 +39,12 @@ void TspglForm::BitBtn1Click() { OpenDocument(QStringLiteral("采购进货"), Cg
 void TspglForm::BitBtn2Click() { OpenDocument(QStringLiteral("采购退货"), CgthForm); }
 void TspglForm::BitBtn3Click() { OpenDocument(QStringLiteral("库存调拨"), KcdbForm); }
 void TspglForm::BitBtn4Click() { OpenDocument(QStringLiteral("报损报溢"), BsbyForm); }
+
+void TspglForm::BitBtn5Click() {
+    if (!CheckOperatorRight(QStringLiteral("单据查询"))) return;
+    DjcxForm->Prepare();
+    PrepareAndShow(DjcxForm);
+}
 
 void TspglForm::SpeedButton1Click() { OpenSettingsFromGoodsLauncher(XtszForm); }
 

@@ -8,6 +8,7 @@ class StockDocumentWindow;
 class TxtszForm;
 class TghsxxForm;
 class TckszForm;
+class TdjcxForm;
 
 // "商品管理": the front door to goods, purchasing and stock. Each button
 // checks its right, prepares its window and shows it modally over this one.
@@ -25,12 +26,14 @@ class TspglForm : public QDialog {
     TxtszForm* XtszForm = nullptr;
     TghsxxForm* GhsxxForm = nullptr;
     TckszForm* CkszForm = nullptr;
+    TdjcxForm* DjcxForm = nullptr;
 
   public slots:
     void BitBtn1Click();       // "采购进货"
     void BitBtn2Click();       // "采购退货"
     void BitBtn3Click();       // "库存调拨"
     void BitBtn4Click();       // "报损报溢"
+    void BitBtn5Click();       // "单据查询"
     void SpeedButton1Click();  // "商品设置"
     void SpeedButton2Click();  // "供货商信息"
     void SpeedButton3Click();  // "仓库设置"

@@ -1,6 +1,8 @@
 #include "inventory/inventory_windows.h"
 
 #include "core/console_window.h"
+#include "inventory/document_query_reports.h"
+#include "inventory/document_query_window.h"
 #include "inventory/goods_launcher_window.h"
 #include "inventory/goods_picker_window.h"
 #include "inventory/line_editor_window.h"
@@ -24,6 +26,10 @@ InventoryWindows::InventoryWindows(TmainForm& console)
       GhsxxForm(std::make_unique<TghsxxForm>()),
       CkszsForm(std::make_unique<TckszsForm>()),
       CkszForm(std::make_unique<TckszForm>()),
+      DjhzreportForm(std::make_unique<TdjhzreportForm>()),
+      DjmxreportForm(std::make_unique<TdjmxreportForm>()),
+      YfysForm(std::make_unique<TyfysForm>()),
+      DjcxForm(std::make_unique<TdjcxForm>()),
       SpglForm(std::make_unique<TspglForm>()) {
     CgjhxgspForm->CgjhForm = CgjhForm.get();
     CgjhxgspForm->CgthForm = CgthForm.get();
@@ -42,6 +48,15 @@ InventoryWindows::InventoryWindows(TmainForm& console)
     GhsxxForm->GhsxxreportForm = GhsxxreportForm.get();
     CkszForm->CkszsForm = CkszsForm.get();
 
+    DjcxForm->CgjhForm = CgjhForm.get();
+    DjcxForm->CgthForm = CgthForm.get();
+    DjcxForm->KcdbForm = KcdbForm.get();
+    DjcxForm->BsbyForm = BsbyForm.get();
+    DjcxForm->YfysForm = YfysForm.get();
+    DjcxForm->DjhzreportForm = DjhzreportForm.get();
+    DjcxForm->DjmxreportForm = DjmxreportForm.get();
+
+    SpglForm->DjcxForm = DjcxForm.get();
     SpglForm->CgjhForm = CgjhForm.get();
     SpglForm->CgthForm = CgthForm.get();
     SpglForm->KcdbForm = KcdbForm.get();

@@ -17,6 +17,10 @@ class TghsxxsForm;
 class TghsxxreportForm;
 class TckszForm;
 class TckszsForm;
+class TdjcxForm;
+class TyfysForm;
+class TdjhzreportForm;
+class TdjmxreportForm;
 
 // The goods, purchasing and stock windows: created once, given the windows
 // they open, and the console's "商品管理" installed on the launcher.
@@ -45,5 +49,9 @@ class InventoryWindows {
     std::unique_ptr<TghsxxForm> GhsxxForm;
     std::unique_ptr<TckszsForm> CkszsForm;
     std::unique_ptr<TckszForm> CkszForm;
+    std::unique_ptr<TdjhzreportForm> DjhzreportForm;
+    std::unique_ptr<TdjmxreportForm> DjmxreportForm;
+    std::unique_ptr<TyfysForm> YfysForm;
+    std::unique_ptr<TdjcxForm> DjcxForm;
     std::unique_ptr<TspglForm> SpglForm;
 };

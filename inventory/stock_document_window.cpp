@@ -12,6 +12,7 @@
 #include "inventory/line_editor_window.h"
 #include "inventory/stock_document_report.h"
 #include "inventory/stock_document_save.h"
+#include "platform/data/connection.h"
 #include "platform/data/query.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
@@ -157,11 +158,21 @@ QComboBox* StockDocumentWindow::StaffCombo() const {
     return StockDocumentKindOf(baseType_).hasSupplier ? ui->ComboBox2 : ui->ComboBox3;
 }
 
+void StockDocumentWindow::FillLists() {
+    FillList(WarehouseCombo(), kWarehouses);
+    if (baseType_ == StockDocumentType::Transfer) FillList(ui->ComboBox2, kWarehouses);
+    FillList(StaffCombo(), kOperators);
+}
+
+void StockDocumentWindow::EnableEditing(bool on) {
+    for (QPushButton* b : {ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5}) {
+        b->setEnabled(on);
+    }
+}
+
 void StockDocumentWindow::OpenNewDocument() {
     const bool transfer = baseType_ == StockDocumentType::Transfer;
-    FillList(WarehouseCombo(), kWarehouses);
-    if (transfer) FillList(ui->ComboBox2, kWarehouses);
-    FillList(StaffCombo(), kOperators);
+    FillLists();
 
     WarehouseCombo()->setCurrentIndex(transfer || WarehouseCombo()->count() == 0 ? -1 : 0);
     if (transfer && ui->ComboBox2->count() > 0) ui->ComboBox2->setCurrentIndex(0);
@@ -182,11 +193,58 @@ void StockDocumentWindow::OpenNewDocument() {
     ResetScratchTable(QStringLiteral("临时货单"), vexmorDMForm->ADODS_tmphd);
     ReloadLines();
 
-    for (QPushButton* b : {ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5}) {
-        b->setEnabled(true);
-    }
+    EnableEditing(true);
     vexmorDMForm->ADODS_ghs.close();
     ui->Panel5->hide();
+}
+
+void StockDocumentWindow::ShowSavedDocument(const Query& header, Query& lines) {
+    const bool transfer = baseType_ == StockDocumentType::Transfer;
+    FillLists();
+    WarehouseCombo()->setCurrentIndex(transfer || WarehouseCombo()->count() == 0 ? -1 : 0);
+    if (transfer && ui->ComboBox2->count() > 0) ui->ComboBox2->setCurrentIndex(0);
+    if (baseType_ == StockDocumentType::Loss) {
+        const bool overflow = header.field(QStringLiteral("类型")).asString() ==
+                              StockDocumentKindOf(StockDocumentType::Overflow).typeName;
+        ui->ComboBox1->setCurrentIndex(overflow ? 1 : 0);
+        ComboBox1Change();
+    }
+    StaffCombo()->setCurrentIndex(
+        StaffCombo()->findText(header.field(QStringLiteral("经手员工")).asString()));
+    ui->Edit1->setText(header.field(QStringLiteral("单位名称")).asString());
+    ui->Edit2->setText(header.field(QStringLiteral("备注")).asString());
+    ui->DateEdit1->setDate(header.field(QStringLiteral("日期")).asDate());
+    // The payable first: setting it makes the amount paid follow.
+    const bool receivable = Kind().money == DocumentMoney::Receivable;
+    ui->CurrencyEdit1->setValue(
+        header.field(receivable ? QStringLiteral("应收帐款") : QStringLiteral("应付帐款"))
+            .asDouble());
+    ui->CurrencyEdit2->setValue(
+        header.field(receivable ? QStringLiteral("已收帐款") : QStringLiteral("已付帐款"))
+            .asDouble());
+    ui->Label3->setText(header.field(QStringLiteral("单号")).asString());
+    vexmorDMForm->ADODS_ghs.close();
+    ui->Panel5->hide();
+
+    Query& working = vexmorDMForm->ADODS_tmphd;
+    ResetScratchTable(QStringLiteral("临时货单"), working);
+    {
+        TransactionGuard guard(vexmorDMForm->mainADOC);
+        for (lines.first(); !lines.eof(); lines.next()) {
+            working.appendRow({lines.field(QStringLiteral("项目编码")).value(),
+                               lines.field(QStringLiteral("项目名称")).value(),
+                               lines.field(QStringLiteral("单位")).value(),
+                               lines.field(QStringLiteral("单价")).value(),
+                               lines.field(QStringLiteral("数量")).value(),
+                               lines.field(QStringLiteral("金额")).value(),
+                               lines.field(QStringLiteral("时间")).value()});
+        }
+        guard.commit();
+    }
+    lines.first();
+    working.first();
+    ReloadLines();
+    EnableEditing(false);
 }
 
 void StockDocumentWindow::ReloadLines() { ReloadQueryGrid(ui->DBGrid1, kLineWidths); }

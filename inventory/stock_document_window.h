@@ -11,6 +11,7 @@ class TcgjhxgspForm;
 class TcgjhreportForm;
 class MoneyEdit;
 class QComboBox;
+class Query;
 
 // The window in which a stock document is composed, printed and saved; the
 // four document windows are this window with the row of their kind. The
@@ -31,6 +32,11 @@ class StockDocumentWindow : public QDialog {
     // A new, empty document: lists, defaults, today's number previewed,
     // [临时货单] emptied, the editing buttons enabled. The opener shows it.
     void OpenNewDocument();
+
+    // A saved document shown read-only: the header's controls from `header`
+    // (its current row), [临时货单] refilled with the lines of `lines`, the
+    // editing buttons disabled until the next new document. The opener shows it.
+    void ShowSavedDocument(const Query& header, Query& lines);
 
     // The kind the document is now (for the loss window, by its type list).
     const StockDocumentKind& Kind() const;
@@ -60,6 +66,8 @@ class StockDocumentWindow : public QDialog {
 
   private:
     void ArrangeForKind();
+    void FillLists();
+    void EnableEditing(bool on);
     void ReloadLines();
     QComboBox* WarehouseCombo() const;
     QComboBox* StaffCombo() const;

@@ -35,7 +35,7 @@ TEST_F(LauncherTest, EachButtonChecksItsRightBeforeItsWindow) {
         {"BitBtn1", "采购进货", "TcgjhForm"},         {"BitBtn2", "采购退货", "TcgthForm"},
         {"BitBtn3", "库存调拨", "TkcdbForm"},         {"BitBtn4", "报损报溢", "TbsbyForm"},
         {"SpeedButton2", "供货商信息", "TghsxxForm"}, {"SpeedButton3", "仓库设置", "TckszForm"},
-        {"SpeedButton1", "商品设置", "TxtszForm"},
+        {"SpeedButton1", "商品设置", "TxtszForm"},    {"BitBtn5", "单据查询", "TdjcxForm"},
     };
     SettingsWindows settings(*console);
     windows->SetSettingsWindow(settings.XtszForm.get());
