@@ -15,9 +15,7 @@ ClubApplicationWindows::~ClubApplicationWindows() {
     // The sets first, then the console and the login, then the splash if no
     // login released it, then the module.
     SetBoardLink(nullptr);
-    Inventory.reset();
-    Members.reset();
-    Settings.reset();
+    Sets.Clear();
     MainForm.reset();
     LoginForm.reset();
     delete splash_.data();
@@ -38,9 +36,9 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     MainForm->LoginForm = LoginForm.get();
     SetBoardLink(MainForm.get());
 
-    Settings = std::make_unique<SettingsWindows>(*MainForm);
-    Members = std::make_unique<MembersWindows>(*MainForm);
-    Inventory = std::make_unique<InventoryWindows>(*MainForm);
-    Inventory->SetSettingsWindow(Settings->XtszForm.get());
+    // One line per subsystem; the links between sets follow their creation.
+    SettingsWindows& settings = Sets.Create<SettingsWindows>(*MainForm);
+    Sets.Create<MembersWindows>(*MainForm);
+    Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
     return LoginForm.get();
 }

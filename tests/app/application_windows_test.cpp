@@ -7,6 +7,9 @@
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "db/installation.h"
+#include "inventory/inventory_windows.h"
+#include "members/members_windows.h"
+#include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
 #include "support/window_seams.h"
@@ -25,9 +28,17 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
         ClubApplicationWindows windows;
         ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
         ASSERT_TRUE(windows.MainForm);
-        for (const char* handler :
-             {"ToolButton7Click", "ToolButton12Click", "N11Click", "ToolButton9Click"}) {
+        for (const char* handler : {"ToolButton7Click", "ToolButton12Click", "N11Click"}) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler;
+        }
+        for (const QString& handler : SettingsWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : MembersWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : InventoryWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         ASSERT_NE(CurrentBoardLink(), nullptr);
         EXPECT_EQ(CurrentBoardLink()->ShownBoardMode(), windows.MainForm->BoardMode);
