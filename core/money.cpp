@@ -46,6 +46,12 @@ double RoundQuotientToCents(double a, double q) {
     return RoundHalfEven(y) / 100.0;
 }
 
+double RoundQuantity(double q) {
+    if (!std::isfinite(q)) return q;
+    const double rounded = RoundHalfEven(q * 1e6) / 1e6;
+    return rounded == 0.0 ? 0.0 : rounded;  // no negative zero
+}
+
 double RoundAmountDue(double x, bool truncate, bool roundHalfUp) {
     if (!std::isfinite(x)) return x;
     if (truncate) return std::trunc(SnapToCentNoise(x));

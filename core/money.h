@@ -19,6 +19,11 @@ double RoundToCents(double x);
 double RoundProductToCents(double a, double b);
 double RoundQuotientToCents(double a, double q);
 
+// A running sum of quantities kept to 6 decimals (ties to even), so lines
+// that cancel give exactly 0 and never a binary remainder such as
+// 0.1 + 0.2 - 0.3.
+double RoundQuantity(double q);
+
 // The amount due at checkout, by the two checkout settings:
 //  - truncate ([结帐取整]): cut to whole units, the fraction dropped towards zero;
 //  - otherwise roundHalfUp ([结帐四舍五入]): x + 0.5 cut to whole units;

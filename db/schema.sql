@@ -228,6 +228,8 @@ CREATE TABLE [商品信息] (
     [不最低消费] BOOLEAN DEFAULT 0
 );
 CREATE UNIQUE INDEX [uq_商品信息_项目编码] ON [商品信息] (([项目编码] || '') COLLATE NOCASE);
+-- The look-up by code (the unique index above is on an expression).
+CREATE INDEX [ix_商品信息_项目编码] ON [商品信息] ([项目编码]);
 
 -- Contents of the ticket packages, in stored order.
 CREATE TABLE [套票商品] (
@@ -554,6 +556,8 @@ CREATE TABLE [结帐清单] (
     [服务生] TEXT COLLATE NOCASE
 );
 CREATE INDEX [ix_结帐清单_帐单号] ON [结帐清单] ([帐单号]);
+-- The cost analysis reads the settled lines of a period.
+CREATE INDEX [ix_结帐清单_入帐时间] ON [结帐清单] ([入帐时间]);
 
 -- Counter of the "ZD" numbers of settlements and recharges.
 CREATE TABLE [结帐单号] (
@@ -756,6 +760,7 @@ CREATE TABLE [单据汇总] (
 -- A document number is issued once; the supplier window lists by name.
 CREATE UNIQUE INDEX [uq_单据汇总_单号] ON [单据汇总] ([单号]);
 CREATE INDEX [ix_单据汇总_单位名称] ON [单据汇总] ([单位名称]);
+CREATE INDEX [ix_单据汇总_日期] ON [单据汇总] ([日期]);
 
 -- Stock document lines.
 CREATE TABLE [单据明细] (
@@ -771,6 +776,9 @@ CREATE TABLE [单据明细] (
     [单位名称] TEXT COLLATE NOCASE
 );
 CREATE INDEX [ix_单据明细_货单编号] ON [单据明细] ([货单编号]);
+-- Lines by time, and one item's movements in a period.
+CREATE INDEX [ix_单据明细_时间] ON [单据明细] ([时间]);
+CREATE INDEX [ix_单据明细_项目编码_时间] ON [单据明细] ([项目编码], [时间]);
 
 -- Counters of the stock document numbers: purchase, return, transfer,
 -- loss and overflow.
@@ -833,6 +841,7 @@ CREATE TABLE [成本分析] (
     [进货标记] BOOLEAN DEFAULT 0
 );
 CREATE UNIQUE INDEX [uq_成本分析_项目编码] ON [成本分析] (([项目编码] || '') COLLATE NOCASE);
+CREATE INDEX [ix_成本分析_项目编码] ON [成本分析] ([项目编码]);
 
 -- Suppliers. Documents refer to them by [单位名称].
 CREATE TABLE [供货商] (

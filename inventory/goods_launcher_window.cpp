@@ -4,8 +4,11 @@
 #include <QPainter>
 
 #include "core/operator_rights.h"
+#include "inventory/cost_analysis_window.h"
 #include "inventory/document_query_window.h"
+#include "inventory/stock_alarm_window.h"
 #include "inventory/stock_document_window.h"
+#include "inventory/stock_query_window.h"
 #include "inventory/supplier_window.h"
 #include "inventory/warehouse_window.h"
 #include "platform/ui/modal.h"
@@ -22,6 +25,9 @@ TspglForm::TspglForm(QWidget* parent) : QDialog(parent), ui(new Ui::TspglForm) {
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TspglForm::BitBtn3Click);
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TspglForm::BitBtn4Click);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &TspglForm::BitBtn5Click);
+    connect(ui->BitBtn6, &QPushButton::clicked, this, &TspglForm::BitBtn6Click);
+    connect(ui->BitBtn7, &QPushButton::clicked, this, &TspglForm::BitBtn7Click);
+    connect(ui->BitBtn8, &QPushButton::clicked, this, &TspglForm::BitBtn8Click);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TspglForm::SpeedButton1Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TspglForm::SpeedButton2Click);
     connect(ui->SpeedButton3, &QToolButton::clicked, this, &TspglForm::SpeedButton3Click);
@@ -44,6 +50,24 @@ void TspglForm::BitBtn5Click() {
     if (!CheckOperatorRight(QStringLiteral("单据查询"))) return;
     DjcxForm->Prepare();
     PrepareAndShow(DjcxForm);
+}
+
+void TspglForm::BitBtn6Click() {
+    if (!CheckOperatorRight(QStringLiteral("库存查询"))) return;
+    DqkccxForm->Prepare();
+    PrepareAndShow(DqkccxForm);
+}
+
+void TspglForm::BitBtn7Click() {
+    if (!CheckOperatorRight(QStringLiteral("成本分析"))) return;
+    CbfxForm->Prepare();
+    PrepareAndShow(CbfxForm);
+}
+
+void TspglForm::BitBtn8Click() {
+    if (!CheckOperatorRight(QStringLiteral("库存报警"))) return;
+    KcbjForm->Prepare();
+    PrepareAndShow(KcbjForm);
 }
 
 void TspglForm::SpeedButton1Click() { OpenSettingsFromGoodsLauncher(XtszForm); }

@@ -1,13 +1,17 @@
 #include "inventory/inventory_windows.h"
 
 #include "core/console_window.h"
+#include "inventory/cost_analysis_window.h"
 #include "inventory/document_query_reports.h"
 #include "inventory/document_query_window.h"
 #include "inventory/goods_launcher_window.h"
 #include "inventory/goods_picker_window.h"
 #include "inventory/line_editor_window.h"
+#include "inventory/stock_alarm_window.h"
 #include "inventory/stock_document_report.h"
 #include "inventory/stock_document_window.h"
+#include "inventory/stock_query_window.h"
+#include "inventory/stock_view_reports.h"
 #include "inventory/supplier_report.h"
 #include "inventory/supplier_window.h"
 #include "inventory/warehouse_window.h"
@@ -30,6 +34,12 @@ InventoryWindows::InventoryWindows(TmainForm& console)
       DjmxreportForm(std::make_unique<TdjmxreportForm>()),
       YfysForm(std::make_unique<TyfysForm>()),
       DjcxForm(std::make_unique<TdjcxForm>()),
+      DqkcreportForm(std::make_unique<TdqkcreportForm>()),
+      DqkccxForm(std::make_unique<TdqkccxForm>()),
+      KcbjreportForm(std::make_unique<TkcbjreportForm>()),
+      KcbjForm(std::make_unique<TkcbjForm>()),
+      CbfxreportForm(std::make_unique<TcbfxreportForm>()),
+      CbfxForm(std::make_unique<TcbfxForm>()),
       SpglForm(std::make_unique<TspglForm>()) {
     CgjhxgspForm->CgjhForm = CgjhForm.get();
     CgjhxgspForm->CgthForm = CgthForm.get();
@@ -56,7 +66,14 @@ InventoryWindows::InventoryWindows(TmainForm& console)
     DjcxForm->DjhzreportForm = DjhzreportForm.get();
     DjcxForm->DjmxreportForm = DjmxreportForm.get();
 
+    DqkccxForm->DqkcreportForm = DqkcreportForm.get();
+    KcbjForm->KcbjreportForm = KcbjreportForm.get();
+    CbfxForm->CbfxreportForm = CbfxreportForm.get();
+
     SpglForm->DjcxForm = DjcxForm.get();
+    SpglForm->DqkccxForm = DqkccxForm.get();
+    SpglForm->CbfxForm = CbfxForm.get();
+    SpglForm->KcbjForm = KcbjForm.get();
     SpglForm->CgjhForm = CgjhForm.get();
     SpglForm->CgthForm = CgthForm.get();
     SpglForm->KcdbForm = KcdbForm.get();

@@ -21,6 +21,12 @@ class TdjcxForm;
 class TyfysForm;
 class TdjhzreportForm;
 class TdjmxreportForm;
+class TdqkccxForm;
+class TdqkcreportForm;
+class TkcbjForm;
+class TkcbjreportForm;
+class TcbfxForm;
+class TcbfxreportForm;
 
 // The goods, purchasing and stock windows: created once, given the windows
 // they open, and the console's "商品管理" installed on the launcher.
@@ -53,5 +59,11 @@ class InventoryWindows {
     std::unique_ptr<TdjmxreportForm> DjmxreportForm;
     std::unique_ptr<TyfysForm> YfysForm;
     std::unique_ptr<TdjcxForm> DjcxForm;
+    std::unique_ptr<TdqkcreportForm> DqkcreportForm;
+    std::unique_ptr<TdqkccxForm> DqkccxForm;
+    std::unique_ptr<TkcbjreportForm> KcbjreportForm;
+    std::unique_ptr<TkcbjForm> KcbjForm;
+    std::unique_ptr<TcbfxreportForm> CbfxreportForm;
+    std::unique_ptr<TcbfxForm> CbfxForm;
     std::unique_ptr<TspglForm> SpglForm;
 };

@@ -36,6 +36,8 @@ TEST_F(LauncherTest, EachButtonChecksItsRightBeforeItsWindow) {
         {"BitBtn3", "库存调拨", "TkcdbForm"},         {"BitBtn4", "报损报溢", "TbsbyForm"},
         {"SpeedButton2", "供货商信息", "TghsxxForm"}, {"SpeedButton3", "仓库设置", "TckszForm"},
         {"SpeedButton1", "商品设置", "TxtszForm"},    {"BitBtn5", "单据查询", "TdjcxForm"},
+        {"BitBtn6", "库存查询", "TdqkccxForm"},       {"BitBtn7", "成本分析", "TcbfxForm"},
+        {"BitBtn8", "库存报警", "TkcbjForm"},
     };
     SettingsWindows settings(*console);
     windows->SetSettingsWindow(settings.XtszForm.get());
