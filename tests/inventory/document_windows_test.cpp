@@ -238,6 +238,37 @@ TEST_F(DocumentWindowsTest, DeletingALineMovesOnlyThePurchaseAndReturnTotals) {
     }
 }
 
+TEST_F(DocumentWindowsTest, ALineEditCorrectsOnlyItsOwnWindowsTotal) {
+    struct Case {
+        StockDocumentWindow* window;
+        int lineMode;
+        double after;  // the payable after 2 x 1.25 becomes 6 x 1.25
+    };
+    const Case cases[] = {{windows->CgjhForm.get(), 2, 7.5},
+                          {windows->CgthForm.get(), 3, 7.5},
+                          {windows->KcdbForm.get(), 4, 0},
+                          {windows->BsbyForm.get(), 4, 0}};
+    const std::vector<StockDocumentWindow*> raised = {windows->CgjhForm.get(),
+                                                      windows->CgthForm.get()};
+    for (const Case& c : cases) {
+        for (StockDocumentWindow* other : raised) payable(other)->setValue(0);
+        c.window->OpenNewDocument();
+        AddLines(c.window, {{"G1", "2"}});
+        PickRow(c.window, "DBGrid1", 0);
+        modals.on<TcgjhxgspForm>([&](TcgjhxgspForm* editor) {
+            EXPECT_EQ(editor->LineMode, c.lineMode);
+            Child<QLineEdit>(editor, "Edit1")->setText("6");
+            Child<QPushButton>(editor, "BitBtn1")->click();
+        });
+        Child<QPushButton>(c.window, "BitBtn2")->click();
+        EXPECT_DOUBLE_EQ(scalar("select [金额] from [临时货单]").toDouble(), 7.5);
+        EXPECT_DOUBLE_EQ(payable(c.window)->value(), c.after);
+        for (StockDocumentWindow* other : raised) {
+            if (other != c.window) EXPECT_DOUBLE_EQ(payable(other)->value(), 0);
+        }
+    }
+}
+
 TEST_F(DocumentWindowsTest, ThePrintoutShowsTheNumberPreviewedAtOpening) {
     PreviewRecorder previews;
     TcgjhForm* w = purchase();

@@ -206,6 +206,13 @@ TEST_F(SuppliersTest, TheKeywordIsMatchedLiterallyInCodesAndNames) {
     Child<QLineEdit>(list(), "Edit1")->setText("zzz");
     Child<QPushButton>(list(), "BitBtn1")->click();
     EXPECT_EQ(GridRows(list(), "DBGrid2"), 0);  // NoMatchKey
+
+    PreviewRecorder previews;
+    Child<QLineEdit>(list(), "Edit1")->setText("'");
+    Child<QPushButton>(list(), "BitBtn1")->click();
+    Child<QPushButton>(list(), "BitBtn3")->click();
+    EXPECT_TRUE(previews.last().hasText("记录数：1"));
+    EXPECT_TRUE(previews.last().hasText("甲'*%"));
 }
 
 class WarehousesTest : public InventoryTest {
