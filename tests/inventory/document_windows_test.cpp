@@ -22,7 +22,7 @@ class DocumentWindowsTest : public InventoryTest {
         AddGoods("G2", "雪碧", 3, 10);
         AddGoods("S1", "按摩", 0, 0, false);
         AddWarehouse("001", "二号库");
-        execute("insert into [操作人员] ([操作人员]) values('张三')");
+        test_rows::AddOperator(db(), "张三", "");
     }
 
     TcgjhForm* purchase() { return windows->CgjhForm.get(); }

@@ -18,6 +18,7 @@
 #include "inventory/inventory_windows.h"
 #include "platform/report/report_preview.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace inventory_test {
@@ -71,13 +72,11 @@ class InventoryTest : public DatabaseFixture {
     // A stock-kept goods item (or one not kept when `kept` is false).
     void AddGoods(const QString& code, const QString& name, double cost, double onHand = 0,
                   bool kept = true, double alarm = 0) {
-        Query q(
-            db(),
-            QStringLiteral(
-                "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],"
-                "[当前库存],[进货标记],[报警库存]) values(:c,'饮料',:n,'瓶',:cost,:kc,:jh,:bj)"));
+        test_rows::AddGoods(db(), code, QStringLiteral("饮料"), name, 0);
+        Query q(db(), QStringLiteral("update [商品信息] set [单位]='瓶',[单位成本]=:cost,"
+                                     "[当前库存]=:kc,[进货标记]=:jh,[报警库存]=:bj "
+                                     "where [项目编码]=:c"));
         q.bindText("c", code);
-        q.bindText("n", name);
         q.bindDouble("cost", cost);
         q.bindDouble("kc", onHand);
         q.bindBool("jh", kept);

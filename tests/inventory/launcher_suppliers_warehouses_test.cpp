@@ -41,7 +41,7 @@ TEST_F(LauncherTest, EachButtonChecksItsRightBeforeItsWindow) {
     };
     SettingsWindows settings(*console);
     windows->SetSettingsWindow(settings.XtszForm.get());
-    execute("insert into [操作人员] ([操作人员]) values('李四')");
+    test_rows::AddOperator(db(), "李四", "");
     TspglForm* launcher = windows->SpglForm.get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
