@@ -9,8 +9,8 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
-#include "settings/numeric_text.h"
 #include "ui_line_editor_window.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "inventory/stock_document_window.h"
 #include "inventory_fixture.h"
 #include "platform/ui/money_edit.h"
-#include "settings/numeric_text.h"
+#include "platform/ui/numeric_text.h"
 
 namespace inventory_test {
 namespace {
