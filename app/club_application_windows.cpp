@@ -9,6 +9,7 @@
 #include "frontdesk/frontdesk_windows.h"
 #include "inventory/inventory_windows.h"
 #include "members/members_windows.h"
+#include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
 
 ClubApplicationWindows::ClubApplicationWindows() = default;
@@ -44,5 +45,6 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     Sets.Create<FrontdeskWindows>(*MainForm);
     Sets.Create<CashierWindows>(*MainForm);
     Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
+    Sets.Create<ReportsWindows>(*MainForm);
     return LoginForm.get();
 }

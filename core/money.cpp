@@ -40,16 +40,10 @@ double RoundProductToCents(double a, double b) {
     return RoundHalfEven(y) / 100.0;
 }
 
-double RoundQuotientToCents(double a, double q) {
-    const double y = a * 100.0 / q;
+double RoundQuotientToCents(double amount, double divisor) {
+    const double y = amount * 100.0 / divisor;
     if (!std::isfinite(y)) return y;
     return RoundHalfEven(y) / 100.0;
-}
-
-double RoundQuantity(double q) {
-    if (!std::isfinite(q)) return q;
-    const double rounded = RoundHalfEven(q * 1e6) / 1e6;
-    return rounded == 0.0 ? 0.0 : rounded;  // no negative zero
 }
 
 double RoundAmountDue(double x, bool truncate, bool roundHalfUp) {

@@ -17,14 +17,11 @@ double RoundToCents(double x);
 // with the 100 applied first and then left to right: a line amount is
 // (price * 100 * quantity) rounded / 100, an average price
 // (amount * 100 / quantity) rounded / 100. The order matters for the double
-// that decides a tie: 1.25 * 100 * 0.5 is exactly 62.5 and gives 0.62.
+// that decides a tie: 1.25 * 100 * 0.5 is exactly 62.5 and gives 0.62. A
+// divisor of 0 gives a value that is not finite (callers decide what a zero
+// divisor means).
 double RoundProductToCents(double a, double b);
-double RoundQuotientToCents(double a, double q);
-
-// A running sum of quantities kept to 6 decimals (ties to even), so lines
-// that cancel give exactly 0 and never a binary remainder such as
-// 0.1 + 0.2 - 0.3.
-double RoundQuantity(double q);
+double RoundQuotientToCents(double amount, double divisor);
 
 // The amount due at checkout, by the two checkout settings:
 //  - truncate ([结帐取整]): cut to whole units, the fraction dropped towards zero;

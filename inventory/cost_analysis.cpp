@@ -1,6 +1,7 @@
 #include "inventory/cost_analysis.h"
 
 #include "core/money.h"
+#include "core/quantity.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"

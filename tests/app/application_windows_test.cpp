@@ -14,6 +14,7 @@
 #include "members/members_windows.h"
 #include "platform/data/connection.h"
 #include "platform/data/sqlite.h"
+#include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
@@ -49,6 +50,9 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : InventoryWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : ReportsWindows::CommandHandlers()) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         ASSERT_NE(CurrentBoardLink(), nullptr);

@@ -57,15 +57,6 @@ TEST(RoundProductAndQuotient, ApplyTheHundredFirstThenLeftToRight) {
     EXPECT_FALSE(std::isfinite(RoundQuotientToCents(1.0, 0.0)));
 }
 
-TEST(RoundQuantity, KeepsSixDecimalsSoCancellingLinesGiveZero) {
-    EXPECT_EQ(RoundQuantity(0.1 + 0.2 - 0.3), 0.0);
-    EXPECT_FALSE(std::signbit(RoundQuantity(-1e-9)));
-    EXPECT_DOUBLE_EQ(RoundQuantity(0.1 + 0.2), 0.3);
-    EXPECT_DOUBLE_EQ(RoundQuantity(2.5), 2.5);
-    EXPECT_DOUBLE_EQ(RoundQuantity(-3.0000004), -3.0);
-    EXPECT_DOUBLE_EQ(RoundQuantity(1.2345678), 1.234568);
-}
-
 TEST(RoundAmountDue, FollowsTheThreeCheckoutModes) {
     struct Case {
         double x;
