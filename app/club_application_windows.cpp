@@ -13,6 +13,7 @@
 #include "settings/copyright_window.h"
 #include "settings/input_method_window.h"
 #include "settings/introduction_window.h"
+#include "settings/maintenance_windows.h"
 #include "settings/operator_rights_window.h"
 #include "settings/prepare_settings_window.h"
 #include "settings/settings_window.h"
@@ -24,6 +25,7 @@ ClubApplicationWindows::ClubApplicationWindows() = default;
 ClubApplicationWindows::~ClubApplicationWindows() {
     // Windows first, then the splash if no login released it, then the module.
     SetBoardLink(nullptr);
+    Maintenance.reset();
     CzszForm.reset();
     JsglForm.reset();
     XtszForm.reset();
@@ -70,6 +72,7 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     JsglForm = std::make_unique<TjsglForm>();
     CzszForm = std::make_unique<TczszForm>();
     WireAdministration();
+    Maintenance = std::make_unique<MaintenanceWindows>(*MainForm);
 
     SetExitBackup([] { BackupOnExit(); });
     return LoginForm.get();

@@ -16,6 +16,7 @@ class TxtjsForm;
 class TxtszForm;
 class TjsglForm;
 class TczszForm;
+class MaintenanceWindows;
 
 // The application object: owns the data module and every window of the run,
 // creates each window once (the login first, the console second) and gives
@@ -43,6 +44,7 @@ class ClubApplicationWindows {
     std::unique_ptr<TxtszForm> XtszForm;
     std::unique_ptr<TjsglForm> JsglForm;
     std::unique_ptr<TczszForm> CzszForm;
+    std::unique_ptr<MaintenanceWindows> Maintenance;
 
   private:
     // Creates every window and wires them; returns the login window.

@@ -17,6 +17,7 @@
 
 #include "core/console_commands.h"
 #include "core/console_icons.h"
+#include "core/instant_reminders.h"
 #include "core/operation_manual.h"
 #include "core/sentinels.h"
 #include "core/settings_file.h"
@@ -294,14 +295,6 @@ void TmainForm::ReadSmsAndVoiceSettings() {
     sms.close();
 }
 
-void TmainForm::EmptyInstantReminders() {
-    Query& reminders = vexmorDMForm->ADODS_jstx;
-    reminders.close();
-    Query& change = ChangeQuery(QStringLiteral("delete from [即时提醒]"));
-    change.exec();
-    reminders.open();
-}
-
 QString TmainForm::StatusPanelText(int panel) const {
     return panels_.at(static_cast<size_t>(panel))->text();
 }
@@ -345,6 +338,11 @@ void TmainForm::ReopenConsumptionLines(const QString& billNumber, const QString&
 }
 
 void TmainForm::EmptyConsumptionGrid() { ReopenConsumptionLines(NoMatchKey, NoMatchKey); }
+
+void TmainForm::ClearBoardDetail() {
+    ClearUnitInfo();
+    EmptyConsumptionGrid();
+}
 
 void TmainForm::ShowUnitInfo(QListWidgetItem* item, bool quickSearch) {
     ClearUnitInfo();

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "platform/data/database_error.h"
+#include "platform/data/database_sidecars.h"
 #include "platform/data/query.h"
 #include "platform/data/sqlite.h"
 #include "platform/data/statement.h"
@@ -43,10 +44,6 @@ void verifyReadable(sqlite3* db, const QString& path) {
         throw DatabaseError(QStringLiteral("Cannot open the database file %1: %2")
                                 .arg(QDir::toNativeSeparators(path), message));
     }
-}
-
-void removeSidecars(const QString& path) {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(path + suffix);
 }
 
 }  // namespace
@@ -139,7 +136,7 @@ void Connection::create(const QString& path, const QString& key) {
     } catch (const DatabaseError& e) {
         close();
         QFile::remove(path);
-        removeSidecars(path);
+        RemoveDatabaseSidecars(path);
         throw DatabaseError(
             QStringLiteral("Cannot create the database file %1: %2").arg(shown, e.message()),
             e.statement());
@@ -309,13 +306,13 @@ void Connection::backupTo(const QString& targetPath) const {
     }
     const QString part = targetPath + QStringLiteral(".part");
     QFile::remove(part);
-    removeSidecars(part);
+    RemoveDatabaseSidecars(part);
 
     sqlite3* copy = nullptr;
     auto failWith = [&](const QString& message) {
         if (copy) sqlite3_close(copy);
         QFile::remove(part);
-        removeSidecars(part);
+        RemoveDatabaseSidecars(part);
         throw DatabaseError(
             QStringLiteral("Cannot back up the database to %1: %2").arg(shown, message));
     };
@@ -346,7 +343,7 @@ void Connection::backupTo(const QString& targetPath) const {
     }
     copy = nullptr;
     // A stale WAL beside the target would be replayed into the new copy.
-    removeSidecars(targetPath);
+    RemoveDatabaseSidecars(targetPath);
     if (std::rename(QFile::encodeName(part).constData(),
                     QFile::encodeName(targetPath).constData()) != 0) {
         failWith(QStringLiteral("the finished copy cannot be renamed"));
