@@ -1,10 +1,11 @@
 # make run:  installs what is missing, builds, creates the database when it is missing, starts the program
 # make test: installs what is missing, builds, runs every test
+# make bench: builds and runs the benchmark suite (BENCH_ARGS passes Google Benchmark flags)
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 BIN    = $(BUILD)/bin
 
-.PHONY: deps configure build test run clean
+.PHONY: deps configure build test bench run clean
 
 deps:
 	@scripts/install-deps.sh
@@ -17,6 +18,9 @@ build: configure
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	@$(BUILD)/bench/club_bench $(BENCH_ARGS)
 
 run: build
 	@scripts/run.sh $(BIN)

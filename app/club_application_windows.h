@@ -5,22 +5,15 @@
 
 #include "db/data_module.h"
 
+class MembersWindows;
+class SettingsWindows;
 class TLoginForm;
 class TmainForm;
-class TmrtxForm;
 class TsplashForm;
-class TsrfForm;
-class TbqxxForm;
-class TuserinfoForm;
-class TxtjsForm;
-class TxtszForm;
-class TjsglForm;
-class TczszForm;
-class MaintenanceWindows;
 
-// The application object: owns the data module and every window of the run,
-// creates each window once (the login first, the console second) and gives
-// each window the others it opens.
+// The application object: owns the data module, the login and the console,
+// and the window set of each subsystem, created once after the console in
+// order; it wires the few links between the sets.
 class ClubApplicationWindows {
   public:
     ClubApplicationWindows();
@@ -36,21 +29,12 @@ class ClubApplicationWindows {
 
     std::unique_ptr<TLoginForm> LoginForm;
     std::unique_ptr<TmainForm> MainForm;
-    std::unique_ptr<TmrtxForm> MrtxForm;
-    std::unique_ptr<TuserinfoForm> UserinfoForm;
-    std::unique_ptr<TsrfForm> SrfForm;
-    std::unique_ptr<TbqxxForm> BqxxForm;
-    std::unique_ptr<TxtjsForm> XtjsForm;
-    std::unique_ptr<TxtszForm> XtszForm;
-    std::unique_ptr<TjsglForm> JsglForm;
-    std::unique_ptr<TczszForm> CzszForm;
-    std::unique_ptr<MaintenanceWindows> Maintenance;
+    std::unique_ptr<SettingsWindows> Settings;
+    std::unique_ptr<MembersWindows> Members;
 
   private:
     // Creates every window and wires them; returns the login window.
     QWidget* CreateWindows();
-    // Gives the console the administration windows it opens.
-    void WireAdministration();
 
     QPointer<TsplashForm> splash_;
 };

@@ -1,39 +1,36 @@
 #include "db/data_module.h"
 
-#include <set>
 #include <stdexcept>
 #include <string>
 
-#include "db/data_module_statements.h"
-
 TvexmorDMForm* vexmorDMForm = nullptr;
 
-TvexmorDMForm::TvexmorDMForm() {
-    // Every statement of the table must belong to exactly one member, so a
-    // misspelt registration cannot leave a statement without its dataset.
-    std::set<QString> names;
-    for (const auto& [name, query] : named_) names.insert(name);
-    if (names.size() != named_.size() || names.size() != NamedStatements().size()) {
-        std::string missing;
-        for (const NamedStatement& s : NamedStatements()) {
-            if (!names.count(QString::fromUtf8(s.name))) missing += std::string(" ") + s.name;
-        }
-        throw std::logic_error("data module statements and datasets disagree:" + missing);
+QString DataModuleBase::registered(const char* name, Query* query, const char* statement) {
+    const QString text = QString::fromUtf8(name);
+    // Two groups may declare the same member name and still compile; the
+    // windows would then reach only one of them.
+    for (const auto& [known, q] : named_) {
+        if (known == text) throw std::logic_error(std::string("dataset declared twice: ") + name);
     }
+    named_.emplace_back(text, query);
+    return QString::fromUtf8(statement);
 }
+
+TvexmorDMForm::TvexmorDMForm()
+    : FrontdeskDatasets(base()),
+      CashierDatasets(base()),
+      SettingsDatasets(base()),
+      MembersDatasets(base()),
+      InventoryDatasets(base()),
+      ReportsDatasets(base()) {}
 
 TvexmorDMForm::~TvexmorDMForm() = default;
-
-QString TvexmorDMForm::registered(const char* name, Query* query) {
-    named_.emplace_back(QString::fromUtf8(name), query);
-    return QString::fromUtf8(NamedStatementText(name));
-}
 
 void TvexmorDMForm::open(const QString& path, const QString& key) { mainADOC.open(path, key); }
 
 void TvexmorDMForm::close() {
     ADOQ_change.close();
     ADODS_list.close();
-    for (const auto& [name, query] : named_) query->close();
+    for (const auto& [name, query] : namedQueries()) query->close();
     mainADOC.close();
 }

@@ -23,6 +23,10 @@ class TuserinfoForm : public QDialog {
     // The console whose caption and status line show the name.
     TmainForm* MainForm = nullptr;
 
+    // Edit1 to Edit5 filled from [用户信息], then shown modally (the console's
+    // "您的公司名称、地址、电话设置").
+    void FillAndShow();
+
   public slots:
     void BitBtn1Click();  // "确定"
     void BitBtn2Click();  // "取消"

@@ -38,7 +38,7 @@ MaintenanceWindows::MaintenanceWindows(TmainForm& console)
 
 MaintenanceWindows::~MaintenanceWindows() = default;
 
-const QStringList& MaintenanceWindows::HandlerNames() {
+const QStringList& MaintenanceWindows::CommandHandlers() {
     static const QStringList names = {QStringLiteral("N12Click"), QStringLiteral("N13Click"),
                                       QStringLiteral("N14Click"), QStringLiteral("N15Click")};
     return names;

@@ -23,7 +23,7 @@ class MaintenanceWindows {
     MaintenanceWindows& operator=(const MaintenanceWindows&) = delete;
 
     // The console handlers whose targets this set installs.
-    static const QStringList& HandlerNames();
+    static const QStringList& CommandHandlers();
 
     std::unique_ptr<TysgcForm> YsgcForm;
     std::unique_ptr<TselctdirectoryForm> SelctdirectoryForm;

@@ -15,6 +15,7 @@
 #include "core/login_window.h"
 #include "core/shutdown.h"
 #include "member_rows.h"
+#include "members/members_windows.h"
 #include "support/database_fixture.h"
 #include "support/window_seams.h"
 
@@ -25,15 +26,15 @@ class BirthdayWindowTest : public DatabaseFixture {
     void SetUp() override {
         DatabaseFixture::SetUp();
         clock.set(QDateTime(QDate(2024, 6, 10), QTime(9, 0)));
-        window = std::make_unique<TmrtxForm>();
+        members = std::make_unique<MembersWindows>(console);
+        window = members->MrtxForm.get();
         login = std::make_unique<TLoginForm>();
         login->MainForm = &console;
-        login->MrtxForm = window.get();
         login->show();
     }
     void TearDown() override {
         login.reset();
-        window.reset();
+        members.reset();
         StopBackgroundWork();
         DatabaseFixture::TearDown();
     }
@@ -61,7 +62,8 @@ class BirthdayWindowTest : public DatabaseFixture {
     ScriptedModals modals;
     FixedClock clock;
     TmainForm console;
-    std::unique_ptr<TmrtxForm> window;
+    std::unique_ptr<MembersWindows> members;
+    TmrtxForm* window = nullptr;
     std::unique_ptr<TLoginForm> login;
 };
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/discount_rate.h"
 #include "platform/data/database_error.h"
 #include "settings/commission_rules_dialog.h"
-#include "settings/discount_rate.h"
 #include "settings_window_fixture.h"
 
 namespace {

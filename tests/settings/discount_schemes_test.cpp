@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/discount_rate.h"
 #include "platform/data/database_error.h"
 #include "platform/ui/money_edit.h"
-#include "settings/discount_rate.h"
 #include "settings/discount_scheme_dialog.h"
 #include "settings_window_fixture.h"
 

@@ -11,7 +11,7 @@ using namespace maintenance_test;
 class MaintenanceCommandsTest : public MaintenanceFixture {};
 
 TEST_F(MaintenanceCommandsTest, EveryHandlerHasItsTarget) {
-    for (const QString& handler : MaintenanceWindows::HandlerNames()) {
+    for (const QString& handler : MaintenanceWindows::CommandHandlers()) {
         EXPECT_TRUE(console->HasCommandTarget(handler)) << handler.toStdString();
     }
 }

@@ -1,0 +1,71 @@
+#include "bench/raw_database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <stdexcept>
+#include <string>
+
+#include "platform/data/sqlite.h"
+
+RawDatabase::RawDatabase(const QString& path, const QString& key) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK) {
+        throw std::runtime_error("raw open failed");
+    }
+    const QByteArray bytes = key.toUtf8();
+    sqlite3_key(db_, bytes.constData(), int(bytes.size()));
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec("PRAGMA foreign_keys=OFF");
+}
+
+RawDatabase::~RawDatabase() { sqlite3_close_v2(db_); }
+
+void RawDatabase::exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        throw std::runtime_error(std::string(sql) + ": " + message);
+    }
+}
+
+sqlite3_stmt* RawDatabase::prepare(const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &statement, nullptr) !=
+        SQLITE_OK) {
+        throw std::runtime_error(std::string("prepare: ") + sqlite3_errmsg(db_));
+    }
+    return statement;
+}
+
+RawStatement::~RawStatement() { sqlite3_finalize(statement_); }
+
+void RawStatement::bindText(int position, const QString& value) {
+    const QByteArray bytes = value.toUtf8();
+    sqlite3_bind_text(statement_, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
+qint64 RawStatement::readAll() {
+    qint64 rows = 0;
+    const int columns = sqlite3_column_count(statement_);
+    qint64 characters = 0;
+    while (sqlite3_step(statement_) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0; c < columns; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, c));
+            const QString value = QString::fromUtf8(text, sqlite3_column_bytes(statement_, c));
+            characters += value.size();
+        }
+    }
+    sqlite3_reset(statement_);
+    benchmark::DoNotOptimize(characters);
+    return rows;
+}
+
+void RawStatement::run() {
+    if (sqlite3_step(statement_) != SQLITE_DONE) throw std::runtime_error("raw write failed");
+    sqlite3_reset(statement_);
+}
