@@ -51,10 +51,14 @@ TEST_F(CompactionWindowTest, CompactedFileIsSmallerWithTheSameRowsAndKey) {
     const QVariant sequenceBefore = scalar(sequence);
     QString progressText;
     bool progressShown = false;
+    bool buttonEnabled = true;
     SetMaintenanceStepHook([&](MaintenanceStep step) {
         if (step != MaintenanceStep::RenameCompacted) return;
         progressShown = windows->YsgcForm->isVisible();
         progressText = windows->YsgcForm->PanelText();
+        // A second press while the work runs does nothing.
+        buttonEnabled = form()->findChild<QPushButton*>("BitBtn1")->isEnabled();
+        form()->BitBtn1Click();
     });
 
     press();
@@ -63,6 +67,7 @@ TEST_F(CompactionWindowTest, CompactedFileIsSmallerWithTheSameRowsAndKey) {
     EXPECT_EQ(prompts.last().kind, PromptKind::Warning);
     EXPECT_EQ(form()->result(), QDialog::Accepted);
     EXPECT_TRUE(progressShown);
+    EXPECT_FALSE(buttonEnabled);
     EXPECT_EQ(progressText, "正在压缩，请稍候......");
     EXPECT_EQ(windows->YsgcForm->windowTitle(), "压缩数据");
     EXPECT_FALSE(windows->YsgcForm->isVisible());
