@@ -14,8 +14,7 @@ ClubApplicationWindows::~ClubApplicationWindows() {
     // The sets first, then the console and the login, then the splash if no
     // login released it, then the module.
     SetBoardLink(nullptr);
-    Members.reset();
-    Settings.reset();
+    Sets.Clear();
     MainForm.reset();
     LoginForm.reset();
     delete splash_.data();
@@ -36,7 +35,8 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     MainForm->LoginForm = LoginForm.get();
     SetBoardLink(MainForm.get());
 
-    Settings = std::make_unique<SettingsWindows>(*MainForm);
-    Members = std::make_unique<MembersWindows>(*MainForm);
+    // One line per subsystem; the links between sets follow their creation.
+    Sets.Create<SettingsWindows>(*MainForm);
+    Sets.Create<MembersWindows>(*MainForm);
     return LoginForm.get();
 }

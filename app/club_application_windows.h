@@ -3,10 +3,9 @@
 #include <QString>
 #include <memory>
 
+#include "app/window_sets.h"
 #include "db/data_module.h"
 
-class MembersWindows;
-class SettingsWindows;
 class TLoginForm;
 class TmainForm;
 class TsplashForm;
@@ -29,8 +28,8 @@ class ClubApplicationWindows {
 
     std::unique_ptr<TLoginForm> LoginForm;
     std::unique_ptr<TmainForm> MainForm;
-    std::unique_ptr<SettingsWindows> Settings;
-    std::unique_ptr<MembersWindows> Members;
+    // The subsystems' window sets, created in order after the console.
+    WindowSets Sets;
 
   private:
     // Creates every window and wires them; returns the login window.

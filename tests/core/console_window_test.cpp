@@ -18,17 +18,17 @@
 #include <memory>
 #include <stdexcept>
 
-#include "console_test_data.h"
 #include "core/console_commands.h"
 #include "core/current_operator.h"
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using namespace consoletest;
+using namespace test_rows;
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 

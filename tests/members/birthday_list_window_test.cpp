@@ -14,9 +14,9 @@
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "core/shutdown.h"
-#include "member_rows.h"
 #include "members/members_windows.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -40,10 +40,10 @@ class BirthdayWindowTest : public DatabaseFixture {
     }
 
     void addMember(const QString& number, const QDate& birthday, const QString& phone) {
-        members_test::AddMember(db(), number, birthday, phone);
+        test_rows::AddMember(db(), number, birthday, phone);
     }
     void setReminder(bool on, int daysAhead) {
-        members_test::SetBirthdayReminder(db(), on, daysAhead);
+        test_rows::SetBirthdayReminder(db(), on, daysAhead);
     }
     void logIn() {
         QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("Edit1")),
