@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QListWidget>
 #include <QTableView>
 
@@ -59,12 +61,15 @@ TEST_F(RestoreWindowTest, RefusedFilesChangeNothing) {
     const QString renamed = folder().file("notes.clb");
     writeFile(renamed, "just some text, renamed to look like a backup");
     QDir().mkpath(backupFolder());
+    const QString unreadable = folder().file("unreadable.clb");
+    QFile::copy(good, unreadable);
+    QFile::setPermissions(unreadable, QFileDevice::Permissions());
 
     struct Case {
         QString path;
         QString message;
     };
-    const QList<Case> cases = {
+    QList<Case> cases = {
         {"  ", "还原文件名称不能为空！"},
         {backupFolder(), "恢复文件不存在：" + backupFolder()},
         {folder().file("missing.clb"), "恢复文件不存在：" + folder().file("missing.clb")},
@@ -76,6 +81,8 @@ TEST_F(RestoreWindowTest, RefusedFilesChangeNothing) {
         {livePath(), "不能用正在使用的数据库文件恢复！"},
         {"data/club.cld", "不能用正在使用的数据库文件恢复！"},
     };
+    // The superuser reads a file whatever its mode.
+    if (geteuid() != 0) cases.append({unreadable, "不能读取恢复文件：" + unreadable});
     const int before = technicianTypes();
     for (const Case& c : cases) {
         prompts.clear();
