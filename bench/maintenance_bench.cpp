@@ -1,7 +1,7 @@
 // The database care of the menu on a year of data: the clean-up against the
 // same statements through raw sqlite3 in one transaction, the compaction
 // against a raw sqlcipher_export of the same file, and the manual backup
-// (its time and MB/s) beside a plain copy of the closed file. Each run works
+// (its time and MB/s) beside SQLite's online backup through raw calls. Each run works
 // on a fresh copy of the data set, made untimed.
 #include <benchmark/benchmark.h>
 
@@ -150,16 +150,13 @@ void BM_Compaction_Year(benchmark::State& state) {
 void BM_Backup_Year(benchmark::State& state) {
     Installation site;
     const QString folder = site.dir.filePath(QStringLiteral("backup"));
-    const QString plainCopy = site.dir.filePath(QStringLiteral("raw/copy.clb"));
+    const QString rawTarget = site.dir.filePath(QStringLiteral("raw/club.clb"));
     site.openFresh();
+    FreshCopy(site.rawFile);
+    RawDatabase source(site.rawFile, kDatasetKey);
     BesideYardstick work;
-    work.prepareYardstick = [&] {
-        FreshCopy(site.rawFile);
-        QFile::remove(plainCopy);
-    };
-    work.yardstick = [&] {
-        if (!QFile::copy(site.rawFile, plainCopy)) throw std::runtime_error("backup: no copy");
-    };
+    work.prepareYardstick = [&] { QFile::remove(rawTarget); };
+    work.yardstick = [&] { RawOnlineBackup(source, rawTarget, kDatasetKey); };
     work.ours = [&] {
         if (!BackUpDatabaseToFolder(site.module, folder)) throw std::runtime_error("backup failed");
     };

@@ -38,3 +38,7 @@ class RawStatement {
   private:
     sqlite3_stmt* statement_;
 };
+
+// SQLite's online backup of the open `source` into a new file `target` keyed
+// with `key`, through raw calls.
+void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& key);
