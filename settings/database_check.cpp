@@ -1,9 +1,9 @@
 #include "settings/database_check.h"
 
-#include "core/startup.h"
 #include "db/new_database.h"
 #include "platform/data/connection.h"
 #include "platform/data/database_error.h"
+#include "platform/data/database_file_problem.h"
 #include "platform/data/query.h"
 #include "platform/data/sqlite.h"
 #include "platform/data/statement.h"
@@ -19,14 +19,15 @@ QStringList TableNames(Connection& db) {
     return names;
 }
 
-DatabaseCopyProblem ProblemOfUnopenable(const QString& path, const QString& key) {
-    switch (DiagnoseDatabaseFile(path, key)) {
+DatabaseCopyProblem CopyProblemOf(DatabaseFileProblem problem) {
+    switch (problem) {
         case DatabaseFileProblem::WrongPassword:
             return DatabaseCopyProblem::WrongPassword;
         case DatabaseFileProblem::Damaged:
             return DatabaseCopyProblem::Damaged;
         case DatabaseFileProblem::Missing:
         case DatabaseFileProblem::Unreadable:
+        case DatabaseFileProblem::Busy:
             break;
     }
     return DatabaseCopyProblem::Unreadable;
@@ -58,11 +59,7 @@ QStringList SchemaTableNames() {
 
 DatabaseCopyProblem CheckDatabaseCopy(const QString& path, const QString& key) {
     Connection copy;
-    try {
-        copy.open(path, key);
-    } catch (const DatabaseError&) {
-        return ProblemOfUnopenable(path, key);
-    }
+    if (const auto problem = OpenDiagnosed(copy, path, key)) return CopyProblemOf(*problem);
     try {
         Query check(copy, QStringLiteral("PRAGMA quick_check"));
         check.open();

@@ -11,6 +11,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/database_error.h"
 #include "platform/data/database_sidecars.h"
+#include "platform/data/private_files.h"
 #include "platform/data/query.h"
 #include "settings/database_check.h"
 
@@ -31,12 +32,29 @@ bool RenameOver(const QString& from, const QString& to) {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// A byte copy of a closed file into a new file that only its owner may use;
+// false (and no copy left) when it failed.
+bool CopyIntoPrivateFile(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    if (!CreatePrivateFile(to)) return false;
+    QFile target(to);
+    bool copied = target.open(QIODevice::WriteOnly);
+    while (copied && !source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        copied = !chunk.isEmpty() && target.write(chunk) == chunk.size();
+    }
+    copied = copied && target.flush();
+    target.close();
+    if (!copied) QFile::remove(to);
+    return copied;
+}
+
 // A plain copy of a closed file, written beside the target and renamed over it.
 bool CopyClosedFile(const QString& from, const QString& to) {
     const QString part = to + QStringLiteral(".part");
     QFile::remove(part);
-    if (!QFile::copy(from, part)) return false;
-    QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
+    if (!CopyIntoPrivateFile(from, part)) return false;
     RemoveDatabaseSidecars(to);
     if (!RenameOver(part, to)) {
         QFile::remove(part);
@@ -94,11 +112,6 @@ bool BackUpDatabaseToFolder(TvexmorDMForm& dataModule, const QString& folder) {
     return true;
 }
 
-void RemoveDatabaseFile(const QString& path) {
-    QFile::remove(path);
-    RemoveDatabaseSidecars(path);
-}
-
 RestoreCandidate PrepareRestoreCandidate(const QString& candidate, const QString& liveDatabase,
                                          const QString& key) {
     const QFileInfo info(candidate);
@@ -113,11 +126,10 @@ RestoreCandidate PrepareRestoreCandidate(const QString& candidate, const QString
         return {QStringLiteral("不能读取恢复文件：") + Shown(candidate), {}};
     }
     source.close();
-    if (!QFile::copy(candidate, checked)) {
+    if (!CopyIntoPrivateFile(candidate, checked)) {
         RemoveDatabaseFile(checked);
         return {QStringLiteral("不能读取恢复文件：") + Shown(candidate), {}};
     }
-    QFile::setPermissions(checked, QFile::ReadOwner | QFile::WriteOwner);
     QString refusal;
     switch (CheckDatabaseCopy(checked, key)) {
         case DatabaseCopyProblem::None:
@@ -189,10 +201,7 @@ bool ExportCompactedCopy(const QString& liveDatabase, const QString& compacted,
         source.open(liveDatabase, key);
         // The connection opens files without creating them, and an attached
         // file is opened the same way: the new file starts empty.
-        QFile empty(compacted);
-        if (!empty.open(QIODevice::WriteOnly)) return false;
-        empty.close();
-        QFile::setPermissions(compacted, QFile::ReadOwner | QFile::WriteOwner);
+        if (!CreatePrivateFile(compacted)) return false;
         Query attach(source, QStringLiteral("ATTACH DATABASE :file AS compacted KEY :key"));
         attach.bindText(QStringLiteral("file"), compacted);
         attach.bindText(QStringLiteral("key"), key);

@@ -51,8 +51,6 @@ struct RestoreCandidate {
 };
 RestoreCandidate PrepareRestoreCandidate(const QString& candidate, const QString& liveDatabase,
                                          const QString& key);
-// Removes a file with its sidecars (a refused or abandoned candidate).
-void RemoveDatabaseFile(const QString& path);
 
 // How a swap of the live file ended; the connection is open in every case.
 enum class SwapOutcome {

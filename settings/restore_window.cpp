@@ -7,6 +7,7 @@
 #include "core/instant_reminders.h"
 #include "db/data_module.h"
 #include "db/installation.h"
+#include "platform/data/database_sidecars.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"

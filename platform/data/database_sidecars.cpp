@@ -9,6 +9,11 @@ void RemoveDatabaseSidecars(const QString& path) {
     }
 }
 
+void RemoveDatabaseFile(const QString& path) {
+    QFile::remove(path);
+    RemoveDatabaseSidecars(path);
+}
+
 bool DatabaseSidecarsLeft(const QString& path) {
     return QFileInfo::exists(path + QStringLiteral("-wal")) ||
            QFileInfo::exists(path + QStringLiteral("-shm"));

@@ -6,6 +6,8 @@
 
 // Deletes the sidecars of `path` (the file itself stays).
 void RemoveDatabaseSidecars(const QString& path);
+// Deletes the file and its sidecars.
+void RemoveDatabaseFile(const QString& path);
 
 // Whether a "-wal" or "-shm" is beside `path`. Closing the last connection
 // removes both, so after our own close one that is left means another program

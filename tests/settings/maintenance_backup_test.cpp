@@ -44,6 +44,7 @@ TEST_F(BackupWindowTest, CopyHoldsTheLatestCommitAndReplacesTheEarlierOne) {
             .toString(),
         "刚写入");
     EXPECT_FALSE(QFileInfo::exists(target + "/club.clb.part"));
+    EXPECT_TRUE(ownerOnly(target + "/club.clb"));
     EXPECT_TRUE(db().isOpen());
 }
 

@@ -121,6 +121,7 @@ TEST_F(CleanupWindowTest, EmptiesTheTransactionTablesAndFreesEveryUnit) {
     EXPECT_EQ(NextDailyNumber(DailyNumberKind::OpenBill, today), "KD202403150001");
     // The data before is kept.
     ASSERT_EQ(keptCopies(), QStringList{"club_before_cleanup_20240315103005.clb"});
+    EXPECT_TRUE(ownerOnly(backupFolder() + "/club_before_cleanup_20240315103005.clb"));
     EXPECT_EQ(scalarIn(backupFolder() + "/club_before_cleanup_20240315103005.clb",
                        "select count(*) from [结帐单号]")
                   .toInt(),

@@ -86,6 +86,12 @@ class MaintenanceFixture : public DatabaseFixture {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // Whether only the file's owner may read or write it.
+    static bool ownerOnly(const QString& path) {
+        const auto others =
+            QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        return QFileInfo::exists(path) && !(QFileInfo(path).permissions() & others);
+    }
     // The .clb files of the backup folder.
     QStringList keptCopies() {
         return QDir(backupFolder()).entryList({"*.clb"}, QDir::Files, QDir::Name);
