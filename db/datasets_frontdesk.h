@@ -45,7 +45,7 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_dxsz, "select * from [短信设置] order by rowid");
 
     // Datasets and queries of the front desk, registration and settlement.
-    CLUB_DATASET(ADODS_gzry, "select [操作人员] from [操作人员] where [操作人员]<>'超级用户'");
+    CLUB_DATASET(ADODS_gzry, "select [操作人员] from [操作人员] where [操作人员]<>'超级用户' order by rowid");
     CLUB_DATASET(ADOQ_czqx, "select [操作人员],[系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] where [操作人员]=:czry");
     CLUB_DATASET(ADODS_fjlx, "select [编号],[项目名称],[项目性质],[计费方式] from [房间类型]");
     CLUB_DATASET(ADODS_spfj, "select [ID],[编号],[名称],[性质],[状态],[所在区域] from [手牌房间] order by [编号]");
