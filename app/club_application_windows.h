@@ -3,23 +3,16 @@
 #include <QString>
 #include <memory>
 
+#include "app/window_sets.h"
 #include "db/data_module.h"
 
 class TLoginForm;
 class TmainForm;
-class TmrtxForm;
 class TsplashForm;
-class TsrfForm;
-class TbqxxForm;
-class TuserinfoForm;
-class TxtjsForm;
-class TxtszForm;
-class TjsglForm;
-class TczszForm;
 
-// The application object: owns the data module and every window of the run,
-// creates each window once (the login first, the console second) and gives
-// each window the others it opens.
+// The application object: owns the data module, the login and the console,
+// and the window set of each subsystem, created once after the console in
+// order; it wires the few links between the sets.
 class ClubApplicationWindows {
   public:
     ClubApplicationWindows();
@@ -35,20 +28,12 @@ class ClubApplicationWindows {
 
     std::unique_ptr<TLoginForm> LoginForm;
     std::unique_ptr<TmainForm> MainForm;
-    std::unique_ptr<TmrtxForm> MrtxForm;
-    std::unique_ptr<TuserinfoForm> UserinfoForm;
-    std::unique_ptr<TsrfForm> SrfForm;
-    std::unique_ptr<TbqxxForm> BqxxForm;
-    std::unique_ptr<TxtjsForm> XtjsForm;
-    std::unique_ptr<TxtszForm> XtszForm;
-    std::unique_ptr<TjsglForm> JsglForm;
-    std::unique_ptr<TczszForm> CzszForm;
+    // The subsystems' window sets, created in order after the console.
+    WindowSets Sets;
 
   private:
     // Creates every window and wires them; returns the login window.
     QWidget* CreateWindows();
-    // Gives the console the administration windows it opens.
-    void WireAdministration();
 
     QPointer<TsplashForm> splash_;
 };

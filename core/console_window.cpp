@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <stdexcept>
 
 #include "core/console_commands.h"
 #include "core/console_icons.h"
@@ -31,8 +32,6 @@
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
-#include "settings/copyright_window.h"
-#include "settings/introduction_window.h"
 #include "ui_console_window.h"
 
 namespace {
@@ -197,13 +196,12 @@ void TmainForm::BuildPopupMenus() {
 }
 
 void TmainForm::WireCommands() {
-    // Every control of the command table runs the console slot of its handler.
+    // Every control of the command table runs its entry of the table.
     for (const ConsoleCommand& command : ConsoleCommandTable()) {
         QAction* action = findChild<QAction*>(command.control);
         if (!action) continue;
-        const QByteArray slot = command.handler.toLatin1();
-        connect(action, &QAction::triggered, this,
-                [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
+        const QString handler = command.handler;
+        connect(action, &QAction::triggered, this, [this, handler] { RunConsoleCommand(handler); });
     }
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
@@ -211,18 +209,6 @@ void TmainForm::WireCommands() {
     // The commands the console opens by itself.
     targets_.insert(QStringLiteral("N6Click"), [] { OpenOperationManual(ProgramFolder()); });
     targets_.insert(QStringLiteral("N7Click"), [this] { ExitSystem(LoginForm); });
-    targets_.insert(QStringLiteral("N8Click"), [this] {
-        if (BqxxForm) PrepareAndShow(BqxxForm);
-    });
-    targets_.insert(QStringLiteral("N10Click"), [this] {
-        if (XtjsForm) PrepareAndShow(XtjsForm);
-    });
-    targets_.insert(QStringLiteral("N5Click"), [this] {
-        if (SrfForm) PrepareAndShow(SrfForm);
-    });
-    targets_.insert(QStringLiteral("N43Click"), [this] {
-        if (UserinfoForm) FillCompanyWindow();
-    });
 }
 
 void TmainForm::StartClockAndAnimation() {
@@ -313,6 +299,7 @@ void TmainForm::SetStatusPanelText(int panel, const QString& text) {
 void TmainForm::ShowCompanyName(const QString& companyName) {
     setWindowTitle(ConsoleCaption(companyName));
     SetStatusPanelText(2, CompanyStatusText(companyName));
+    emit CompanyNameShown(companyName);
 }
 
 // -- The information panel and the consumption grid
@@ -454,6 +441,9 @@ bool TmainForm::eventFilter(QObject* watched, QEvent* event) {
 // -- Commands
 
 void TmainForm::SetCommandTarget(const QString& handler, std::function<void()> open) {
+    if (!FindConsoleCommand(handler) && handler != QStringLiteral("NewListViewDblClick")) {
+        throw std::invalid_argument("no console command " + handler.toStdString());
+    }
     if (open) {
         targets_.insert(handler, std::move(open));
     } else {
@@ -480,20 +470,6 @@ bool TmainForm::RunConsoleCommand(const QString& handler) {
     const auto it = targets_.constFind(command.handler);
     if (it != targets_.constEnd() && *it) (*it)();
     return true;
-}
-
-void TmainForm::FillCompanyWindow() {
-    Query& list = vexmorDMForm->ADODS_list;
-    list.close();
-    list.setSql(QStringLiteral("select * from [用户信息] order by rowid"));
-    list.open();
-    const char* columns[] = {"用户名称", "联系电话", "电子邮箱", "公司网址", "联系地址"};
-    for (int i = 0; i < 5; ++i) {
-        auto* edit = UserinfoForm->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
-        if (edit) edit->setText(list.field(QString::fromUtf8(columns[i])).asString());
-    }
-    list.close();
-    PrepareAndShow(UserinfoForm);
 }
 
 // Each command handler runs its entry of the command table.

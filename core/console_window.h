@@ -13,8 +13,6 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QTimer;
-class TbqxxForm;
-class TxtjsForm;
 struct UnitInfo;
 namespace Ui {
 class TmainForm;
@@ -26,10 +24,10 @@ class TmainForm;
 // lines, the quick search, the state filter and the status bar.
 //
 // Every command of the tool bar, the main menu and the two board pop-ups runs
-// its checks (console_commands.h) and then its target, which the application
-// object installs with SetCommandTarget; a command without a target stops
-// after its checks. The manual, the exit, the About windows, the input-method
-// window and the company window are opened by the console itself.
+// its checks (console_commands.h) and then its target, which the window set
+// owning the command installs with SetCommandTarget; a command without a
+// target stops after its checks. The manual and the exit are the console's
+// own targets.
 class TmainForm : public QMainWindow, public ConsoleBoard {
     Q_OBJECT
   public:
@@ -49,15 +47,11 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void SetStatusPanelText(int panel, const QString& text);
 
     // The company name in the caption and in status panel 2, as the login and
-    // the company window put it.
+    // the company window put it; CompanyNameShown tells the windows that keep it.
     void ShowCompanyName(const QString& companyName);
 
-    // Windows this one opens or closes, given by the application object.
+    // The login window, which the exit shows again; given by the application.
     QWidget* LoginForm = nullptr;
-    TbqxxForm* BqxxForm = nullptr;
-    TxtjsForm* XtjsForm = nullptr;
-    QWidget* SrfForm = nullptr;       // "设置输入法", shown as it is
-    QWidget* UserinfoForm = nullptr;  // "公司信息设置", Edit1 to Edit5 filled first
 
     // The SMS log-in state, in memory only.
     QString SmsGatewayUrl;
@@ -77,7 +71,9 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     // What a command opens once its checks have passed, by its handler name
     // ("ToolButton7Click"); the entries that are the same as another command
     // run that command's target. "NewListViewDblClick" is the board's double
-    // click. An empty function removes the target.
+    // click. An empty function removes the target. A handler that is neither
+    // in the command table nor the double click throws std::invalid_argument,
+    // so a misspelt name fails where it is installed.
     void SetCommandTarget(const QString& handler, std::function<void()> open);
     bool HasCommandTarget(const QString& handler) const;
     // Runs a command of the table: its checks, then its target. False when a
@@ -175,6 +171,12 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void N40Click();  // "换服务生"
     void N41Click();  // "预订房间"
 
+  signals:
+    // An operator has logged in and the console is shown (sent by the login).
+    void OperatorLoggedIn();
+    // ShowCompanyName was called.
+    void CompanyNameShown(const QString& companyName);
+
   protected:
     // FormClose: the exit path; the window stays open when it is abandoned.
     void closeEvent(QCloseEvent* event) override;
@@ -188,7 +190,6 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void EmptyInstantReminders();
     void ApplyUnitInfo(const UnitInfo& info);
     void ReopenConsumptionLines(const QString& billNumber, const QString& wristband);
-    void FillCompanyWindow();
 
     Ui::TmainForm* ui;
     std::array<QLabel*, 3> panels_{};

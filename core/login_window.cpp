@@ -1,9 +1,7 @@
 #include "core/login_window.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QTableView>
 
 #include "core/console_window.h"
 #include "core/current_operator.h"
@@ -11,14 +9,7 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/password_form.h"
-#include "members/birthday_list_window.h"
-#include "members/birthday_reminders.h"
-#include "platform/data/query_table_model.h"
-#include "platform/ui/clock.h"
-#include "platform/ui/grid_look.h"
-#include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
-#include "settings/company_info_window.h"
 #include "ui_login_window.h"
 
 TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent), ui(new Ui::TLoginForm) {
@@ -101,32 +92,13 @@ void TLoginForm::BitBtn1Click() {
     const QString companyName =
         list.recordCount() > 0 ? list.field("用户名称").asString() : QString();
     if (MainForm) MainForm->ShowCompanyName(companyName);
-    if (UserinfoForm) UserinfoForm->CompanyName = companyName;
     list.close();
 
     if (MainForm) {
         MainForm->SetStatusPanelText(1, OperatorStatusText(OperatorName));
         MainForm->showMaximized();
+        emit MainForm->OperatorLoggedIn();
     }
-    if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
-        vexmorDMForm->ADODS_srtx.recordCount() > 0) {
-        ShowBirthdayList();
-    }
-}
-
-// The birthday window over the rebuilt list, laid out and shown modally.
-void TLoginForm::ShowBirthdayList() {
-    if (!MrtxForm) return;
-    QWidget* window = MrtxForm;
-    if (auto* grid = window->findChild<QTableView*>(QStringLiteral("DBGrid1"))) {
-        if (auto* model = qobject_cast<QueryTableModel*>(grid->model())) model->reload();
-        CenterTitles(grid);
-        SetColumnWidths(grid, {70, 60, 60, 80, 60});
-    }
-    if (auto* box = window->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))) {
-        box->setChecked(true);
-    }
-    PrepareAndShow(window);
 }
 
 void TLoginForm::BitBtn2Click() { close(); }

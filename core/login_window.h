@@ -4,8 +4,6 @@
 #include <QString>
 
 class TmainForm;
-class TmrtxForm;
-class TuserinfoForm;
 namespace Ui {
 class TLoginForm;
 }
@@ -24,12 +22,11 @@ class TLoginForm : public QDialog {
     // list). Kept equal to CurrentOperatorName().
     QString OperatorName;
 
-    // Windows the login releases, fills or shows, given by the application
-    // object. The splash deletes itself when closed.
+    // Windows the login releases or shows, given by the application object.
+    // The splash deletes itself when closed. The windows that follow a login
+    // (the birthday list) wait for the console's OperatorLoggedIn.
     QPointer<QWidget> SplashForm;
     TmainForm* MainForm = nullptr;
-    TuserinfoForm* UserinfoForm = nullptr;
-    TmrtxForm* MrtxForm = nullptr;
 
     // Esc closes the window as its close box does.
     void reject() override;
@@ -46,7 +43,6 @@ class TLoginForm : public QDialog {
 
   private:
     void SetOperatorName(const QString& name);
-    void ShowBirthdayList();
 
     Ui::TLoginForm* ui;
 };

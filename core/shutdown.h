@@ -17,8 +17,8 @@ void AddBackgroundStop(std::function<void()> stop);
 // Runs every registered stop once, in the order registered, and forgets them.
 void StopBackgroundWork();
 
-// The automatic backup of the exit path (BackupOnExit). The application object
-// installs it; it must leave the connection closed.
+// The automatic backup of the exit path (BackupOnExit). The settings windows
+// install it; it must leave the connection closed.
 void SetExitBackup(std::function<void()> backup);
 
 // The exit path. Asks "您确定退出本系统吗？"; anything but OK returns false and

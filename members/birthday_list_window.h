@@ -9,9 +9,9 @@ namespace Ui {
 class TmrtxForm;
 }
 
-// "会员生日提醒": the birthday list [生日提醒] over ADODS_srtx, shown by the
-// login when the rebuilt list has rows. The login lays out its grid and
-// ticks "软件启动显示本窗口" before showing it.
+// "会员生日提醒": the birthday list [生日提醒] over ADODS_srtx, shown after a
+// login when the rebuilt list has rows. The members' window set lays out its
+// grid and ticks "软件启动显示本窗口" before showing it.
 class TmrtxForm : public QDialog {
     Q_OBJECT
   public:
@@ -20,7 +20,7 @@ class TmrtxForm : public QDialog {
     ~TmrtxForm() override;
 
     // Opens the SMS window with the list's phone numbers, one per line; given
-    // by the application object once the SMS window exists.
+    // by the application once the SMS window exists.
     std::function<void(const QStringList& numbers)> OpenSmsWindow;
 
     // Closing by the title bar or Esc: FormClose.

@@ -2,13 +2,13 @@
 
 #include <QLineEdit>
 
+#include "core/billing_tiers.h"
 #include "core/money.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
-#include "settings/billing_tiers.h"
 #include "ui_billing_type_dialog.h"
 
 namespace {

@@ -1,19 +1,19 @@
 #include "settings/commission_rules_dialog.h"
 
+#include "core/discount_rate.h"
 #include "core/money.h"
 #include "core/scratch_table.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/discount_rate.h"
 #include "settings/edit_rules.h"
 #include "settings/numeric_text.h"
-#include "settings/pick_list_fill.h"
 #include "ui_commission_rules_dialog.h"
 
 namespace {

@@ -3,7 +3,9 @@
 #include "core/console_window.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/data/query.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "ui_company_info_window.h"
 
@@ -16,6 +18,19 @@ TuserinfoForm::TuserinfoForm(QWidget* parent) : QDialog(parent), ui(new Ui::Tuse
 }
 
 TuserinfoForm::~TuserinfoForm() { delete ui; }
+
+void TuserinfoForm::FillAndShow() {
+    Query& list = vexmorDMForm->ADODS_list;
+    list.close();
+    list.setSql(QStringLiteral("select * from [用户信息] order by rowid"));
+    list.open();
+    QLineEdit* edits[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5};
+    const char* columns[] = {"用户名称", "联系电话", "电子邮箱", "公司网址", "联系地址"};
+    for (int i = 0; i < 5; ++i)
+        edits[i]->setText(list.field(QString::fromUtf8(columns[i])).asString());
+    list.close();
+    PrepareAndShow(this);
+}
 
 void TuserinfoForm::BitBtn1Click() {
     const QString name = ui->Edit1->text().trimmed();

@@ -8,7 +8,7 @@ class TuserinfoForm;
 }
 
 // "公司信息设置": the venue's name, phone, e-mail, web address and postal
-// address in the one row of [用户信息]. The console fills Edit1 to Edit5
+// address in the one row of [用户信息]. FillAndShow fills Edit1 to Edit5
 // before showing it; "确定" saves them.
 class TuserinfoForm : public QDialog {
     Q_OBJECT
@@ -22,6 +22,10 @@ class TuserinfoForm : public QDialog {
 
     // The console whose caption and status line show the name.
     TmainForm* MainForm = nullptr;
+
+    // Edit1 to Edit5 filled from [用户信息], then shown modally (the console's
+    // "您的公司名称、地址、电话设置").
+    void FillAndShow();
 
   public slots:
     void BitBtn1Click();  // "确定"

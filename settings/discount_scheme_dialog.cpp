@@ -1,5 +1,6 @@
 #include "settings/discount_scheme_dialog.h"
 
+#include "core/discount_rate.h"
 #include "core/scratch_table.h"
 #include "core/sentinels.h"
 #include "db/change_query.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/discount_rate.h"
 #include "settings/edit_rules.h"
 #include "settings/goods_picker.h"
 #include "settings/numeric_text.h"

@@ -1,13 +1,13 @@
 #include "settings/goods_item_dialog.h"
 
+#include "core/goods_code_exists.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "settings/edit_rules.h"
-#include "settings/goods_code_exists.h"
 #include "settings/numeric_text.h"
-#include "settings/pick_list_fill.h"
 #include "ui_goods_item_dialog.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/operator_rights.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/ui/modal.h"
-#include "settings/pick_list_fill.h"
 #include "settings/settings_window.h"
 #include "ui_settings_window.h"
 

@@ -1,5 +1,6 @@
 // The upper part of the page "消费、计费设置": the checkout settings
 // ([消费设置]) and the discount-scheme panel.
+#include "core/discount_rate.h"
 #include "core/sentinels.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/discount_rate.h"
 #include "settings/discount_scheme_dialog.h"
 #include "settings/edit_rules.h"
 #include "settings/numeric_text.h"

@@ -1,5 +1,6 @@
 // The page "商品项目设置": goods categories, goods items, ticket packages and
 // commission rules.
+#include "core/system_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
@@ -11,7 +12,6 @@
 #include "settings/goods_category_dialog.h"
 #include "settings/goods_item_dialog.h"
 #include "settings/settings_window.h"
-#include "settings/system_goods.h"
 #include "settings/ticket_package_dialog.h"
 #include "ui_settings_window.h"
 

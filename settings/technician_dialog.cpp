@@ -2,11 +2,11 @@
 
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/time_mask_edit.h"
-#include "settings/pick_list_fill.h"
 #include "ui_technician_dialog.h"
 
 TjsszForm::TjsszForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjsszForm) {

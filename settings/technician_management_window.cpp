@@ -6,12 +6,12 @@
 
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/pick_list_fill.h"
 #include "settings/technician_rota_dialog.h"
 #include "settings/technician_state_icons.h"
 #include "ui_technician_management_window.h"

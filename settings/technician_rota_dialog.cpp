@@ -2,9 +2,9 @@
 
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
-#include "settings/pick_list_fill.h"
 #include "ui_technician_rota_dialog.h"
 
 TjspbForm::TjspbForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjspbForm) {

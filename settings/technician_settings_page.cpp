@@ -2,11 +2,11 @@
 
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/pick_list_fill.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/shift_dialog.h"
 #include "settings/technician_dialog.h"
@@ -109,9 +109,10 @@ void TechnicianSettingsPage::BitBtn18Click() {
             free.exec();
             free.close();
         }
+        guard.afterCommit(
+            [] { ShowPrompt(QStringLiteral("设置保存成功！"), PromptKind::Warning); });
         guard.commit();
     }
-    ShowPrompt(QStringLiteral("设置保存成功！"), PromptKind::Warning);
 }
 
 void TechnicianSettingsPage::BitBtn19Click() {

@@ -2,15 +2,15 @@
 
 #include <QMenu>
 
+#include "core/goods_code_exists.h"
 #include "core/money.h"
+#include "core/system_goods.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/goods_code_exists.h"
 #include "settings/goods_picker.h"
-#include "settings/system_goods.h"
 #include "ui_ticket_package_dialog.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "settings/unit_batch_dialog.h"
 
 #include "core/board_link.h"
+#include "core/room_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "settings/batch_unit_numbers.h"
-#include "settings/room_goods.h"
 #include "settings/unit_type_entries.h"
 #include "ui_unit_batch_dialog.h"
 
@@ -92,11 +92,11 @@ void TplspfjForm::BitBtn1Click() {
             const RoomGoodsTerms terms = ReadRoomGoodsTerms(*type);
             for (const QString& number : numbers) InsertRoomGoodsItem(number, type->name, terms);
         }
+        guard.afterCommit([key = *type] { RefreshBoardTabIfShown(key); });
         guard.commit();
     }
     units.open();
     if (rooms) goods.open();
-    RefreshBoardTabIfShown(*type);
     accept();
 }
 

@@ -1,11 +1,11 @@
 #include "settings/unit_dialog.h"
 
 #include "core/board_link.h"
+#include "core/room_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
-#include "settings/room_goods.h"
 #include "settings/unit_type_entries.h"
 #include "ui_unit_dialog.h"
 
@@ -88,11 +88,11 @@ void TspfjForm::BitBtn1Click() {
         change.exec();
         change.close();
         if (newRoom) InsertRoomGoodsItem(number, type->name, ReadRoomGoodsTerms(*type));
+        if (AddMode) guard.afterCommit([key = *type] { RefreshBoardTabIfShown(key); });
         guard.commit();
     }
     units.open();
     if (newRoom) goods.open();
-    if (AddMode) RefreshBoardTabIfShown(*type);
     accept();
 }
 

@@ -1,14 +1,14 @@
 #include "settings/unit_settings_page.h"
 
 #include "core/board_link.h"
+#include "core/room_goods.h"
+#include "core/system_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/room_goods.h"
 #include "settings/settings_grid_widths.h"
-#include "settings/system_goods.h"
 #include "settings/unit_batch_dialog.h"
 #include "settings/unit_dialog.h"
 #include "settings/unit_type_dialog.h"
@@ -146,13 +146,13 @@ void UnitSettingsPage::BitBtn4Click() {
                       {{QStringLiteral("xmlb"), name}});
         }
         types.deleteCurrent();
+        guard.afterCommit(RebuildBoardIfLinked);
         guard.commit();
     }
     units.open();
     categories.open();
     goods.open();
     ReloadLists();
-    RebuildBoardIfLinked();
 }
 
 void UnitSettingsPage::BitBtn5Click() {
@@ -200,11 +200,11 @@ void UnitSettingsPage::BitBtn8Click() {
             DeleteRoomGoodsItem(number, name);
         }
         units.deleteCurrent();
+        guard.afterCommit([type] { RefreshBoardTabIfShown(type); });
         guard.commit();
     }
     if (type.isRoomType()) goods.open();
     ReloadLists();
-    RefreshBoardTabIfShown(type);
 }
 
 void UnitSettingsPage::ComboBox2Change() {

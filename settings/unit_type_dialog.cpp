@@ -3,11 +3,11 @@
 #include "core/board_link.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "db/pick_list_fill.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "settings/edit_rules.h"
-#include "settings/pick_list_fill.h"
 #include "ui_unit_type_dialog.h"
 
 namespace {
@@ -222,6 +222,9 @@ void TfjlxForm::BitBtn1Click() {
             goods.exec();
             goods.close();
         }
+        if (AddMode) {
+            guard.afterCommit([key = UnitTypeKey{name, nature, kind}] { AddBoardTabIfShown(key); });
+        }
         guard.commit();
     }
     types.open();
@@ -236,7 +239,6 @@ void TfjlxForm::BitBtn1Click() {
             goodsList.open();
         }
     }
-    if (AddMode) AddBoardTabIfShown(UnitTypeKey{name, nature, kind});
     accept();
 }
 

@@ -7,6 +7,8 @@
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "db/installation.h"
+#include "members/members_windows.h"
+#include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
 #include "support/window_seams.h"
@@ -27,6 +29,12 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
         ASSERT_TRUE(windows.MainForm);
         for (const char* handler : {"ToolButton7Click", "ToolButton12Click", "N11Click"}) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler;
+        }
+        for (const QString& handler : SettingsWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : MembersWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         ASSERT_NE(CurrentBoardLink(), nullptr);
         EXPECT_EQ(CurrentBoardLink()->ShownBoardMode(), windows.MainForm->BoardMode);

@@ -8,12 +8,12 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "console_test_data.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 
 namespace {
 
-using namespace consoletest;
+using namespace test_rows;
 
 // The board on plain controls, as the console gives it its own.
 class BoardTest : public DatabaseFixture {

@@ -4,16 +4,16 @@
 
 #include <QSet>
 
-#include "console_test_data.h"
 #include "core/current_operator.h"
 #include "core/operator_rights.h"
 #include "core/sentinels.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using namespace consoletest;
+using namespace test_rows;
 
 TEST(ConsoleCommandTable, EveryEntryIsWellFormed) {
     QSet<QString> handlers;

@@ -16,18 +16,19 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include <stdexcept>
 
-#include "console_test_data.h"
 #include "core/console_commands.h"
 #include "core/current_operator.h"
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using namespace consoletest;
+using namespace test_rows;
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
@@ -481,27 +482,13 @@ TEST_F(ConsoleWindowTest, ADoubleClickRunsTheBoardsDoubleClickTarget) {
     EXPECT_EQ(seen, "A03");
 }
 
-TEST_F(ConsoleWindowTest, TheCompanyWindowGetsTheCompanyRow) {
-    execute(
-        "update [用户信息] set "
-        "[用户名称]='蔚川会所',[联系电话]='0571-1234',[联系地址]='湖畔路1号'");
+TEST_F(ConsoleWindowTest, ATargetForAHandlerOutsideTheTableIsRefused) {
     create();
-    QWidget company;
-    company.setObjectName("TuserinfoForm");
-    for (int i = 1; i <= 5; ++i) {
-        auto* edit = new QLineEdit(&company);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i));
-    }
-    console->UserinfoForm = &company;
-    ScriptedModals modals;
-    QStringList texts;
-    modals.on("TuserinfoForm", [&](QWidget* w) {
-        for (int i = 1; i <= 5; ++i) {
-            texts << w->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i))->text();
-        }
-    });
-    trigger("N43");
-    EXPECT_EQ(texts, (QStringList{"蔚川会所", "0571-1234", "", "", "湖畔路1号"}));
+    EXPECT_THROW(console->SetCommandTarget("ToolButton77Click", [] {}), std::invalid_argument);
+    EXPECT_THROW(console->SetCommandTarget("N8click", nullptr), std::invalid_argument);
+    EXPECT_FALSE(console->HasCommandTarget("ToolButton77Click"));
+    EXPECT_NO_THROW(console->SetCommandTarget("N8Click", [] {}));
+    EXPECT_TRUE(console->HasCommandTarget("N8Click"));
 }
 
 // The window can take its design size (872 x 566): nothing in it asks for more.

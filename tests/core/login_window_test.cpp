@@ -16,6 +16,7 @@
 #include "core/splash_window.h"
 #include "db/password_form.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -24,10 +25,8 @@ class LoginWindowTest : public DatabaseFixture {
   protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        execute(QStringLiteral(
-            "insert into [操作人员] ([操作人员],[操作密码]) values ('张三','1234')"));
-        execute(
-            QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('李四','')"));
+        test_rows::AddOperator(db(), "张三", "1234");
+        test_rows::AddOperator(db(), "李四", "");
         execute(QStringLiteral("update [用户信息] set [用户名称]='蔚川会所'"));
         login = std::make_unique<TLoginForm>();
         login->MainForm = &console;

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "console_test_data.h"
 #include "core/sentinels.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using namespace consoletest;
+using namespace test_rows;
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 40));
 

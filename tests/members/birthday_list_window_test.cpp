@@ -14,8 +14,9 @@
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "core/shutdown.h"
-#include "member_rows.h"
+#include "members/members_windows.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -25,24 +26,24 @@ class BirthdayWindowTest : public DatabaseFixture {
     void SetUp() override {
         DatabaseFixture::SetUp();
         clock.set(QDateTime(QDate(2024, 6, 10), QTime(9, 0)));
-        window = std::make_unique<TmrtxForm>();
+        members = std::make_unique<MembersWindows>(console);
+        window = members->MrtxForm.get();
         login = std::make_unique<TLoginForm>();
         login->MainForm = &console;
-        login->MrtxForm = window.get();
         login->show();
     }
     void TearDown() override {
         login.reset();
-        window.reset();
+        members.reset();
         StopBackgroundWork();
         DatabaseFixture::TearDown();
     }
 
     void addMember(const QString& number, const QDate& birthday, const QString& phone) {
-        members_test::AddMember(db(), number, birthday, phone);
+        test_rows::AddMember(db(), number, birthday, phone);
     }
     void setReminder(bool on, int daysAhead) {
-        members_test::SetBirthdayReminder(db(), on, daysAhead);
+        test_rows::SetBirthdayReminder(db(), on, daysAhead);
     }
     void logIn() {
         QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("Edit1")),
@@ -61,7 +62,8 @@ class BirthdayWindowTest : public DatabaseFixture {
     ScriptedModals modals;
     FixedClock clock;
     TmainForm console;
-    std::unique_ptr<TmrtxForm> window;
+    std::unique_ptr<MembersWindows> members;
+    TmrtxForm* window = nullptr;
     std::unique_ptr<TLoginForm> login;
 };
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "member_rows.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ TEST(BirthdayIsDue, FollowsTheWindowOfTheCurrentYear) {
 class BirthdayRebuildTest : public DatabaseFixture {
   protected:
     void addMember(const QString& number, const QVariant& birthday, const QString& phone = {}) {
-        members_test::AddMember(db(), number, birthday, phone, QStringLiteral("金卡"));
+        test_rows::AddMember(db(), number, birthday, phone, QStringLiteral("金卡"));
     }
     void setReminder(bool on, int daysAhead) {
-        members_test::SetBirthdayReminder(db(), on, daysAhead);
+        test_rows::SetBirthdayReminder(db(), on, daysAhead);
     }
     QStringList listed() {
         QStringList numbers;

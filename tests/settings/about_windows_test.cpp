@@ -10,6 +10,8 @@
 #include "core/console_window.h"
 #include "settings/copyright_window.h"
 #include "settings/introduction_window.h"
+#include "settings/settings_windows.h"
+#include "support/database_fixture.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -44,17 +46,16 @@ TEST(IntroductionWindow, ShowsTheHeadingAndClosesWithItsButton) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST(ConsoleMenu, OpensTheAboutWindowsModally) {
+class ConsoleMenu : public DatabaseFixture {};
+
+TEST_F(ConsoleMenu, OpensTheAboutWindowsModally) {
     ScriptedModals modals;
     modals.always(QStringLiteral("TbqxxForm"),
                   [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
     modals.always(QStringLiteral("TxtjsForm"),
                   [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
     TmainForm console;
-    TbqxxForm copyright;
-    TxtjsForm introduction;
-    console.BqxxForm = &copyright;
-    console.XtjsForm = &introduction;
+    SettingsWindows windows(console);
     console.findChild<QAction*>(QStringLiteral("N8"))->trigger();
     console.findChild<QAction*>(QStringLiteral("N10"))->trigger();
     EXPECT_EQ(modals.shown(),

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "settings/discount_rate.h"
+#include "core/discount_rate.h"
 #include "settings_window_fixture.h"
 
 namespace {

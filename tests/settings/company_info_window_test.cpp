@@ -14,6 +14,7 @@
 #include "core/shutdown.h"
 #include "core/startup.h"
 #include "db/installation.h"
+#include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/window_seams.h"
 
@@ -98,9 +99,10 @@ TEST_F(CompanyInfoWindowTest, EnterMovesToTheNextField) {
 }
 
 TEST_F(CompanyInfoWindowTest, TheLoginLoadsTheCompanyName) {
+    SettingsWindows windows(console);
+    TuserinfoForm& window = *windows.UserinfoForm;
     TLoginForm login;
     login.MainForm = &console;
-    login.UserinfoForm = &window;
     login.show();
     QTest::keyClicks(login.findChild<QLineEdit*>(QStringLiteral("Edit1")), kTestSuperUserPassword);
     login.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();

@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/discount_rate.h"
 #include "platform/data/database_error.h"
 #include "platform/ui/money_edit.h"
-#include "settings/discount_rate.h"
 #include "settings/discount_scheme_dialog.h"
 #include "settings_window_fixture.h"
+#include "support/table_rows.h"
 
 namespace {
 
-using settings_test::Child;
 using settings_test::PickGoods;
 using settings_test::PickRow;
 using settings_test::StagedRows;
@@ -22,28 +22,27 @@ class DiscountSchemesTest : public settings_test::SettingsWindowTest {
   protected:
     void SetUp() override {
         SettingsWindowTest::SetUp();
-        execute(
-            "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[预设单价]) values "
-            "('101','基础类','可乐',5),('201','服务类','足疗',88)");
+        test_rows::AddGoods(db(), "101", "基础类", "可乐", 5);
+        test_rows::AddGoods(db(), "201", "服务类", "足疗", 88);
         Prepare(QStringLiteral("消费、计费设置"));
         window->Label50Click();  // the panel shown
     }
 
     static void Stage(QWidget* d, const QString& code, const QString& rate) {
         PickGoods(d, code);
-        Child<QLineEdit>(d, "Edit3")->setText(rate);
-        Child<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QLineEdit>(d, "Edit3")->setText(rate);
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     }
 
     void addScheme(const QString& name, double amount, bool membersOnly,
                    std::initializer_list<std::pair<QString, QString>> items) {
         std::vector<std::pair<QString, QString>> list(items);
         modals.on("TyhfaForm", [=](QWidget* d) {
-            Child<QLineEdit>(d, "Edit1")->setText(name);
-            Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(amount);
-            Child<QCheckBox>(d, "CheckBox1")->setChecked(membersOnly);
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
+            FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(amount);
+            FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(membersOnly);
             for (const auto& [code, rate] : list) Stage(d, code, rate);
-            Child<QPushButton>(d, "BitBtn2")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn31Click();
     }
@@ -110,22 +109,22 @@ TEST_F(DiscountSchemesTest, TheDialogRefusesBadRatesDuplicatesAndEmptySchemes) {
     prompts.clear();
     modals.on("TyhfaForm", [&](QWidget* d) {
         EXPECT_EQ(StagedRows(d), 0);  // emptied at every opening
-        EXPECT_TRUE(Child<QLineEdit>(d, "Edit1")->text().isEmpty());
-        auto* save = Child<QPushButton>(d, "BitBtn2");
+        EXPECT_TRUE(FindOwnControl<QLineEdit>(d, "Edit1")->text().isEmpty());
+        auto* save = FindOwnControl<QPushButton>(d, "BitBtn2");
         save->click();
-        Child<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满200"));
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满200"));
         save->click();
-        Child<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
         save->click();
         Stage(d, QStringLiteral("101"), QStringLiteral("1.01"));
-        EXPECT_EQ(d->focusWidget(), Child<QWidget>(d, "Edit3"));
+        EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit3"));
         Stage(d, QStringLiteral("101"), QStringLiteral("1"));
         Stage(d, QStringLiteral("101"), QStringLiteral("0.5"));
         EXPECT_EQ(StagedRows(d), 1);
         // The keyword narrows the goods list by code or name.
-        Child<QLineEdit>(d, "Edit2")->setText(QStringLiteral("足"));
-        EXPECT_EQ(Child<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
-        Child<QPushButton>(d, "BitBtn3")->click();
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("足"));
+        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
+        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn31Click();
     EXPECT_EQ(
@@ -147,8 +146,8 @@ TEST_F(DiscountSchemesTest, TheDialogRefusesBadRatesDuplicatesAndEmptySchemes) {
 
 TEST_F(DiscountSchemesTest, TheScopeBoxesExcludeEachOtherOnAMousePress) {
     modals.on("TyhfaForm", [&](QWidget* d) {
-        auto* members = Child<QCheckBox>(d, "CheckBox1");
-        auto* others = Child<QCheckBox>(d, "CheckBox2");
+        auto* members = FindOwnControl<QCheckBox>(d, "CheckBox1");
+        auto* others = FindOwnControl<QCheckBox>(d, "CheckBox2");
         EXPECT_FALSE(members->isChecked());
         EXPECT_FALSE(others->isChecked());
         QTest::mouseClick(members, Qt::LeftButton);
@@ -158,7 +157,7 @@ TEST_F(DiscountSchemesTest, TheScopeBoxesExcludeEachOtherOnAMousePress) {
         QTest::keyClick(members, Qt::Key_Space);
         EXPECT_TRUE(members->isChecked());
         EXPECT_TRUE(others->isChecked());
-        Child<QPushButton>(d, "BitBtn3")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn31Click();
 }
@@ -186,11 +185,11 @@ TEST_F(DiscountSchemesTest, ASaveThatFailsHalfWayLeavesNoSchemeWithoutItsItems) 
         "create trigger [refuse_massage] before insert on [优惠明细] when new.[项目编码]='201' "
         "begin select raise(abort, 'refused'); end");
     modals.on("TyhfaForm", [&](QWidget* d) {
-        Child<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
         Stage(d, QStringLiteral("101"), QStringLiteral("0.9"));
         Stage(d, QStringLiteral("201"), QStringLiteral("0.8"));
         EXPECT_THROW(static_cast<TyhfaForm*>(d)->BitBtn2Click(), DatabaseError);
-        Child<QPushButton>(d, "BitBtn3")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn31Click();
     EXPECT_EQ(count("select count(*) from [优惠方案]"), 0);

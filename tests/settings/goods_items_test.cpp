@@ -11,7 +11,6 @@
 
 namespace {
 
-using settings_test::Child;
 using settings_test::PickRow;
 
 class GoodsItemsTest : public settings_test::SettingsWindowTest {
@@ -23,26 +22,18 @@ class GoodsItemsTest : public settings_test::SettingsWindowTest {
 
     // The 0-based row of a code in the goods list as shown.
     int goodsRow(const QString& code) {
-        auto* grid = control<QTableView>("DBGrid4");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == code) return row;
-        }
-        return -1;
+        return FindGridRow(control<QTableView>("DBGrid4"), 0, code);
     }
     int categoryRow(const QString& name) {
-        auto* grid = control<QTableView>("DBGrid3");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == name) return row;
-        }
-        return -1;
+        return FindGridRow(control<QTableView>("DBGrid3"), 0, name);
     }
 
     void addCategory(const QString& name, bool needsTechnician) {
         modals.on("TsplbForm", [=](QWidget* d) {
-            Child<QLineEdit>(d, "Edit1")->setText(name);
-            Child<QRadioButton>(d, needsTechnician ? "RadioButton1" : "RadioButton2")
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
+            FindOwnControl<QRadioButton>(d, needsTechnician ? "RadioButton1" : "RadioButton2")
                 ->setChecked(true);
-            Child<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         window->BitBtn10Click();
     }
@@ -55,23 +46,23 @@ class GoodsItemsTest : public settings_test::SettingsWindowTest {
         bool redeemable = false;
     };
     static void fillItem(QWidget* d, const Item& item) {
-        Child<QLineEdit>(d, "Edit1")->setText(item.code);
-        Child<QLineEdit>(d, "Edit2")->setText(item.name);
-        Child<QLineEdit>(d, "Edit3")->setText(QStringLiteral(" 瓶 "));
-        auto* category = Child<QComboBox>(d, "ComboBox2");
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText(item.code);
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(item.name);
+        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral(" 瓶 "));
+        auto* category = FindOwnControl<QComboBox>(d, "ComboBox2");
         category->setCurrentIndex(category->findText(item.category));
-        auto* billing = Child<QComboBox>(d, "ComboBox1");
+        auto* billing = FindOwnControl<QComboBox>(d, "ComboBox1");
         billing->setCurrentIndex(billing->findText(item.billing));
-        Child<MoneyEdit>(d, "CurrencyEdit2")->setValue(item.price);
-        Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(2.5);
-        Child<QCheckBox>(d, "CheckBox2")->setChecked(item.redeemable);
-        Child<QLineEdit>(d, "Edit4")->setText(item.alarm);
-        Child<QLineEdit>(d, "Edit5")->setText(item.points);
+        FindOwnControl<MoneyEdit>(d, "CurrencyEdit2")->setValue(item.price);
+        FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(2.5);
+        FindOwnControl<QCheckBox>(d, "CheckBox2")->setChecked(item.redeemable);
+        FindOwnControl<QLineEdit>(d, "Edit4")->setText(item.alarm);
+        FindOwnControl<QLineEdit>(d, "Edit5")->setText(item.points);
     }
     void addItem(const Item& item) {
         modals.on("TspszForm", [=](QWidget* d) {
             fillItem(d, item);
-            Child<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         window->BitBtn13Click();
     }
@@ -91,11 +82,11 @@ TEST_F(GoodsItemsTest, ACategoryIsAddedOnceAndAnEditChangesOnlyItsNeedFlag) {
     for (const QString& name : {QString(), QStringLiteral("按摩")}) {
         prompts.clear();
         modals.on("TsplbForm", [&](QWidget* d) {
-            Child<QLineEdit>(d, "Edit1")->setText(name);
-            Child<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
             EXPECT_TRUE(d->isVisible());
-            EXPECT_EQ(d->focusWidget(), Child<QWidget>(d, "Edit1"));
-            Child<QPushButton>(d, "BitBtn2")->click();
+            EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit1"));
+            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn10Click();
         ASSERT_EQ(prompts.prompts().size(), 1);
@@ -108,10 +99,10 @@ TEST_F(GoodsItemsTest, ACategoryIsAddedOnceAndAnEditChangesOnlyItsNeedFlag) {
     // "基础类" can be edited: its name stays, its flag changes.
     PickRow(window.get(), "DBGrid3", categoryRow(QStringLiteral("基础类")));
     modals.on("TsplbForm", [&](QWidget* d) {
-        EXPECT_FALSE(Child<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_TRUE(Child<QRadioButton>(d, "RadioButton2")->isChecked());
-        Child<QRadioButton>(d, "RadioButton1")->setChecked(true);
-        Child<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton2")->isChecked());
+        FindOwnControl<QRadioButton>(d, "RadioButton1")->setChecked(true);
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn11Click();
     EXPECT_EQ(scalar("select [是否需要服务生提供服务] from [商品类别] where [商品类别]='基础类'")
@@ -180,9 +171,9 @@ TEST_F(GoodsItemsTest, ACategoryHoldingASystemItemIsNotDeleted) {
     // The entry ticket moved into the new category by an edit.
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("001")));
     modals.on("TspszForm", [](QWidget* d) {
-        auto* category = Child<QComboBox>(d, "ComboBox2");
+        auto* category = FindOwnControl<QComboBox>(d, "ComboBox2");
         category->setCurrentIndex(category->findText(QStringLiteral("门票类")));
-        Child<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn14Click();
     ASSERT_EQ(scalar("select [项目类别] from [商品信息] where [项目编码]='001'").toString(),
@@ -202,15 +193,17 @@ TEST_F(GoodsItemsTest, AnItemIsSavedWithAllItsColumnsAndRefusedWhenIncompleteOrT
         "[计费时间片(分钟)],[进店后多久开始计费(分钟)],[最高消费],[不足计费单位的计费方法]) "
         "values ('按时',60,30,15,0,0,'按一个计费单位计费')");
     modals.on("TspszForm", [&](QWidget* d) {
-        EXPECT_EQ(Child<QComboBox>(d, "ComboBox1")->count(), 2);
-        EXPECT_EQ(Child<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("预设单价"));
-        EXPECT_EQ(Child<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("基础类"));
-        EXPECT_FALSE(Child<QLineEdit>(d, "Edit5")->isEnabled());
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->count(), 2);
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(),
+                  QStringLiteral("预设单价"));
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
+                  QStringLiteral("基础类"));
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit5")->isEnabled());
         fillItem(d, {QStringLiteral(" 501 "), QStringLiteral(" 桑拿 "), QStringLiteral("服务类"),
                      68, QStringLiteral("按时"), QString(), QStringLiteral("30"), true});
-        Child<QCheckBox>(d, "CheckBox1")->setChecked(true);
-        Child<QCheckBox>(d, "CheckBox4")->setChecked(true);
-        Child<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(true);
+        FindOwnControl<QCheckBox>(d, "CheckBox4")->setChecked(true);
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn13Click();
     Query row(db(), "select * from [商品信息] where [项目编码]='501'");
@@ -249,9 +242,9 @@ TEST_F(GoodsItemsTest, AnItemIsSavedWithAllItsColumnsAndRefusedWhenIncompleteOrT
         prompts.clear();
         modals.on("TspszForm", [&](QWidget* d) {
             fillItem(d, c.item);
-            Child<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
             EXPECT_TRUE(d->isVisible());
-            Child<QPushButton>(d, "BitBtn2")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn13Click();
         ASSERT_EQ(prompts.prompts().size(), 1);
@@ -265,9 +258,9 @@ TEST_F(GoodsItemsTest, AnItemIsSavedWithAllItsColumnsAndRefusedWhenIncompleteOrT
     modals.on("TspszForm", [&](QWidget* d) {
         fillItem(d, {QStringLiteral("602"), QStringLiteral("乙"), QStringLiteral("基础类"), 1,
                      QStringLiteral("预设单价"), QStringLiteral(".")});
-        Child<QPushButton>(d, "BitBtn1")->click();
-        EXPECT_EQ(d->focusWidget(), Child<QWidget>(d, "Edit4"));
-        Child<QPushButton>(d, "BitBtn2")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit4"));
+        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
     });
     window->BitBtn13Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("报警库存必须是有效的数字！")});
@@ -282,19 +275,20 @@ TEST_F(GoodsItemsTest, AnEditKeepsCodeStockAndSalesAndAMissingBillingTypeIsStore
     Prepare(kGoodsPage);
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("701")));
     modals.on("TspszForm", [&](QWidget* d) {
-        EXPECT_FALSE(Child<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_EQ(Child<QComboBox>(d, "ComboBox1")->currentIndex(), -1);
-        EXPECT_EQ(Child<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("基础类"));
-        EXPECT_FALSE(Child<QLineEdit>(d, "Edit5")->isEnabled());
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentIndex(), -1);
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
+                  QStringLiteral("基础类"));
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit5")->isEnabled());
         // Ticking "允许兑换" opens the points; unticking closes it at 0.
-        auto* redeem = Child<QCheckBox>(d, "CheckBox2");
+        auto* redeem = FindOwnControl<QCheckBox>(d, "CheckBox2");
         redeem->setChecked(true);
-        EXPECT_TRUE(Child<QLineEdit>(d, "Edit5")->isEnabled());
-        Child<QLineEdit>(d, "Edit5")->setText(QStringLiteral("9"));
+        EXPECT_TRUE(FindOwnControl<QLineEdit>(d, "Edit5")->isEnabled());
+        FindOwnControl<QLineEdit>(d, "Edit5")->setText(QStringLiteral("9"));
         redeem->setChecked(false);
-        EXPECT_EQ(Child<QLineEdit>(d, "Edit5")->text(), QStringLiteral("0"));
-        Child<QLineEdit>(d, "Edit2")->setText(QStringLiteral("大毛巾"));
-        Child<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit5")->text(), QStringLiteral("0"));
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("大毛巾"));
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn14Click();
     Query row(db(), "select * from [商品信息] where [项目编码]='701'");

@@ -13,8 +13,6 @@
 
 namespace {
 
-using units_test::Find;
-
 class MemberSettingsTest : public units_test::PagesTest {
   protected:
     void SetUp() override {
@@ -35,15 +33,15 @@ class MemberSettingsTest : public units_test::PagesTest {
     };
     void addLevel(const Level& level) {
         modals.on("ThydjForm", [level](QWidget* d) {
-            Find<QLineEdit>(d, "Edit1")->setText(level.name);
-            Find<QLineEdit>(d, "Edit2")->setText(level.points);
-            Find<QLineEdit>(d, "Edit3")->setText(level.goodsRate);
-            Find<QLineEdit>(d, "Edit4")->setText(level.roomRate);
-            if (Find<QCheckBox>(d, "CheckBox1")->isChecked() != level.limited) {
-                Find<QCheckBox>(d, "CheckBox1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(level.name);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(level.points);
+            FindOwnControl<QLineEdit>(d, "Edit3")->setText(level.goodsRate);
+            FindOwnControl<QLineEdit>(d, "Edit4")->setText(level.roomRate);
+            if (FindOwnControl<QCheckBox>(d, "CheckBox1")->isChecked() != level.limited) {
+                FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
             }
-            Find<SpinEdit>(d, "RxSpinEdit1")->setValue(level.limit);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->setValue(level.limit);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         members->BitBtn28Click();
     }
@@ -121,14 +119,14 @@ TEST_F(MemberSettingsTest, LevelsAreAddedRefusedChangedAndDeleted) {
 
     pick("DBGrid8", 0, QStringLiteral("金卡"));
     modals.on("ThydjForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
-        EXPECT_EQ(Find<SpinEdit>(d, "RxSpinEdit1")->value(), 3);
-        Find<QCheckBox>(d, "CheckBox1")->click();
-        EXPECT_FALSE(Find<SpinEdit>(d, "RxSpinEdit1")->isEnabled());
-        EXPECT_EQ(Find<SpinEdit>(d, "RxSpinEdit1")->value(), 0);
-        Find<QLineEdit>(d, "Edit3")->setText("0.75");
-        Find<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox1")->isChecked());
+        EXPECT_EQ(FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->value(), 3);
+        FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
+        EXPECT_FALSE(FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->isEnabled());
+        EXPECT_EQ(FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->value(), 0);
+        FindOwnControl<QLineEdit>(d, "Edit3")->setText("0.75");
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     members->BitBtn29Click();
     EXPECT_EQ(text(QStringLiteral("select [商品打折]||'/'||[限制使用] from [会员等级] where "
@@ -147,32 +145,25 @@ TEST_F(MemberSettingsTest, LevelsAreAddedRefusedChangedAndDeleted) {
 TEST_F(MemberSettingsTest, ACountCardTypeIsSavedWithItsItemsInOneGo) {
     showCountCards();
     auto pickGoods = [](QWidget* d, const QString& code) {
-        auto* goods = Find<QTableView>(d, "DBGrid1");
-        for (int row = 0; row < goods->model()->rowCount(); ++row) {
-            if (goods->model()->index(row, 0).data().toString() == code) {
-                goods->setCurrentIndex(goods->model()->index(row, 0));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no goods " << code.toStdString();
+        PickGridRow(FindOwnControl<QTableView>(d, "DBGrid1"), 0, code);
     };
     QStringList texts;
     modals.on("TjckszForm", [&](QWidget* d) {
-        auto* save = Find<QPushButton>(d, "BitBtn2");
-        Find<QLineEdit>(d, "Edit2")->setText(QStringLiteral("K1"));
-        Find<QLineEdit>(d, "Edit3")->setText(QStringLiteral("十次浴卡"));
+        auto* save = FindOwnControl<QPushButton>(d, "BitBtn2");
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("K1"));
+        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("十次浴卡"));
         save->click();  // amount 0
-        Find<MoneyEdit>(d, "CurrencyEdit1")->setValue(38);
+        FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(38);
         save->click();  // no items
         pickGoods(d, "002");
-        Find<QPushButton>(d, "BitBtn1")->click();
-        Find<QPushButton>(d, "BitBtn1")->click();  // the same item again
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();  // the same item again
         // The search narrows the goods list.
-        Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("女宾"));
-        EXPECT_EQ(Find<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("女宾"));
+        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
         pickGoods(d, "003");
-        Find<QPushButton>(d, "BitBtn1")->click();
-        Find<QRadioButton>(d, "RadioButton2")->setChecked(true);
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QRadioButton>(d, "RadioButton2")->setChecked(true);
         texts = prompts.texts();
         save->click();
     });
@@ -194,13 +185,13 @@ TEST_F(MemberSettingsTest, ACountCardTypeIsSavedWithItsItemsInOneGo) {
     for (const auto& [code, name, refusal] : {std::tuple{"K1", "别的卡", "重复的计次卡编号！"},
                                               std::tuple{"K2", "十次浴卡", "重复的计次卡名称！"}}) {
         modals.on("TjckszForm", [&, code = code, name = name](QWidget* d) {
-            Find<QLineEdit>(d, "Edit2")->setText(QString::fromUtf8(code));
-            Find<QLineEdit>(d, "Edit3")->setText(QString::fromUtf8(name));
-            Find<MoneyEdit>(d, "CurrencyEdit1")->setValue(10);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(QString::fromUtf8(code));
+            FindOwnControl<QLineEdit>(d, "Edit3")->setText(QString::fromUtf8(name));
+            FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(10);
             pickGoods(d, "001");
-            Find<QPushButton>(d, "BitBtn1")->click();
-            Find<QPushButton>(d, "BitBtn2")->click();
-            Find<QPushButton>(d, "BitBtn3")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn3")->click();
         });
         members->BitBtn28Click();
         EXPECT_EQ(prompts.last().text, QString::fromUtf8(refusal));
@@ -221,17 +212,17 @@ TEST_F(MemberSettingsTest, EditingACountCardTypeReplacesItsItemsAndADeleteTakesT
     showCountCards();
     pick("DBGrid12", 0, "K1");
     modals.on("TjckszForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QLineEdit>(d, "Edit2")->isEnabled());
-        EXPECT_TRUE(Find<QRadioButton>(d, "RadioButton1")->isChecked());
-        auto* items = Find<QTableView>(d, "DBGrid2");
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit2")->isEnabled());
+        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton1")->isChecked());
+        auto* items = FindOwnControl<QTableView>(d, "DBGrid2");
         ASSERT_EQ(items->model()->rowCount(), 1);
         EXPECT_EQ(items->model()->index(0, 0).data().toString(), "002");
-        auto* goods = Find<QTableView>(d, "DBGrid1");
+        auto* goods = FindOwnControl<QTableView>(d, "DBGrid1");
         goods->setCurrentIndex(goods->model()->index(2, 0));  // 003
         emit goods->doubleClicked(goods->model()->index(2, 0));
         // Renamed like another type: accepted when editing.
-        Find<QLineEdit>(d, "Edit3")->setText(QStringLiteral("足疗卡"));
-        Find<QPushButton>(d, "BitBtn2")->click();
+        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("足疗卡"));
+        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
     });
     members->BitBtn29Click();
     EXPECT_TRUE(prompts.empty());

@@ -14,45 +14,29 @@
 #include "settings/administration_openers.h"
 #include "settings/operator_rights_window.h"
 #include "settings/rights_batch_model.h"
-#include "support/database_fixture.h"
-#include "support/window_seams.h"
-#include "units_pages_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 
-using units_test::Find;
-using units_test::FirstColumnTexts;
-
-class OperatorRightsTest : public DatabaseFixture {
+class OperatorRightsTest : public WindowFixture<TczszForm> {
   protected:
     void SetUp() override {
-        DatabaseFixture::SetUp();
-        SetCurrentOperatorName(SuperUserName);
-        window = std::make_unique<TczszForm>();
+        WindowFixture::SetUp();
         modals.always("TczszForm", [](QWidget*) {});
-    }
-    void TearDown() override {
-        window.reset();
-        DatabaseFixture::TearDown();
-    }
-
-    template <class T>
-    T* control(const char* name) {
-        return Find<T>(window.get(), QString::fromLatin1(name));
     }
     void addOperator(const QString& name, const QString& password, const QString& again) {
         modals.on("TgzrysingleForm", [=](QWidget* d) {
-            Find<QLineEdit>(d, "Edit1")->setText(name);
-            Find<QLineEdit>(d, "Edit2")->setText(password);
-            Find<QLineEdit>(d, "Edit3")->setText(again);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(password);
+            FindOwnControl<QLineEdit>(d, "Edit3")->setText(again);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         window->BitBtn1Click();
     }
-    QStringList operators() { return FirstColumnTexts(control<QTableView>("DBGrid1")); }
+    QStringList operators() { return GridColumnTexts(control<QTableView>("DBGrid1")); }
     void clickOperator(const QString& name) {
         auto* grid = control<QTableView>("DBGrid1");
-        const int row = operators().indexOf(name);
+        const int row = FindGridRow(grid, 0, name);
         ASSERT_GE(row, 0) << name.toStdString();
         grid->setCurrentIndex(grid->model()->index(row, 0));
         emit grid->clicked(grid->model()->index(row, 0));
@@ -60,13 +44,9 @@ class OperatorRightsTest : public DatabaseFixture {
     // Clicks the tick box of a function in the rights list.
     void clickRight(const QString& function) {
         auto* grid = control<QTableView>("DBGrid2");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 2).data().toString() == function) {
-                emit grid->clicked(grid->model()->index(row, RightsBatchModel::kRightColumn));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no right " << function.toStdString();
+        const int row = FindGridRow(grid, 2, function);
+        ASSERT_GE(row, 0) << "no right " << function.toStdString();
+        emit grid->clicked(grid->model()->index(row, RightsBatchModel::kRightColumn));
     }
     bool stored(const QString& op, const QString& function) {
         Query q(db(),
@@ -85,10 +65,6 @@ class OperatorRightsTest : public DatabaseFixture {
         q.open();
         return static_cast<int>(q.field(0).asInt());
     }
-
-    RecordingPrompts prompts;
-    ScriptedModals modals;
-    std::unique_ptr<TczszForm> window;
 };
 
 TEST_F(OperatorRightsTest, ANewOperatorIsRefusedEveryFunctionWithItsOwnText) {
@@ -218,17 +194,18 @@ TEST_F(OperatorRightsTest, TheDialogRefusesMissingOrRepeatedInput) {
         prompts.clear();
         QString left;
         modals.on("TgzrysingleForm", [&](QWidget* d) {
-            Find<QLineEdit>(d, "Edit1")->setText(c.name);
-            Find<QLineEdit>(d, "Edit2")->setText(c.password);
-            Find<QLineEdit>(d, "Edit3")->setText(c.again);
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(c.name);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(c.password);
+            FindOwnControl<QLineEdit>(d, "Edit3")->setText(c.again);
             // Both passwords show as "*", as at the login.
-            EXPECT_EQ(Find<QLineEdit>(d, "Edit2")->displayText(),
+            EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit2")->displayText(),
                       QString(c.password.size(), QLatin1Char('*')));
-            EXPECT_EQ(Find<QLineEdit>(d, "Edit3")->displayText(),
+            EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit3")->displayText(),
                       QString(c.again.size(), QLatin1Char('*')));
-            Find<QPushButton>(d, "BitBtn1")->click();
-            left = Find<QLineEdit>(d, "Edit1")->text() + "|" + Find<QLineEdit>(d, "Edit2")->text() +
-                   "|" + Find<QLineEdit>(d, "Edit3")->text();
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            left = FindOwnControl<QLineEdit>(d, "Edit1")->text() + "|" +
+                   FindOwnControl<QLineEdit>(d, "Edit2")->text() + "|" +
+                   FindOwnControl<QLineEdit>(d, "Edit3")->text();
         });
         window->BitBtn1Click();
         ASSERT_EQ(prompts.prompts().size(), 1) << c.refusal.toStdString();

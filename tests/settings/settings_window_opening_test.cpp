@@ -16,8 +16,6 @@
 
 namespace {
 
-using settings_test::Child;
-
 struct OpeningState {
     QString page;
     QString billingPage;
@@ -34,21 +32,21 @@ struct OpeningState {
 
 OpeningState StateOf(QWidget* w) {
     OpeningState s;
-    auto* pages = Child<QTabWidget>(w, "PageControl1");
+    auto* pages = FindOwnControl<QTabWidget>(w, "PageControl1");
     s.page = pages->tabText(pages->currentIndex());
-    auto* billing = Child<QTabWidget>(w, "PageControl3");
+    auto* billing = FindOwnControl<QTabWidget>(w, "PageControl3");
     s.billingPage = billing->tabText(billing->currentIndex());
-    s.schemePanelHidden = Child<QWidget>(w, "Panel21")->isHidden();
-    auto* categories = Child<QComboBox>(w, "ComboBox3");
+    s.schemePanelHidden = FindOwnControl<QWidget>(w, "Panel21")->isHidden();
+    auto* categories = FindOwnControl<QComboBox>(w, "ComboBox3");
     s.categoryEntries = categories->count();
     s.firstCategoryEntry = categories->currentText();
     s.goodsFiltered = !vexmorDMForm->ADODS_spxx.filter().isEmpty();
     s.goodsOpen = vexmorDMForm->ADODS_spxx.isOpen();
-    auto* types = Child<QComboBox>(w, "ComboBox2");
+    auto* types = FindOwnControl<QComboBox>(w, "ComboBox2");
     for (int i = 0; i < types->count(); ++i) s.typeFilter << types->itemText(i);
-    s.unitTypeRows = Child<QTableView>(w, "DBGrid1")->model()->rowCount();
-    s.technicianFilter = Child<QComboBox>(w, "ComboBox4")->currentText();
-    auto* members = Child<QTabWidget>(w, "PageControl2");
+    s.unitTypeRows = FindOwnControl<QTableView>(w, "DBGrid1")->model()->rowCount();
+    s.technicianFilter = FindOwnControl<QComboBox>(w, "ComboBox4")->currentText();
+    auto* members = FindOwnControl<QTabWidget>(w, "PageControl2");
     s.memberPage = members->tabText(members->currentIndex());
     return s;
 }
@@ -59,7 +57,7 @@ class SettingsWindowOpeningTest : public settings_test::SettingsWindowTest {
         OpeningState state;
         modals.on("TxtszForm", [&](QWidget* w) {
             state = StateOf(w);
-            Child<QPushButton>(w, "BitBtn37")->click();  // "关闭"
+            FindOwnControl<QPushButton>(w, "BitBtn37")->click();  // "关闭"
         });
         opener(window.get());
         return state;

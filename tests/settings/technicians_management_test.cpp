@@ -15,20 +15,14 @@
 #include "platform/ui/time_mask_edit.h"
 #include "settings/administration_openers.h"
 #include "settings/technician_management_window.h"
-#include "support/database_fixture.h"
-#include "support/window_seams.h"
-#include "units_pages_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 
-using units_test::Find;
-using units_test::FirstColumnTexts;
-
-class TechnicianManagementTest : public DatabaseFixture {
+class TechnicianManagementTest : public WindowFixture<TjsglForm> {
   protected:
     void SetUp() override {
-        DatabaseFixture::SetUp();
-        SetCurrentOperatorName(SuperUserName);
+        WindowFixture::SetUp();
         execute(
             "insert into [班次] values ('早班','08:00:00','16:00:00',0),"
             "('晚班','16:00:00','23:59:59',0)");
@@ -45,30 +39,12 @@ class TechnicianManagementTest : public DatabaseFixture {
             r.bindText("bh", number);
             r.exec();
         }
-        window = std::make_unique<TjsglForm>();
         modals.always("TjsglForm", [](QWidget*) {});
         OpenTechnicianManagement(window.get());
     }
-    void TearDown() override {
-        window.reset();
-        DatabaseFixture::TearDown();
-    }
 
-    template <class T>
-    T* control(const char* name) {
-        return Find<T>(window.get(), QString::fromLatin1(name));
-    }
-    QStringList listed() { return FirstColumnTexts(control<QTableView>("DBGrid1")); }
-    void pick(const QString& number) {
-        auto* grid = control<QTableView>("DBGrid1");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == number) {
-                grid->setCurrentIndex(grid->model()->index(row, 0));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no technician " << number.toStdString();
-    }
+    QStringList listed() { return GridColumnTexts(control<QTableView>("DBGrid1")); }
+    void pick(const QString& number) { PickGridRow(control<QTableView>("DBGrid1"), 0, number); }
     // The state view as "caption:icon" per item.
     QStringList icons() {
         auto* view = control<QListWidget>("ListView1");
@@ -86,10 +62,7 @@ class TechnicianManagementTest : public DatabaseFixture {
         return q.field(0).asString();
     }
 
-    RecordingPrompts prompts;
-    ScriptedModals modals;
     FixedClock clock;
-    std::unique_ptr<TjsglForm> window;
 };
 
 TEST_F(TechnicianManagementTest, TheOpenerListsEveryTechnicianWithTheIconOfTheirState) {
@@ -190,15 +163,15 @@ TEST_F(TechnicianManagementTest, TheListFiltersByShiftAndNameAndPrintsWhatItShow
 TEST_F(TechnicianManagementTest, ARotaAssignmentDatesEveryRotaRowToday) {
     pick("J4");
     modals.on("TjspbForm", [](QWidget* d) {
-        auto* shifts = Find<QComboBox>(d, "ComboBox1");
+        auto* shifts = FindOwnControl<QComboBox>(d, "ComboBox1");
         EXPECT_EQ(shifts->currentIndex(), -1);  // J4 has no shift
-        EXPECT_EQ(Find<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("00:00:00"));
+        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("00:00:00"));
         shifts->setCurrentIndex(1);
         emit shifts->activated(1);
-        EXPECT_EQ(Find<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("16:00:00"));
-        EXPECT_EQ(Find<TimeMaskEdit>(d, "MaskEdit2")->text(), QStringLiteral("23:59:59"));
-        Find<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("22:30:00");
-        Find<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("16:00:00"));
+        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->text(), QStringLiteral("23:59:59"));
+        FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("22:30:00");
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn4Click();
     EXPECT_EQ(scalar("select [服务班次]||' '||[起始时间]||' '||[终止时间] from [技师] where "
@@ -216,8 +189,8 @@ TEST_F(TechnicianManagementTest, ARotaAssignmentDatesEveryRotaRowToday) {
     // Cancelling changes nothing.
     pick("J1");
     modals.on("TjspbForm", [](QWidget* d) {
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("早班"));
-        Find<QPushButton>(d, "BitBtn2")->click();
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("早班"));
+        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
     });
     window->BitBtn4Click();
     EXPECT_EQ(scalar("select [服务班次] from [技师排班] where [技师编号]='J1'").toString(), "");

@@ -7,11 +7,10 @@
 #include <QPushButton>
 
 #include "platform/ui/time_mask_edit.h"
+#include "support/table_rows.h"
 #include "units_pages_fixture.h"
 
 namespace {
-
-using units_test::Find;
 
 class TechnicianSettingsTest : public units_test::PagesTest {
   protected:
@@ -19,32 +18,31 @@ class TechnicianSettingsTest : public units_test::PagesTest {
         PagesTest::SetUp();
         execute(
             QStringLiteral("insert into [技师类型] values ('01','高级技师'),('02','普通技师')"));
-        execute(QStringLiteral(
-            "insert into [技师] ([编号],[姓名],[技师类型],[当前状态],[当前服务对象]) values "
-            "('J1','甲','高级技师','忙','正在为A1:做按摩服务'),('J2','乙','普通技师','停工',''),"
-            "('J3','丙','高级技师','闲','')"));
+        test_rows::AddTechnician(db(), "J1", "甲", "高级技师", "忙", "正在为A1:做按摩服务");
+        test_rows::AddTechnician(db(), "J2", "乙", "普通技师", "停工");
+        test_rows::AddTechnician(db(), "J3", "丙", "高级技师", "闲");
         technicians->Prepare();
     }
 
     void addShift(const QString& name, const QString& start, const QString& end, bool fixed) {
         modals.on("TfwbcForm", [=](QWidget* d) {
-            Find<QLineEdit>(d, "Edit1")->setText(name);
-            Find<TimeMaskEdit>(d, "MaskEdit1")->setTimeText(start);
-            Find<TimeMaskEdit>(d, "MaskEdit2")->setTimeText(end);
-            Find<QCheckBox>(d, "CheckBox1")->setChecked(fixed);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
+            FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->setTimeText(start);
+            FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->setTimeText(end);
+            FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(fixed);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         technicians->BitBtn19Click();
     }
     void addTechnician(const QString& number, const QString& name, const QString& type) {
         modals.on("TjsszForm", [=](QWidget* d) {
-            Find<QLineEdit>(d, "Edit1")->setText(number);
-            Find<QLineEdit>(d, "Edit2")->setText(name);
-            auto* types = Find<QComboBox>(d, "ComboBox2");
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(number);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(name);
+            auto* types = FindOwnControl<QComboBox>(d, "ComboBox2");
             types->setCurrentIndex(types->findText(type));
-            Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
-            Find<QPlainTextEdit>(d, "Memo1")->setPlainText(QStringLiteral("擅长足疗"));
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
+            FindOwnControl<QPlainTextEdit>(d, "Memo1")->setPlainText(QStringLiteral("擅长足疗"));
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         technicians->BitBtn25Click();
     }
@@ -98,11 +96,11 @@ TEST_F(TechnicianSettingsTest, ShiftsAreAddedChangedAndDeletedByName) {
     EXPECT_EQ(count(QStringLiteral("select count(*) from [班次]")), 1);
 
     modals.on("TfwbcForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_EQ(Find<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("22:00:00"));
-        Find<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("07:30:00");
-        Find<QCheckBox>(d, "CheckBox1")->setChecked(true);
-        Find<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("22:00:00"));
+        FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("07:30:00");
+        FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(true);
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn20Click();
     EXPECT_EQ(count(QStringLiteral("select count(*) from [班次] where [下班时间]='07:30:00' and "
@@ -132,9 +130,9 @@ TEST_F(TechnicianSettingsTest, TypesAreKeyedByCodeAndARenameStaysWithTheType) {
     };
     for (const auto& r : refused) {
         modals.on("TfwsdjForm", [&](QWidget* d) {
-            Find<QLineEdit>(d, "Edit1")->setText(r.code);
-            Find<QLineEdit>(d, "Edit2")->setText(r.name);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(r.code);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(r.name);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         technicians->BitBtn22Click();
         EXPECT_EQ(prompts.last().text, r.refusal);
@@ -143,18 +141,18 @@ TEST_F(TechnicianSettingsTest, TypesAreKeyedByCodeAndARenameStaysWithTheType) {
 
     // Two types may share a name.
     modals.on("TfwsdjForm", [](QWidget* d) {
-        Find<QLineEdit>(d, "Edit1")->setText("03");
-        Find<QLineEdit>(d, "Edit2")->setText(QStringLiteral("高级技师"));
-        Find<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText("03");
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("高级技师"));
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn22Click();
     EXPECT_EQ(count(QStringLiteral("select count(*) from [技师类型]")), 3);
 
     pick("DBGrid6", 0, "01");
     modals.on("TfwsdjForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QLineEdit>(d, "Edit1")->isEnabled());
-        Find<QLineEdit>(d, "Edit2")->setText(QStringLiteral("金牌技师"));
-        Find<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("金牌技师"));
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn23Click();
     EXPECT_EQ(text(QStringLiteral("select [技师类型] from [技师类型] where [类型编号]='01'")),
@@ -204,12 +202,13 @@ TEST_F(TechnicianSettingsTest, AnEditKeepsNumberStateAndShiftAndADeleteTakesTheR
     technicians->Prepare();
     pick("DBGrid7", 0, "J9");
     modals.on("TjsszForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("女"));
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("普通技师"));
-        Find<QLineEdit>(d, "Edit2")->setText(QStringLiteral("丁丁"));
-        Find<QLineEdit>(d, "Edit3")->setText(QStringLiteral("13900000000"));
-        Find<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("女"));
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
+                  QStringLiteral("普通技师"));
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("丁丁"));
+        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("13900000000"));
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn26Click();
     EXPECT_EQ(text(QStringLiteral("select [姓名]||[联系方式]||[当前状态]||[服务班次] from [技师] "

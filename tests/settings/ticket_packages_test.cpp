@@ -10,7 +10,6 @@
 
 namespace {
 
-using settings_test::Child;
 using settings_test::PickGoods;
 using settings_test::PickRow;
 using settings_test::StagedRows;
@@ -27,14 +26,10 @@ class TicketPackagesTest : public settings_test::SettingsWindowTest {
 
     static void Stage(QWidget* d, const QString& code) {
         PickGoods(d, code);
-        Child<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     }
     int goodsRow(const QString& code) {
-        auto* grid = control<QTableView>("DBGrid4");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == code) return row;
-        }
-        return -1;
+        return FindGridRow(control<QTableView>("DBGrid4"), 0, code);
     }
     QStringList contents(const QString& package) {
         return slashedRows(
@@ -45,14 +40,14 @@ class TicketPackagesTest : public settings_test::SettingsWindowTest {
 
     void addPackage() {
         modals.on("TtpszForm", [&](QWidget* d) {
-            EXPECT_TRUE(Child<QLineEdit>(d, "Edit2")->isEnabled());
+            EXPECT_TRUE(FindOwnControl<QLineEdit>(d, "Edit2")->isEnabled());
             EXPECT_EQ(StagedRows(d), 0);
-            Child<QLineEdit>(d, "Edit2")->setText(QStringLiteral(" TP1 "));
-            Child<QLineEdit>(d, "Edit3")->setText(QStringLiteral("洗浴套餐"));
-            Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(98);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral(" TP1 "));
+            FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("洗浴套餐"));
+            FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(98);
             Stage(d, QStringLiteral("001"));
             Stage(d, QStringLiteral("201"));
-            Child<QPushButton>(d, "BitBtn2")->click();
+            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn1Click();
     }
@@ -79,10 +74,10 @@ TEST_F(TicketPackagesTest, TheEditorRefusesDuplicatesPackagesAndIncompletePackag
     addPackage();
     prompts.clear();
     modals.on("TtpszForm", [&](QWidget* d) {
-        auto* code = Child<QLineEdit>(d, "Edit2");
-        auto* name = Child<QLineEdit>(d, "Edit3");
-        auto* price = Child<MoneyEdit>(d, "CurrencyEdit1");
-        auto* save = Child<QPushButton>(d, "BitBtn2");
+        auto* code = FindOwnControl<QLineEdit>(d, "Edit2");
+        auto* name = FindOwnControl<QLineEdit>(d, "Edit3");
+        auto* price = FindOwnControl<MoneyEdit>(d, "CurrencyEdit1");
+        auto* save = FindOwnControl<QPushButton>(d, "BitBtn2");
         save->click();
         code->setText(QStringLiteral("TP2"));
         save->click();
@@ -97,7 +92,7 @@ TEST_F(TicketPackagesTest, TheEditorRefusesDuplicatesPackagesAndIncompletePackag
         code->setText(QStringLiteral("tp1"));  // taken, whatever the case
         save->click();
         EXPECT_TRUE(d->isVisible());
-        Child<QPushButton>(d, "BitBtn3")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn1Click();
     EXPECT_EQ(
@@ -120,21 +115,21 @@ TEST_F(TicketPackagesTest, EditingReplacesTheContentsAndResetsTheFixedValues) {
     Prepare(kGoodsPage);
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("TP1")));
     modals.on("TtpszForm", [&](QWidget* d) {
-        EXPECT_FALSE(Child<QLineEdit>(d, "Edit2")->isEnabled());
-        EXPECT_EQ(Child<QLineEdit>(d, "Edit3")->text(), QStringLiteral("洗浴套餐"));
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit2")->isEnabled());
+        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit3")->text(), QStringLiteral("洗浴套餐"));
         EXPECT_EQ(StagedRows(d), 2);
         // The package's own row is listed among the goods and refused.
         Stage(d, QStringLiteral("TP1"));
         EXPECT_EQ(prompts.last().text, QStringLiteral("不能将套票项目再添加为套票！"));
         // Remove "001" (the first row), answering the question.
-        Child<QTableView>(d, "DBGrid2")
-            ->setCurrentIndex(Child<QTableView>(d, "DBGrid2")->model()->index(0, 0));
+        FindOwnControl<QTableView>(d, "DBGrid2")
+            ->setCurrentIndex(FindOwnControl<QTableView>(d, "DBGrid2")->model()->index(0, 0));
         static_cast<TtpszForm*>(d)->N1->trigger();
         EXPECT_EQ(prompts.last().text, QStringLiteral("确定删除吗？"));
         EXPECT_EQ(prompts.last().caption, kDeleteCaption);
         Stage(d, QStringLiteral("101"));
-        Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(120);
-        Child<QPushButton>(d, "BitBtn2")->click();
+        FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(120);
+        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
     });
     window->BitBtn14Click();
     EXPECT_EQ(contents("TP1"),
@@ -153,14 +148,14 @@ TEST_F(TicketPackagesTest, CancellingAnEditLeavesTheContentsExactlyAsTheyWere) {
     Prepare(kGoodsPage);
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("TP1")));
     modals.on("TtpszForm", [&](QWidget* d) {
-        Child<QTableView>(d, "DBGrid2")
-            ->setCurrentIndex(Child<QTableView>(d, "DBGrid2")->model()->index(1, 0));
+        FindOwnControl<QTableView>(d, "DBGrid2")
+            ->setCurrentIndex(FindOwnControl<QTableView>(d, "DBGrid2")->model()->index(1, 0));
         static_cast<TtpszForm*>(d)->N1->trigger();
         Stage(d, QStringLiteral("101"));
         // Searching narrows the goods list by code or name.
-        Child<QLineEdit>(d, "Edit1")->setText(QStringLiteral("可"));
-        EXPECT_EQ(Child<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
-        Child<QPushButton>(d, "BitBtn3")->click();
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("可"));
+        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
+        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn14Click();
     EXPECT_EQ(contents("TP1"),
@@ -184,9 +179,9 @@ TEST_F(TicketPackagesTest, ASaveThatFailsHalfWayLeavesThePackageAndItsContentsAs
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("TP1")));
     modals.on("TtpszForm", [&](QWidget* d) {
         Stage(d, QStringLiteral("101"));
-        Child<QLineEdit>(d, "Edit3")->setText(QStringLiteral("新名称"));
+        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("新名称"));
         EXPECT_THROW(static_cast<TtpszForm*>(d)->BitBtn2Click(), DatabaseError);
-        Child<QPushButton>(d, "BitBtn3")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn14Click();
     EXPECT_EQ(contents("TP1"),

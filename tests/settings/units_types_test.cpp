@@ -12,8 +12,6 @@
 
 namespace {
 
-using units_test::Find;
-
 struct TypeInput {
     TypeInput(QString name, QString kind, QString nature, QString billing = {},
               double allDayPrice = 0, bool freeTicket = false)
@@ -43,24 +41,25 @@ class UnitTypesTest : public units_test::PagesTest {
 
     // Fills the open dialog as the operator would and presses "确定".
     static void fill(QWidget* d, const TypeInput& in) {
-        auto* kind = Find<QComboBox>(d, "ComboBox1");
+        auto* kind = FindOwnControl<QComboBox>(d, "ComboBox1");
         if (kind->isEnabled() && kind->currentText() != in.kind) {
             kind->setCurrentIndex(kind->findText(in.kind));
             emit kind->activated(kind->currentIndex());
         }
-        if (Find<QLineEdit>(d, "Edit1")->isEnabled()) Find<QLineEdit>(d, "Edit1")->setText(in.name);
-        auto* nature = Find<QComboBox>(d, "ComboBox3");
+        if (FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled())
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(in.name);
+        auto* nature = FindOwnControl<QComboBox>(d, "ComboBox3");
         if (nature->isEnabled()) nature->setCurrentIndex(nature->findText(in.nature));
-        auto* useBilling = Find<QCheckBox>(d, "CheckBox1");
+        auto* useBilling = FindOwnControl<QCheckBox>(d, "CheckBox1");
         if (useBilling->isChecked() != !in.billing.isEmpty()) useBilling->click();
         if (!in.billing.isEmpty()) {
-            auto* billing = Find<QComboBox>(d, "ComboBox2");
+            auto* billing = FindOwnControl<QComboBox>(d, "ComboBox2");
             billing->setCurrentIndex(billing->findText(in.billing));
         }
-        Find<MoneyEdit>(d, "CurrencyEdit2")->setValue(in.allDayPrice);
-        auto* freeTicket = Find<QCheckBox>(d, "CheckBox2");
+        FindOwnControl<MoneyEdit>(d, "CurrencyEdit2")->setValue(in.allDayPrice);
+        auto* freeTicket = FindOwnControl<QCheckBox>(d, "CheckBox2");
         if (freeTicket->isEnabled()) freeTicket->setChecked(in.freeTicket);
-        Find<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     }
 
     void addType(const TypeInput& in) {
@@ -69,10 +68,10 @@ class UnitTypesTest : public units_test::PagesTest {
     }
     void addRoom(const QString& number, const QString& typeEntry) {
         modals.on("TspfjForm", [=](QWidget* d) {
-            auto* types = Find<QComboBox>(d, "ComboBox1");
+            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(typeEntry));
-            Find<QLineEdit>(d, "Edit1")->setText(number);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(number);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         units->BitBtn5Click();
     }
@@ -150,8 +149,8 @@ TEST_F(UnitTypesTest, ARoomTypeMakesItsCategoryAndIsRefusedAnyNameInUse) {
 TEST_F(UnitTypesTest, AWristbandTypeIsStoredWithoutFreeTicketAndMayShareACategoryName) {
     execute(QStringLiteral("insert into [商品类别] values ('VIP','不需要')"));
     modals.on("TfjlxForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox2")->isEnabled());
-        Find<QCheckBox>(d, "CheckBox2")->setChecked(true);  // forced, as no operator can
+        EXPECT_FALSE(FindOwnControl<QCheckBox>(d, "CheckBox2")->isEnabled());
+        FindOwnControl<QCheckBox>(d, "CheckBox2")->setChecked(true);  // forced, as no operator can
         fill(d, {QStringLiteral("VIP"), QStringLiteral("手牌类"), QStringLiteral("女")});
     });
     units->BitBtn2Click();
@@ -168,13 +167,14 @@ TEST_F(UnitTypesTest, EditingARoomTypeRepricesEveryItemOfItsCategoryButKeepsItsN
                        "[预设单价]) values ('H1','豪华包间','手加的项目','预设单价',5)"));
     pick("DBGrid1", 1, QStringLiteral("豪华包间"));
     modals.on("TfjlxForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_FALSE(Find<QComboBox>(d, "ComboBox1")->isEnabled());
-        EXPECT_FALSE(Find<QComboBox>(d, "ComboBox3")->isEnabled());
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox3")->currentText(), QStringLiteral("房间"));
-        EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("小时计费"));
-        EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox2")->isEnabled());
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_FALSE(FindOwnControl<QComboBox>(d, "ComboBox1")->isEnabled());
+        EXPECT_FALSE(FindOwnControl<QComboBox>(d, "ComboBox3")->isEnabled());
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox3")->currentText(), QStringLiteral("房间"));
+        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox1")->isChecked());
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
+                  QStringLiteral("小时计费"));
+        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox2")->isEnabled());
         // Billing switched off: the type is stored without a billing mode.
         fill(d, {QStringLiteral("改名"), QStringLiteral("区域类"), QStringLiteral("房间"),
                  QString(), 288});
@@ -279,8 +279,8 @@ TEST_F(UnitTypesTest, ButtonsOnTheCurrentTypeDoNothingWithoutTypes) {
 
 TEST_F(UnitTypesTest, ChangingTheKindOffersItsNaturesAndTheFreeTicketBox) {
     modals.on("TfjlxForm", [](QWidget* d) {
-        auto* kind = Find<QComboBox>(d, "ComboBox1");
-        auto* natures = Find<QComboBox>(d, "ComboBox3");
+        auto* kind = FindOwnControl<QComboBox>(d, "ComboBox1");
+        auto* natures = FindOwnControl<QComboBox>(d, "ComboBox3");
         EXPECT_EQ(natures->count(), 3);
         EXPECT_EQ(natures->itemText(2), QStringLiteral("其它"));
         kind->setCurrentIndex(1);
@@ -288,13 +288,14 @@ TEST_F(UnitTypesTest, ChangingTheKindOffersItsNaturesAndTheFreeTicketBox) {
         EXPECT_EQ(natures->itemText(0), QStringLiteral("房间"));
         EXPECT_EQ(natures->itemText(2), QStringLiteral("台位"));
         EXPECT_EQ(natures->currentIndex(), 0);
-        EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox2")->isEnabled());
-        Find<QCheckBox>(d, "CheckBox1")->click();
-        EXPECT_TRUE(Find<QComboBox>(d, "ComboBox2")->isEnabled());
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("小时计费"));
-        Find<QCheckBox>(d, "CheckBox1")->click();
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentIndex(), -1);
-        Find<QPushButton>(d, "BitBtn2")->click();
+        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox2")->isEnabled());
+        FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
+        EXPECT_TRUE(FindOwnControl<QComboBox>(d, "ComboBox2")->isEnabled());
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
+                  QStringLiteral("小时计费"));
+        FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentIndex(), -1);
+        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
     });
     units->BitBtn2Click();
     EXPECT_EQ(types(), 0);

@@ -13,8 +13,6 @@
 
 namespace {
 
-using units_test::Find;
-
 TEST(BatchUnitNumbers, MarksGoBeforeOrAfterTheNumbers) {
     const struct {
         int from, to;
@@ -62,24 +60,25 @@ class UnitsTest : public units_test::PagesTest {
 
     void addUnit(const QString& typeEntry, const QString& number, const QString& location = {}) {
         modals.on("TspfjForm", [=](QWidget* d) {
-            auto* types = Find<QComboBox>(d, "ComboBox1");
+            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(typeEntry));
-            Find<QLineEdit>(d, "Edit1")->setText(number);
-            Find<QLineEdit>(d, "Edit2")->setText(location);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(number);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(location);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         units->BitBtn5Click();
     }
     void addBatch(const QString& typeEntry, const QString& from, const QString& to,
                   const QString& mark = {}, bool markFirst = true) {
         modals.on("TplspfjForm", [=](QWidget* d) {
-            auto* types = Find<QComboBox>(d, "ComboBox1");
+            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(typeEntry));
-            Find<QLineEdit>(d, "Edit1")->setText(from);
-            Find<QLineEdit>(d, "Edit2")->setText(to);
-            Find<QLineEdit>(d, "Edit3")->setText(mark);
-            Find<QRadioButton>(d, markFirst ? "RadioButton1" : "RadioButton2")->setChecked(true);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(from);
+            FindOwnControl<QLineEdit>(d, "Edit2")->setText(to);
+            FindOwnControl<QLineEdit>(d, "Edit3")->setText(mark);
+            FindOwnControl<QRadioButton>(d, markFirst ? "RadioButton1" : "RadioButton2")
+                ->setChecked(true);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
         });
         units->BitBtn6Click();
     }
@@ -137,10 +136,10 @@ TEST_F(UnitsTest, NumbersRepeatForWristbandsButARoomNeverTakesAGoodsCode) {
     for (const QString& taken : {QStringLiteral("001"), QStringLiteral("208")}) {
         prompts.clear();
         modals.on("TspfjForm", [=](QWidget* d) {
-            auto* types = Find<QComboBox>(d, "ComboBox1");
+            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(QStringLiteral("豪华包间(房间)")));
-            Find<QLineEdit>(d, "Edit1")->setText(taken);
-            Find<QPushButton>(d, "BitBtn1")->click();
+            FindOwnControl<QLineEdit>(d, "Edit1")->setText(taken);
+            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
             EXPECT_TRUE(d->isVisible());
         });
         units->BitBtn5Click();
@@ -226,15 +225,15 @@ TEST_F(UnitsTest, ABatchIsRefusedBeforeAnythingIsWritten) {
 TEST_F(UnitsTest, WithoutAnyTypeTheChosenTypeIsRefused) {
     execute(QStringLiteral("delete from [房间类型]"));
     modals.on("TplspfjForm", [](QWidget* d) {
-        Find<QLineEdit>(d, "Edit1")->setText("1");
-        Find<QLineEdit>(d, "Edit2")->setText("2");
-        Find<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText("1");
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText("2");
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     units->BitBtn6Click();
     EXPECT_EQ(prompts.last().text, QStringLiteral("所属项目不合法！"));
     modals.on("TspfjForm", [](QWidget* d) {
-        Find<QLineEdit>(d, "Edit1")->setText("1");
-        Find<QPushButton>(d, "BitBtn1")->click();
+        FindOwnControl<QLineEdit>(d, "Edit1")->setText("1");
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     units->BitBtn5Click();
     EXPECT_EQ(prompts.last().text, QStringLiteral("所属项目不合法！"));
@@ -254,12 +253,13 @@ TEST_F(UnitsTest, OnlyTheLocationOfAFreeOrDisabledUnitChanges) {
     execute(QStringLiteral("update [手牌房间] set [状态]='停用'"));
     units->Prepare();
     modals.on("TspfjForm", [](QWidget* d) {
-        EXPECT_FALSE(Find<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_FALSE(Find<QComboBox>(d, "ComboBox1")->isEnabled());
-        EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("普通手牌(男)"));
-        EXPECT_EQ(Find<QLineEdit>(d, "Edit1")->text(), QStringLiteral("A1"));
-        Find<QLineEdit>(d, "Edit2")->setText(QStringLiteral("二楼"));
-        Find<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_FALSE(FindOwnControl<QComboBox>(d, "ComboBox1")->isEnabled());
+        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(),
+                  QStringLiteral("普通手牌(男)"));
+        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit1")->text(), QStringLiteral("A1"));
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("二楼"));
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
     });
     units->BitBtn7Click();
     EXPECT_EQ(text(QStringLiteral("select [所在区域] from [手牌房间]")), QStringLiteral("二楼"));

@@ -1,4 +1,4 @@
-#include "settings/system_goods.h"
+#include "core/system_goods.h"
 
 #include "db/change_query.h"
 #include "db/data_module.h"

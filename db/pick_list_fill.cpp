@@ -1,4 +1,4 @@
-#include "settings/pick_list_fill.h"
+#include "db/pick_list_fill.h"
 
 #include <QComboBox>
 

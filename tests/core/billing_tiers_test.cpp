@@ -1,8 +1,8 @@
-#include "settings/billing_tiers.h"
+#include "core/billing_tiers.h"
 
 #include <gtest/gtest.h>
 
-#include "settings/discount_rate.h"
+#include "core/discount_rate.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "settings/room_goods.h"
+#include "core/room_goods.h"
 
+#include "core/goods_code_exists.h"
+#include "core/system_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
-#include "settings/goods_code_exists.h"
-#include "settings/system_goods.h"
 
 RoomGoodsTerms ReadRoomGoodsTerms(const UnitTypeKey& type) {
     Query& change = ChangeQuery(

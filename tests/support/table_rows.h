@@ -1,14 +1,18 @@
 #pragma once
-// Rows the console tests put into a test database: unit types, units, open
-// bills, consumption lines and hourly billing types.
+// Rows the tests of every subsystem put into a test database: unit types and
+// units, hourly billing types, open bills and their consumption lines, goods,
+// members and the birthday reminder, technicians, operators and their rights.
+// Each builder fills the columns its callers look at; the rest keep the
+// table's defaults.
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
 
-namespace consoletest {
+namespace test_rows {
 
 inline const QString kWristbands = QStringLiteral("手牌类");
 inline const QString kRooms = QStringLiteral("区域类");
@@ -93,4 +97,67 @@ inline void GiveRight(Connection& db, const QString& operatorName, const QString
     q.exec();
 }
 
-}  // namespace consoletest
+// A goods item of [商品信息].
+inline void AddGoods(Connection& db, const QString& code, const QString& category,
+                     const QString& name, double price) {
+    Query q(db,
+            QStringLiteral("insert into [商品信息] ([项目编码],[项目类别],[项目名称],[预设单价]) "
+                           "values(:bm,:lb,:mc,:dj)"));
+    q.bindText("bm", code);
+    q.bindText("lb", category);
+    q.bindText("mc", name);
+    q.bindDouble("dj", price);
+    q.exec();
+}
+
+// A technician of [技师] with a state and whom they serve.
+inline void AddTechnician(Connection& db, const QString& number, const QString& name,
+                          const QString& type, const QString& state, const QString& serving = {}) {
+    Query q(db, QStringLiteral("insert into [技师] ([编号],[姓名],[技师类型],[当前状态],"
+                               "[当前服务对象]) values(:bh,:xm,:lx,:zt,:dx)"));
+    q.bindText("bh", number);
+    q.bindText("xm", name);
+    q.bindText("lx", type);
+    q.bindText("zt", state);
+    q.bindText("dx", serving);
+    q.exec();
+}
+
+// An operator of [操作人员] with the password as stored (clear text is the
+// legacy form the login still accepts).
+inline void AddOperator(Connection& db, const QString& name, const QString& storedPassword) {
+    Query q(db,
+            QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values(:czry,:czmm)"));
+    q.bindText("czry", name);
+    q.bindText("czmm", storedPassword);
+    q.exec();
+}
+
+// A member named "会员<number>". Without a level, [会员等级] stays null, as for
+// a member added with no level chosen.
+inline void AddMember(Connection& db, const QString& number, const QVariant& birthday,
+                      const QString& phone = {}, const QString& level = {}) {
+    Query q(db, QStringLiteral(
+                    "insert into [会员信息] ([会员编号],[会员姓名],[生日],[电话],[会员等级]) "
+                    "values (:bh,:xm,:sr,:dh,:dj)"));
+    q.bindText("bh", number);
+    q.bindText("xm", QStringLiteral("会员") + number);
+    q.bind("sr", birthday);
+    q.bindText("dh", phone);
+    if (level.isEmpty()) {
+        q.bindNull("dj");
+    } else {
+        q.bindText("dj", level);
+    }
+    q.exec();
+}
+
+// Switches the birthday reminder on or off, looking `daysAhead` days ahead.
+inline void SetBirthdayReminder(Connection& db, bool on, int daysAhead) {
+    Query q(db, QStringLiteral("update [会员设置] set [启用提醒]=%1,[生日提醒]=%2")
+                    .arg(on ? 1 : 0)
+                    .arg(daysAhead));
+    q.exec();
+}
+
+}  // namespace test_rows

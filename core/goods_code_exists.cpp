@@ -1,4 +1,4 @@
-#include "settings/goods_code_exists.h"
+#include "core/goods_code_exists.h"
 
 #include "db/change_query.h"
 #include "db/data_module.h"

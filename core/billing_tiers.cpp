@@ -1,4 +1,4 @@
-#include "settings/billing_tiers.h"
+#include "core/billing_tiers.h"
 
 #include <algorithm>
 

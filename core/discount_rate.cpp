@@ -1,3 +1,3 @@
-#include "settings/discount_rate.h"
+#include "core/discount_rate.h"
 
 bool ExceedsFullRate(double rate) { return rate > 1.0; }

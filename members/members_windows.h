@@ -1,0 +1,25 @@
+#pragma once
+#include <QStringList>
+#include <memory>
+
+class TmainForm;
+class TmrtxForm;
+
+// The members' windows: created once with the console, for the run.
+// After every login the birthday list is rebuilt and shown when it has rows.
+class MembersWindows {
+  public:
+    explicit MembersWindows(TmainForm& console);
+    ~MembersWindows();
+    MembersWindows(const MembersWindows&) = delete;
+    MembersWindows& operator=(const MembersWindows&) = delete;
+
+    // The console commands whose targets this set installs.
+    static const QStringList& CommandHandlers();
+
+    std::unique_ptr<TmrtxForm> MrtxForm;  // "会员生日提醒"
+
+  private:
+    // The birthday window over the rebuilt list, laid out and shown modally.
+    void ShowBirthdayList();
+};

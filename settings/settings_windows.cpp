@@ -1,0 +1,63 @@
+#include "settings/settings_windows.h"
+
+#include "core/console_window.h"
+#include "core/shutdown.h"
+#include "platform/ui/modal.h"
+#include "settings/administration_openers.h"
+#include "settings/backup_on_exit.h"
+#include "settings/company_info_window.h"
+#include "settings/copyright_window.h"
+#include "settings/input_method_window.h"
+#include "settings/introduction_window.h"
+#include "settings/operator_rights_window.h"
+#include "settings/prepare_settings_window.h"
+#include "settings/settings_window.h"
+#include "settings/shift_rotation.h"
+#include "settings/technician_management_window.h"
+
+SettingsWindows::SettingsWindows(TmainForm& console)
+    : XtszForm(std::make_unique<TxtszForm>()),
+      JsglForm(std::make_unique<TjsglForm>()),
+      CzszForm(std::make_unique<TczszForm>()),
+      UserinfoForm(std::make_unique<TuserinfoForm>()),
+      BqxxForm(std::make_unique<TbqxxForm>()),
+      XtjsForm(std::make_unique<TxtjsForm>()),
+      SrfForm(std::make_unique<TsrfForm>()) {
+    // The console checks the right of each command before it runs its target.
+    TxtszForm* settings = XtszForm.get();
+    console.SetCommandTarget("ToolButton7Click",
+                             [settings] { PrepareSettingsWindow(settings, kBasePage); });
+    TjsglForm* technicians = JsglForm.get();
+    console.SetCommandTarget("ToolButton12Click",
+                             [technicians] { ShowTechnicianManagement(technicians); });
+    TczszForm* rights = CzszForm.get();
+    console.SetCommandTarget("N11Click", [rights] { ShowOperatorRights(rights); });
+    TuserinfoForm* company = UserinfoForm.get();
+    console.SetCommandTarget("N43Click", [company] { company->FillAndShow(); });
+    TbqxxForm* copyright = BqxxForm.get();
+    console.SetCommandTarget("N8Click", [copyright] { PrepareAndShow(copyright); });
+    TxtjsForm* introduction = XtjsForm.get();
+    console.SetCommandTarget("N10Click", [introduction] { PrepareAndShow(introduction); });
+    TsrfForm* inputMethod = SrfForm.get();
+    console.SetCommandTarget("N5Click", [inputMethod] { PrepareAndShow(inputMethod); });
+
+    company->MainForm = &console;
+    QObject::connect(&console, &TmainForm::CompanyNameShown, company,
+                     [company](const QString& name) { company->CompanyName = name; });
+    QObject::connect(settings, &TxtszForm::VoicePromptChanged, &console,
+                     [main = &console](bool on) { main->SetVoicePromptEnabled(on); });
+
+    SetExitBackup([] { BackupOnExit(); });
+    // The rest of the console's creation: the shifts move on by the days
+    // elapsed, before anybody logs in.
+    RotateShifts();
+}
+
+SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }
+
+const QStringList& SettingsWindows::CommandHandlers() {
+    static const QStringList handlers = {"ToolButton7Click", "ToolButton12Click", "N11Click",
+                                         "N43Click",         "N8Click",           "N10Click",
+                                         "N5Click"};
+    return handlers;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QStringList>
+#include <memory>
+
+class TbqxxForm;
+class TczszForm;
+class TjsglForm;
+class TmainForm;
+class TsrfForm;
+class TuserinfoForm;
+class TxtjsForm;
+class TxtszForm;
+
+// The settings and administration windows: the system settings, the
+// technician management, the operator rights, the company window, the About
+// windows and the input-method window. Created once with the console, for the
+// run; the set installs the console commands that open them, follows the
+// console's company name and gives the console the voice setting.
+class SettingsWindows {
+  public:
+    explicit SettingsWindows(TmainForm& console);
+    ~SettingsWindows();
+    SettingsWindows(const SettingsWindows&) = delete;
+    SettingsWindows& operator=(const SettingsWindows&) = delete;
+
+    // The console commands whose targets this set installs.
+    static const QStringList& CommandHandlers();
+
+    std::unique_ptr<TxtszForm> XtszForm;          // "系统设置"
+    std::unique_ptr<TjsglForm> JsglForm;          // "技师管理"
+    std::unique_ptr<TczszForm> CzszForm;          // "操作权限"
+    std::unique_ptr<TuserinfoForm> UserinfoForm;  // "公司信息设置"
+    std::unique_ptr<TbqxxForm> BqxxForm;          // "版权信息"
+    std::unique_ptr<TxtjsForm> XtjsForm;          // "系统介绍"
+    std::unique_ptr<TsrfForm> SrfForm;            // "设置输入法"
+};
