@@ -1,5 +1,6 @@
 #include "app/club_application_windows.h"
 
+#include "cashier/cashier_windows.h"
 #include "core/board_link.h"
 #include "core/console_window.h"
 #include "core/login_window.h"
@@ -38,5 +39,6 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     // One line per subsystem; the links between sets follow their creation.
     Sets.Create<SettingsWindows>(*MainForm);
     Sets.Create<MembersWindows>(*MainForm);
+    Sets.Create<CashierWindows>(*MainForm);
     return LoginForm.get();
 }

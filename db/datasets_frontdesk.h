@@ -31,14 +31,14 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_djq, "select * from [代金券]");
     CLUB_DATASET(ADODS_hbq1, "select * from [合并区1]");
     CLUB_DATASET(ADODS_hbq2, "select * from [合并区2]");
-    CLUB_DATASET(ADODS_tmpjzd, "select * from [临时结帐单]");
+    CLUB_DATASET(ADODS_tmpjzd, "select * from [临时结帐单] order by rowid");
     CLUB_DATASET(ADODS_srtx, "select * from [生日提醒]");
     CLUB_DATASET(ADODS_fysrhz, "select * from [费用收入汇总] order by rowid");
     CLUB_DATASET(ADODS_jyqk, "select * from [经营情况] order by rowid");
     CLUB_DATASET(ADODS_tmpxsd, "select * from [临时销售单]");
     CLUB_DATASET(ADODS_tmpydd, "select * from [临时预订单]");
     CLUB_DATASET(ADODS_xzydbk, "select * from [选择预订宾客]");
-    CLUB_DATASET(ADODS_jzspq, "select * from [结帐手牌区]");
+    CLUB_DATASET(ADODS_jzspq, "select * from [结帐手牌区] order by rowid");
     CLUB_DATASET(ADODS_kfspq, "select * from [开房手牌区]");
     CLUB_DATASET(ADODS_jcklx, "select * from [计次卡类型]");
     CLUB_DATASET(ADODS_tmpjcjzd, "select * from [临时计次结帐单]");
@@ -66,7 +66,7 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_gkxf, "select [编号],[手牌号],[项目编码],[消费项目],[项目单价] as [单价],[打折比例],[消费数量] as [数量],[消费金额] as [金额],[消费时间],[服务生],[记帐人],[计费方式] from [顾客消费] where [帐单号]=:zdh and [手牌号]=:sph");
     CLUB_DATASET(ADOQ_xzfws, "select [编号],[姓名],[性别],[当前状态],[技师类型] from [技师] where [起始时间]<=:time1 and [终止时间]>=:time2");
     CLUB_DATASET(ADOQ_xfmx, "select [手牌号],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[服务生],[记帐人] from [顾客消费] where [帐单号]=:zdh and [手牌号]=:sph");
-    CLUB_DATASET(ADOQ_zdhxf, "select * from [顾客消费] where [帐单号]=:zdh");
+    CLUB_DATASET(ADOQ_zdhxf, "select * from [顾客消费] where [帐单号]=:zdh order by rowid");
     CLUB_DATASET(ADOQ_yhfa, "select * from [优惠方案] where [消费金额]<=:xfje order by [消费金额] DESC");
     CLUB_DATASET(ADOQ_jzbj, "select [手牌号] from [顾客开单] where [帐单号]=:zdh");
     CLUB_DATASET(ADODS_gzd, "select [会员编号],[会员姓名],[帐单号],[手牌号],[押金] as [已收押金],[消费金额],[优惠金额],[实收金额],[收款时间] as [挂帐日期],[结帐状态] as [结算状态] from [结帐单] where [结帐状态]='挂帐' order by [会员编号]");
@@ -93,8 +93,8 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_fjlxbjxx, "select * from [房间类型] where [项目类型]='区域类' order by rowid");
     CLUB_DATASET(ADODS_fjlxfbjxx, "select * from [房间类型] where [项目类型]='手牌类' order by rowid");
     CLUB_DATASET(ADOQ_bjydbk, "select [宾客姓名],[预抵时间],[预离时间] from [预订包间] where [房间编号]=:cdbh and [预订状态]=:ydzt order by [预抵时间]");
-    CLUB_DATASET(ADOQ_gkxfsph, "select * from [顾客消费] where [手牌号]=:sph");
-    CLUB_DATASET(ADOQ_gkkdsph, "select * from [顾客开单] where [手牌号]=:sph");
+    CLUB_DATASET(ADOQ_gkxfsph, "select * from [顾客消费] where [手牌号]=:sph order by rowid");
+    CLUB_DATASET(ADOQ_gkkdsph, "select * from [顾客开单] where [手牌号]=:sph order by rowid");
     CLUB_DATASET(ADOQ_spfjmcxx, "select * from [手牌房间] where [名称]=:mc order by [编号]");
     CLUB_DATASET(ADOQ_spfjlxzt, "select * from [手牌房间] where [类型]=:lx and [状态]=:zt order by [编号]");
     CLUB_DATASET(ADOQ_jzdhybh, "select [会员编号],[会员姓名],[帐单号],[结帐状态] as [结算状态],[手牌号],[消费金额],[优惠金额],[实收金额],[储值卡] as [储值卡消费],[计次卡] as [计次卡消费],[收款时间] as [结算时间] from [结帐单] where [会员编号]=:hybh and [结帐状态]='已结帐' order by [收款时间] DESC");

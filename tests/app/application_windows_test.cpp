@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/club_application_windows.h"
+#include "cashier/cashier_windows.h"
 #include "core/board_link.h"
 #include "core/console_window.h"
 #include "core/login_window.h"
@@ -34,6 +35,9 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : MembersWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : CashierWindows::CommandHandlers()) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         ASSERT_NE(CurrentBoardLink(), nullptr);

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+
+// The member recharge window as settlement reaches it: the members subsystem
+// implements it and installs it on the cashier windows. Settlement sends the
+// cashier there when the stored value does not cover the bill.
+class SettlementRechargeWindow {
+  public:
+    virtual ~SettlementRechargeWindow() = default;
+
+    struct Request {
+        QString memberNumber;  // trimmed
+        QString memberLabel;   // name and card kind, as the cashier window shows it
+        QString balanceText;   // the balance the cashier window shows
+        QString ratioText;     // the conversion ratio, shortest decimal text
+    };
+
+    // Fills the window for a recharge from the till (Label7 to Label10 from the
+    // request, both amounts 0, the first payment method, CallerMode 2) and
+    // shows it modally. A recharge writes the member's new balance into
+    // `balanceLabel`.
+    virtual void ShowForSettlement(const Request& request, QLabel* balanceLabel) = 0;
+};
+
+// The conversion ratio of a recharge: [会员设置].[折对比例] when [启用比例] is
+// on, else 1.
+double RechargeRatio();
+
+// The recharge detour of a settlement whose stored value is too low: fills
+// and shows the recharge window (nothing without one installed). The
+// settlement itself is not carried out; the cashier settles again.
+void RechargeBeforeSettlement(SettlementRechargeWindow* window, const QString& memberNumber,
+                              const QString& memberLabel, QLabel* balanceLabel);

@@ -1,0 +1,237 @@
+#include "cashier/settlement_commit.h"
+
+#include <exception>
+
+#include "cashier/member_recharge_link.h"
+#include "cashier/settlement_payment.h"
+#include "cashier/settlement_receipt.h"
+#include "cashier/settlement_routines.h"
+#include "cashier/settlement_window.h"
+#include "core/console_window.h"
+#include "core/current_operator.h"
+#include "core/daily_number.h"
+#include "core/money.h"
+#include "core/sentinels.h"
+#include "core/sms_gateway.h"
+#include "db/change_query.h"
+#include "db/data_module.h"
+#include "platform/data/connection.h"
+#include "platform/data/query.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/error_report.h"
+#include "platform/ui/prompt.h"
+#include "ui_settlement_window.h"
+
+namespace {
+
+const QString kGuestLabel = QStringLiteral("普通宾客");
+const QString kGuestPays = QStringLiteral("宾客支付：");
+const QString kDeductStoredValue = QStringLiteral("扣除储值：");
+
+double Amount(const QLabel* label) { return ParseMoney(label->text()); }
+
+QString OrMarker(const QString& text) { return text.isEmpty() ? EmptyTextMarker : text; }
+
+bool Warn(TsyjzForm& window, const QString& text, QWidget* focus) {
+    ShowPrompt(text, PromptKind::Warning, kPromptCaption, &window);
+    focus->setFocus();
+    return false;
+}
+
+// The refusals of a confirmed settlement, in their order; false when one
+// stopped it (the recharge detour included).
+bool PaymentFits(TsyjzForm& window) {
+    Ui::TsyjzForm& ui = *window.ui;
+    const bool guest = ui.Label21->text() == kGuestLabel;
+    const bool storedValueMethod = ui.ComboBox1->currentIndex() == 1;
+    const bool statusTicked =
+        ui.CheckBox2->isChecked() || ui.CheckBox3->isChecked() || ui.CheckBox4->isChecked();
+    const QString mode = ui.Label14->text();
+    const double entered = ui.CurrencyEdit2->value();
+
+    if (ui.CheckBox2->isChecked() && guest)
+        return Warn(window, QStringLiteral("请输入要挂帐的会员编号后再选择挂帐！"), ui.Edit1);
+    if (storedValueMethod && guest)
+        return Warn(window, QStringLiteral("普通宾客不能选择储值卡支付方式！"), ui.ComboBox1);
+    if (storedValueMethod && mode == kGuestPays)
+        return Warn(window,
+                    QStringLiteral("该会员不能选择储值卡支付，请选择其它结帐方式或者联合结帐！"),
+                    ui.ComboBox1);
+    if (!statusTicked && mode == kGuestPays && CompareMoney(entered, Amount(ui.Label3)) < 0)
+        return Warn(window, QStringLiteral("付款金额不足，不能结帐！"), ui.CurrencyEdit2);
+    if (!statusTicked && mode == kDeductStoredValue &&
+        CompareMoney(entered, Amount(ui.Label23)) > 0) {
+        if (ShowPrompt(QStringLiteral("储值卡余额不足，不能结帐，要充值吗？"), PromptKind::Question,
+                       kPromptCaption, &window)) {
+            RechargeBeforeSettlement(window.HyczForm, ui.Edit1->text(), ui.Label21->text(),
+                                     ui.Label23);
+        }
+        return false;
+    }
+    return true;
+}
+
+void DebitStoredValue(const QString& member, double balance, double deduction) {
+    Query& q = ChangeQuery(
+        QStringLiteral("update [会员信息] set [储值卡余额]=:czkye where [会员编号]=:hybh"));
+    q.bindDouble(QStringLiteral("czkye"), balance - deduction);
+    q.bindText(QStringLiteral("hybh"), member);
+    q.exec();
+}
+
+void PayCreditBill(TsyjzForm& window, const SettlementPayment& pay, const QString& state) {
+    Ui::TsyjzForm& ui = *window.ui;
+    Query& q = ChangeQuery(QStringLiteral(
+        "update [结帐单] set [优惠金额]=:yhje,[实收金额]=:ssje,[签单/抹零]=:qdml,[签单人]=:qdr,"
+        "[收款方式]=:skfs,[现金]=:xj,[储值卡]=:czk,[银行卡]=:yhk,[代金券]=0,[计次卡]=0,"
+        "[收款时间]=:sksj,[收款人]=:skr,[结帐状态]=:jzzt,[结帐备注]=:jzbz,[微信]=:wx,"
+        "[支付宝]=:zfb where [帐单号]=:zdh"));
+    q.bindDouble(QStringLiteral("yhje"), Amount(ui.Label27));
+    q.bindDouble(QStringLiteral("ssje"), pay.received);
+    q.bindDouble(QStringLiteral("qdml"), window.SigningReduction);
+    q.bindText(QStringLiteral("qdr"), window.SignerName);
+    q.bindText(QStringLiteral("skfs"), pay.method);
+    q.bindDouble(QStringLiteral("xj"), pay.cash);
+    q.bindDouble(QStringLiteral("czk"), pay.storedValue);
+    q.bindDouble(QStringLiteral("yhk"), pay.bankCard);
+    q.bindDateTime(QStringLiteral("sksj"), Now());
+    q.bindText(QStringLiteral("skr"), CurrentOperatorName());
+    q.bindText(QStringLiteral("jzzt"), state);
+    q.bindText(QStringLiteral("jzbz"), OrMarker(ui.Edit2->text().trimmed()));
+    q.bindDouble(QStringLiteral("wx"), pay.wechat);
+    q.bindDouble(QStringLiteral("zfb"), pay.alipay);
+    q.bindText(QStringLiteral("zdh"), ui.Label17->text());
+    q.exec();
+}
+
+void InsertSettledBill(TsyjzForm& window, const QString& number, const SettlementPayment& pay,
+                       const QString& state) {
+    Ui::TsyjzForm& ui = *window.ui;
+    const bool guest = ui.Label21->text() == kGuestLabel;
+    Query& q = ChangeQuery(QStringLiteral(
+        "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
+        "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
+        "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
+        "[微信],[支付宝]) values(:zdh,:sph,:yj,:xfje,:yhje,:ssje,:qdml,:qdr,:skfs,:xj,:czk,0,"
+        ":yhk,0,:sksj,:jdsj,:skr,:jzzt,:dqzt,:yhkh,:hybh,:hyxm,:jzbz,:wx,:zfb)"));
+    q.bindText(QStringLiteral("zdh"), number);
+    q.bindText(QStringLiteral("sph"), window.WristbandNumber);
+    q.bindDouble(QStringLiteral("yj"), pay.deposit);
+    q.bindDouble(QStringLiteral("xfje"), Amount(ui.Label20));
+    q.bindDouble(QStringLiteral("yhje"), Amount(ui.Label27));
+    q.bindDouble(QStringLiteral("ssje"), pay.received);
+    q.bindDouble(QStringLiteral("qdml"), window.SigningReduction);
+    q.bindText(QStringLiteral("qdr"), window.SignerName);
+    q.bindText(QStringLiteral("skfs"), pay.method);
+    q.bindDouble(QStringLiteral("xj"), pay.cash);
+    q.bindDouble(QStringLiteral("czk"), pay.storedValue);
+    q.bindDouble(QStringLiteral("yhk"), pay.bankCard);
+    q.bindDateTime(QStringLiteral("sksj"), Now());
+    if (window.ArrivalTime.isValid()) {
+        q.bindDateTime(QStringLiteral("jdsj"), window.ArrivalTime);
+    } else {
+        q.bindNull(QStringLiteral("jdsj"));
+    }
+    q.bindText(QStringLiteral("skr"), CurrentOperatorName());
+    q.bindText(QStringLiteral("jzzt"), state);
+    q.bindText(QStringLiteral("dqzt"), QStringLiteral("已离店"));
+    q.bindText(QStringLiteral("yhkh"), EmptyTextMarker);
+    q.bindText(QStringLiteral("hybh"), guest ? EmptyTextMarker : ui.Edit1->text().trimmed());
+    q.bindText(QStringLiteral("hyxm"), guest ? EmptyTextMarker : ui.Label21->text());
+    q.bindText(QStringLiteral("jzbz"), OrMarker(ui.Edit2->text().trimmed()));
+    q.bindDouble(QStringLiteral("wx"), pay.wechat);
+    q.bindDouble(QStringLiteral("zfb"), pay.alipay);
+    q.exec();
+}
+
+QString MemberPhone(const QString& member) {
+    Query& q = ChangeQuery(
+        QStringLiteral("select [电话] from [会员信息] where [会员编号]=:hybh order by rowid"));
+    q.bindText(QStringLiteral("hybh"), member);
+    q.open();
+    const QString phone = q.eof() ? QString() : q.field(0).asString();
+    q.close();
+    return phone;
+}
+
+// Work after the commit reports its own failure and never stops the window
+// from finishing.
+template <class Work>
+void AfterSettlement(Work work) {
+    try {
+        work();
+    } catch (...) {
+        ReportUncaught(std::current_exception());
+    }
+}
+
+}  // namespace
+
+void CommitSettlement(TsyjzForm& window) {
+    Ui::TsyjzForm& ui = *window.ui;
+    if (!ShowPrompt(QStringLiteral("确定要结帐吗？"), PromptKind::Question, kPromptCaption,
+                    &window))
+        return;
+    if (!PaymentFits(window)) return;
+
+    const bool guest = ui.Label21->text() == kGuestLabel;
+    const QString member = ui.Edit1->text().trimmed();
+    const bool statusTicked =
+        ui.CheckBox2->isChecked() || ui.CheckBox3->isChecked() || ui.CheckBox4->isChecked();
+    const QString state = SettlementState(ui.CheckBox2->isChecked(), ui.CheckBox3->isChecked(),
+                                          ui.CheckBox4->isChecked());
+    const SettlementPayment pay = SettlementPaymentValues(
+        ui.ComboBox1->currentIndex(), statusTicked, Amount(ui.Label3), Amount(ui.Label26),
+        ui.CurrencyEdit2->value(), window.CreditBillMode);
+
+    Connection& db = vexmorDMForm->mainADOC;
+    QString number = ui.Label17->text();
+    bool committed = false;
+    try {
+        TransactionGuard guard(db);
+        guard.afterCommit([&committed] { committed = true; });
+        if (!statusTicked && ui.Label14->text() == kDeductStoredValue) {
+            DebitStoredValue(member, Amount(ui.Label23), ui.CurrencyEdit2->value());
+        }
+        if (window.SignerName.isEmpty()) window.SignerName = EmptyTextMarker;
+        if (window.CreditBillMode) {
+            PayCreditBill(window, pay, state);
+            if (window.ReopenCreditBillLists) guard.afterCommit(window.ReopenCreditBillLists);
+        } else {
+            number = TakeDailyNumber(DailyNumberKind::SettledBill);
+            InsertSettledBill(window, number, pay, state);
+            WriteSettledLines(number);
+            ReleaseSettledWristbands(window.SettleMode, window.BillNumber, window.WristbandNumber,
+                                     ui.Label18->text());
+        }
+        if (!statusTicked && !guest) AccrueMemberTotals(member, Amount(ui.Label25));
+        guard.commit();
+    } catch (...) {
+        if (committed) {
+            ReportUncaught(std::current_exception());  // a board change after the commit
+        } else {
+            ShowPrompt(QStringLiteral("操作失败，请重新结账！"), PromptKind::Warning,
+                       kPromptCaption, &window);
+        }
+    }
+
+    if (committed) {
+        ui.Label17->setText(number);
+        TmainForm* console = window.MainForm;
+        if (!window.CreditBillMode && !guest && console && console->SmsOnConsumption &&
+            console->SmsLoginState == QStringLiteral("已登录")) {
+            AfterSettlement([&] {
+                SendMemberSms(*console, SmsKind::Consumption, ui.Label21->text(), member,
+                              ui.Label20->text(), MemberPhone(member));
+            });
+        }
+        if (ui.CheckBox1->isChecked() && window.JzdreportForm) {
+            AfterSettlement([&] {
+                FillSettlementReceipt(*window.JzdreportForm, window, ui.Label3->text(),
+                                      ui.ComboBox1->currentText(), number);
+            });
+        }
+    }
+    vexmorDMForm->ADODS_tmpjzd.close();
+    window.accept();
+}

@@ -1,0 +1,135 @@
+#include "cashier/settlement_receipt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "cashier/settlement_window.h"
+#include "core/current_operator.h"
+#include "core/money.h"
+#include "db/change_query.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+#include "platform/data/values.h"
+#include "platform/report/report_preview.h"
+#include "platform/ui/clock.h"
+#include "ui_settlement_window.h"
+
+namespace {
+
+const QString kSong = QStringLiteral("宋体");
+const QString kGuestLabel = QStringLiteral("普通宾客");
+
+}  // namespace
+
+double ReceiptLengthMm(int rows) { return 6.0 * rows + 76.0; }
+
+TjzdreportForm::TjzdreportForm() {
+    layout.caption = QStringLiteral("结帐单");
+    layout.page = PageSetup::custom(58, ReceiptLengthMm(1));
+    layout.page.marginsMm = QMarginsF(5, 5, 2, 5);
+    layout.font = ReportFont::of(kSong, 9);
+
+    ReportBand& title = layout.addBand(BandKind::Title, 28.8);
+    title.addLabel(QString(), QRectF(0, 2, 0, 0))
+        .centred()
+        .withFont(QStringLiteral("华文中宋"), 12, true)
+        .named(QStringLiteral("QRLabel1"));
+    title.addLabel(QString(), QRectF(0, 9.5, 0, 0)).named(QStringLiteral("QRLabel2"));
+    title.addLabel(QString(), QRectF(0, 14.3, 0, 0)).named(QStringLiteral("QRLabel3"));
+    title.addLabel(QString(), QRectF(0, 19.1, 0, 0)).named(QStringLiteral("QRLabel4"));
+    title.addLabel(QString(), QRectF(0, 23.8, 0, 0)).named(QStringLiteral("QRLabel5"));
+    title.addHLine(0, 28, 51, ReportPen::of(LineStyle::DashDotDot));
+
+    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
+    header.addLabel(QStringLiteral("手牌"), QRectF(0, 0.5, 0, 0));
+    header.addLabel(QStringLiteral("消费项目"), QRectF(9.5, 0.5, 0, 0));
+    header.addLabel(QStringLiteral("金额"), QRectF(28.6, 0.5, 0, 0));
+    header.addLabel(QStringLiteral("服务生"), QRectF(38.1, 0.5, 0, 0));
+
+    ReportBand& detail = layout.addBand(BandKind::Detail, 5.3);
+    detail.addField(QStringLiteral("手牌号"), QRectF(0, 0.5, 9.3, 0)).clipped();
+    detail.addField(QStringLiteral("消费项目"), QRectF(9.5, 0.5, 18.9, 0)).clipped();
+    detail.addField(QStringLiteral("消费金额"), QRectF(28.6, 0.5, 9.3, 0), QStringLiteral("0.00"))
+        .clipped();
+    detail.addField(QStringLiteral("服务生"), QRectF(38.1, 0.5, 12.9, 0)).clipped();
+
+    ReportBand& summary = layout.addBand(BandKind::Summary, 31.8);
+    summary.addHLine(0, 0.5, 51, ReportPen::of(LineStyle::DashDotDot));
+    summary.addLabel(QString(), QRectF(0, 2.1, 0, 0)).named(QStringLiteral("QRLabel6"));
+    summary.addLabel(QString(), QRectF(21.2, 2.1, 0, 0)).named(QStringLiteral("QRLabel7"));
+    summary.addLabel(QString(), QRectF(0, 6.9, 0, 0)).named(QStringLiteral("QRLabel8"));
+    summary.addLabel(QString(), QRectF(21.2, 6.9, 0, 0)).named(QStringLiteral("QRLabel9"));
+    summary.addLabel(QString(), QRectF(0, 11.6, 0, 0)).named(QStringLiteral("QRLabel10"));
+    summary.addLabel(QStringLiteral("谢谢光临，欢迎再次惠顾！"), QRectF(0, 17.5, 0, 0))
+        .named(QStringLiteral("QRLabel11"));
+    summary.addLabel(QString(), QRectF(0, 22.2, 0, 0)).named(QStringLiteral("QRLabel12"));
+    summary.addLabel(QString(), QRectF(0, 27, 0, 0)).named(QStringLiteral("QRLabel13"));
+}
+
+void TjzdreportForm::SetPageLength(int rows) {
+    layout.page.widthMm = 58;
+    layout.page.heightMm = ReceiptLengthMm(rows);
+}
+
+namespace {
+
+// "卡内余额：" for a stored-value card, "剩余次数：" for the uses of a count or
+// bath-fee card, nothing for a discount card or a member not found.
+QString CardLine(const QString& memberNumber) {
+    Query& q = ChangeQuery(
+        QStringLiteral("select [会员卡类型],[储值卡余额] from [会员信息] where [会员编号]=:hybh "
+                       "order by rowid"));
+    q.bindText(QStringLiteral("hybh"), memberNumber);
+    q.open();
+    QString line;
+    if (!q.eof()) {
+        const QString kind = q.field(0).asString();
+        const double balance = q.field(1).asDouble();
+        if (kind == QStringLiteral("储值卡")) {
+            line = QStringLiteral("卡内余额：") + FormatMoney(balance);
+        } else if (kind != QStringLiteral("折扣卡")) {
+            line = QStringLiteral("剩余次数：") + dbvalue::numberText(balance);
+        }
+    }
+    q.close();
+    return line;
+}
+
+}  // namespace
+
+void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, const QString& amount,
+                           const QString& method, const QString& number) {
+    ReportLayout& layout = report.layout;
+    Query& venue = ChangeQuery(QStringLiteral("select * from [用户信息] order by rowid"));
+    venue.open();
+    layout.setText(QStringLiteral("QRLabel1"), venue.field(QStringLiteral("用户名称")).asString());
+    layout.setText(QStringLiteral("QRLabel12"),
+                   QStringLiteral("电话：") + venue.field(QStringLiteral("联系电话")).asString());
+    layout.setText(QStringLiteral("QRLabel13"),
+                   QStringLiteral("地址：") + venue.field(QStringLiteral("联系地址")).asString());
+    venue.close();
+
+    const Ui::TsyjzForm& ui = *window.ui;
+    const QString member = ui.Label21->text();
+    const bool isMember = member != kGuestLabel;
+    layout.setText(QStringLiteral("QRLabel5"),
+                   QStringLiteral("宾客姓名：") + (isMember ? member : kGuestLabel));
+    layout.setText(QStringLiteral("QRLabel2"),
+                   QStringLiteral("收银时间：") + Now().toString(QStringLiteral("yy-MM-dd hh:mm")));
+    layout.setText(QStringLiteral("QRLabel3"), QStringLiteral("结帐单号：") + number);
+    layout.setText(QStringLiteral("QRLabel4"),
+                   QStringLiteral("收 银 员：") + CurrentOperatorName());
+    layout.setText(QStringLiteral("QRLabel6"), QStringLiteral("合计：") + ui.Label20->text());
+    layout.setText(QStringLiteral("QRLabel7"), QStringLiteral("押金：") + ui.Label26->text());
+    layout.setText(QStringLiteral("QRLabel8"), QStringLiteral("优惠：") + ui.Label27->text());
+    layout.setText(QStringLiteral("QRLabel9"), QStringLiteral("实收：") + amount +
+                                                   QLatin1Char('(') + method + QLatin1Char(')'));
+    layout.setText(QStringLiteral("QRLabel10"),
+                   isMember ? CardLine(ui.Edit1->text().trimmed()) : QString());
+
+    Query list(vexmorDMForm->mainADOC, QStringLiteral("select * from [临时结帐单] order by rowid"));
+    list.open();
+    report.SetPageLength(list.recordCount());
+    layout.setDetailRows(list);
+    PreviewReport(layout);
+}

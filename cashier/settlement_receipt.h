@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+#include "platform/report/report_layout.h"
+
+class TsyjzForm;
+
+// The settlement receipt "结帐单": a 58 mm strip, 6 mm per line of
+// [临时结帐单] plus 76 mm long, margins 5 mm (2 mm at the right); the venue
+// and the settlement in the title, one line per row, the totals, the card
+// line and the venue's phone and address in the summary.
+class TjzdreportForm {
+  public:
+    TjzdreportForm();
+
+    ReportLayout layout;
+
+    // The page for a list of `rows` lines.
+    void SetPageLength(int rows);
+};
+
+// The receipt's page length in mm for a list of `rows` lines.
+double ReceiptLengthMm(int rows);
+
+// Fills the receipt from the cashier window and the database and previews it:
+// the amount received and the payment method as given ("实收：" + amount +
+// "(" + method + ")"), the settlement number as given, the rest from the
+// window's labels. Used by "打印清单", the commit and the combined payment.
+void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, const QString& amount,
+                           const QString& method, const QString& number);

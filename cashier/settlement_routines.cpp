@@ -1,0 +1,208 @@
+#include "cashier/settlement_routines.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "cashier/settlement_rules.h"
+#include "core/board.h"
+#include "core/board_link.h"
+#include "core/stock.h"
+#include "core/unit_reservations.h"
+#include "core/unit_type_key.h"
+#include "db/change_query.h"
+#include "db/data_module.h"
+#include "platform/data/connection.h"
+#include "platform/data/query.h"
+#include "platform/ui/clock.h"
+
+namespace {
+
+const QString kRoomLineSuffix = QStringLiteral("包间");
+
+// Whether an open line of the room, not among the lines being settled, still
+// holds it.
+bool RoomHeldElsewhere(const QString& room, const QString& roomItem) {
+    Query& q = ChangeQuery(
+        QStringLiteral("select [编号] from [顾客消费] where [项目编码]=:bh and [消费项目]=:xm "
+                       "and [编号] not in (select [编号] from [临时结帐单] where [编号] is not "
+                       "null)"));
+    q.bindText(QStringLiteral("bh"), room);
+    q.bindText(QStringLiteral("xm"), roomItem);
+    return OpenFindsRow(q);
+}
+
+void CountGoodsSold(const QString& code, double quantity) {
+    Query& read =
+        ChangeQuery(QStringLiteral("select [进货标记],[当前库存],[销售总数] from [商品信息] where "
+                                   "[项目编码]=:xmbm order by rowid"));
+    read.bindText(QStringLiteral("xmbm"), code);
+    read.open();
+    const bool stocked = !read.eof() && read.field(0).asBool();
+    const double sold = read.eof() ? 0.0 : read.field(2).asDouble();
+    read.close();
+
+    Query& write = ChangeQuery(
+        QStringLiteral("update [商品信息] set [销售总数]=:xszs where [项目编码]=:xmbm"));
+    write.bindDouble(QStringLiteral("xszs"), sold + quantity);
+    write.bindText(QStringLiteral("xmbm"), code);
+    write.exec();
+    if (stocked) AdjustStock(code, kMainWarehouse, -quantity);
+}
+
+}  // namespace
+
+void WriteSettledLines(const QString& settlementNumber) {
+    Query list(vexmorDMForm->mainADOC, QStringLiteral("select * from [临时结帐单] order by rowid"));
+    list.open();
+    for (; !list.eof(); list.next()) {
+        const QString code = list.field(QStringLiteral("项目编码")).asString();
+        const QString item = list.field(QStringLiteral("消费项目")).asString();
+        const double quantity = list.field(QStringLiteral("消费数量")).asDouble();
+        if (!IsMinimumChargeLine(item)) {
+            CountGoodsSold(code, quantity);
+            ReleaseTechnician(list.field(QStringLiteral("编号")).asInt());
+        }
+        Query& insert = ChangeQuery(QStringLiteral(
+            "insert into [结帐清单] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[打折比例],"
+            "[消费数量],[应收金额],[入帐时间],[消费结束时间],[记帐人],[服务生]) "
+            "values(:zdh,:sph,:xmbm,:xfxm,:xmdj,:dzbl,:xfsl,:ysje,:rzsj,:jssj,:jzr,:fws)"));
+        insert.bindText(QStringLiteral("zdh"), settlementNumber);
+        insert.bindText(QStringLiteral("sph"), list.field(QStringLiteral("手牌号")).asString());
+        insert.bindText(QStringLiteral("xmbm"), code);
+        insert.bindText(QStringLiteral("xfxm"), item);
+        insert.bindDouble(QStringLiteral("xmdj"),
+                          list.field(QStringLiteral("项目单价")).asDouble());
+        insert.bindDouble(QStringLiteral("dzbl"),
+                          list.field(QStringLiteral("打折比例")).asDouble());
+        insert.bindDouble(QStringLiteral("xfsl"), quantity);
+        insert.bindDouble(QStringLiteral("ysje"),
+                          list.field(QStringLiteral("消费金额")).asDouble());
+        insert.bind(QStringLiteral("rzsj"), list.field(QStringLiteral("消费时间")).value());
+        insert.bindDateTime(QStringLiteral("jssj"), Now());
+        insert.bindText(QStringLiteral("jzr"), list.field(QStringLiteral("记帐人")).asString());
+        insert.bindText(QStringLiteral("fws"), list.field(QStringLiteral("服务生")).asString());
+        insert.exec();
+        if (item.size() >= 2 && item.right(2) == kRoomLineSuffix &&
+            !RoomHeldElsewhere(code, item)) {
+            ReleaseUnit(code, kRoomKind);
+        }
+    }
+    list.close();
+}
+
+void ReleaseTechnician(qint64 lineId) {
+    Query& read = ChangeQuery(
+        QStringLiteral("select [技师编号] from [员工提成] where [标记编号]=:bj order by rowid"));
+    read.bindInt(QStringLiteral("bj"), lineId);
+    read.open();
+    const QString technician = read.eof() ? QString() : read.field(0).asString();
+    read.close();
+    if (technician.isEmpty()) return;
+    Query& write = ChangeQuery(
+        QStringLiteral("update [技师] set [当前状态]=:dqzt,[当前服务对象]=:fwdx where [编号]=:bh"));
+    write.bindText(QStringLiteral("dqzt"), QStringLiteral("闲"));
+    write.bindText(QStringLiteral("fwdx"), QString());
+    write.bindText(QStringLiteral("bh"), technician);
+    write.exec();
+}
+
+void ReleaseUnit(const QString& unitNumber, const QString& kind) {
+    const QString state = ReleasedUnitState(unitNumber);
+    Query& write = ChangeQuery(
+        kind == kRoomKind
+            ? QStringLiteral("update [手牌房间] set [状态]=:zt,[来宾手牌]=:lb,[人数]=:rs where "
+                             "[编号]=:bh")
+            : QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
+    write.bindText(QStringLiteral("zt"), state);
+    if (kind == kRoomKind) {
+        write.bindText(QStringLiteral("lb"), QString());
+        write.bindInt(QStringLiteral("rs"), 0);
+    }
+    write.bindText(QStringLiteral("bh"), unitNumber);
+    write.exec();
+    vexmorDMForm->mainADOC.afterCommit([unitNumber, kind, state] {
+        if (!BoardShowsKind(kind)) return;
+        CurrentBoardLink()->SetBoardItemIcon(unitNumber, state);
+        AdjustBoardCountersIfLinked(kUnitOccupied, state);
+    });
+}
+
+void ReleaseSettledWristbands(int settleMode, const QString& billNumber, const QString& wristband,
+                              const QString& shownWristband) {
+    if (settleMode == 1) {
+        const bool wholeBill = shownWristband == kSeveralWristbands;
+        Query& read = ChangeQuery(
+            wholeBill ? QStringLiteral("select [手牌号] from [顾客开单] where [帐单号]=:zdh order "
+                                       "by rowid")
+                      : QStringLiteral("select [手牌号] from [顾客开单] where [帐单号]=:zdh and "
+                                       "[手牌号]=:sph order by rowid"));
+        read.bindText(QStringLiteral("zdh"), billNumber);
+        if (!wholeBill) read.bindText(QStringLiteral("sph"), wristband);
+        read.open();
+        QStringList wristbands;
+        for (; !read.eof(); read.next()) wristbands << read.field(0).asString();
+        read.close();
+        for (const QString& w : wristbands) ReleaseUnit(w, kWristbandKind);
+        for (const char* table : {"顾客开单", "顾客消费"}) {
+            Query& q = ChangeQuery(
+                wholeBill ? QStringLiteral("delete from [%1] where [帐单号]=:zdh")
+                                .arg(QString::fromUtf8(table))
+                          : QStringLiteral("delete from [%1] where [帐单号]=:zdh and [手牌号]=:sph")
+                                .arg(QString::fromUtf8(table)));
+            q.bindText(QStringLiteral("zdh"), billNumber);
+            if (!wholeBill) q.bindText(QStringLiteral("sph"), wristband);
+            q.exec();
+        }
+    } else if (settleMode == 2) {
+        Query& read =
+            ChangeQuery(QStringLiteral("select [手牌号] from [结帐手牌区] order by rowid"));
+        read.open();
+        QStringList chosen;
+        for (; !read.eof(); read.next()) chosen << read.field(0).asString();
+        read.close();
+        for (const QString& w : chosen) {
+            ReleaseUnit(w, kWristbandKind);
+            for (const char* table : {"顾客开单", "顾客消费"}) {
+                Query& q = ChangeQuery(QStringLiteral("delete from [%1] where [手牌号]=:sph")
+                                           .arg(QString::fromUtf8(table)));
+                q.bindText(QStringLiteral("sph"), w);
+                q.exec();
+            }
+        }
+    }
+}
+
+qint64 PointsEarned(double amount, double amountPerPoint) {
+    if (!(amountPerPoint > 0)) return 0;
+    return static_cast<qint64>(std::trunc(amount / amountPerPoint));
+}
+
+void AccrueMemberTotals(const QString& memberNumber, double amount) {
+    Query& settings =
+        ChangeQuery(QStringLiteral("select [启用积分],[消费积分] from [会员设置] order by rowid"));
+    settings.open();
+    const bool pointsOn = !settings.eof() && settings.field(0).asBool();
+    const double perPoint = settings.eof() ? 0.0 : settings.field(1).asDouble();
+    settings.close();
+
+    Query& read = ChangeQuery(
+        QStringLiteral("select [当前积分],[消费积分],[累计消费金额] from [会员信息] where "
+                       "[会员编号]=:hybh order by rowid"));
+    read.bindText(QStringLiteral("hybh"), memberNumber);
+    read.open();
+    const qint64 points = read.eof() ? 0 : read.field(0).asInt();
+    const bool earns = !read.eof() && read.field(1).asBool();
+    const double total = read.eof() ? 0.0 : read.field(2).asDouble();
+    read.close();
+
+    const bool addPoints = pointsOn && earns;
+    Query& write = ChangeQuery(
+        addPoints ? QStringLiteral("update [会员信息] set [累计消费金额]=:ljxf,[当前积分]=:dqjf "
+                                   "where [会员编号]=:hybh")
+                  : QStringLiteral("update [会员信息] set [累计消费金额]=:ljxf where "
+                                   "[会员编号]=:hybh"));
+    write.bindDouble(QStringLiteral("ljxf"), total + amount);
+    if (addPoints) write.bindInt(QStringLiteral("dqjf"), points + PointsEarned(amount, perPoint));
+    write.bindText(QStringLiteral("hybh"), memberNumber);
+    write.exec();
+}

@@ -1,0 +1,207 @@
+#include "cashier/settlement_window.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "cashier/checkout_settings.h"
+#include "cashier/settlement_commit.h"
+#include "cashier/settlement_receipt.h"
+#include "cashier/settlement_rules.h"
+#include "core/money.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+#include "platform/ui/grid_look.h"
+#include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
+#include "ui_settlement_window.h"
+
+namespace {
+
+double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
+
+const QString kRateMessage =
+    QStringLiteral("不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！");
+
+}  // namespace
+
+TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TsyjzForm) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    ui->Panel4->hide();
+    ui->Panel5->hide();
+    FilterNumericKey(ui->Edit3, NumericKind::Money);
+
+    BindQueryGrid(ui->DBGrid1, &vexmorDMForm->ADODS_tmpjzd);
+    ApplyGridLook(ui->DBGrid1, GridLook::striped());
+
+    PopupMenu1 = new QMenu(this);
+    QAction* discount = PopupMenu1->addAction(QStringLiteral("打折"));
+    discount->setObjectName(QStringLiteral("N1"));
+    connect(discount, &QAction::triggered, this, &TsyjzForm::N1Click);
+    connect(ui->DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu1->popup(ui->DBGrid1->viewport()->mapToGlobal(at));
+    });
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TsyjzForm::BitBtn1Click);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, &TsyjzForm::BitBtn3Click);
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &TsyjzForm::BitBtn4Click);
+    connect(ui->BitBtn5, &QPushButton::clicked, this, &TsyjzForm::BitBtn5Click);
+    connect(ui->BitBtn6, &QPushButton::clicked, this, &TsyjzForm::BitBtn6Click);
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TsyjzForm::SpeedButton2Click);
+    connect(ui->CurrencyEdit2, &QLineEdit::textChanged, this, &TsyjzForm::CurrencyEdit2Change);
+    connect(ui->CheckBox2, &QCheckBox::clicked, this, &TsyjzForm::CheckBox2Click);
+    connect(ui->CheckBox3, &QCheckBox::clicked, this, &TsyjzForm::CheckBox3Click);
+    connect(ui->CheckBox4, &QCheckBox::clicked, this, &TsyjzForm::CheckBox4Click);
+    for (QWidget* w : {static_cast<QWidget*>(ui->CheckBox2), static_cast<QWidget*>(ui->CheckBox3),
+                       static_cast<QWidget*>(ui->CheckBox4), static_cast<QWidget*>(ui->Edit1)}) {
+        w->installEventFilter(this);
+    }
+    FormCreate();
+}
+
+TsyjzForm::~TsyjzForm() { delete ui; }
+
+void TsyjzForm::FormCreate() {
+    SignerName.clear();
+    BillNumber.clear();
+    WristbandNumber.clear();
+    SigningReduction = 0;
+    GoodsDiscountRate = 1;
+    RoomDiscountRate = 1;
+    CreditBillMode = false;
+    SettleMode = 0;
+    ui->CheckBox1->setChecked(true);
+    ui->ComboBox1->clear();
+    ui->ComboBox1->addItems({QStringLiteral("现金"), QStringLiteral("储值卡"),
+                             QStringLiteral("微信"), QStringLiteral("支付宝"),
+                             QStringLiteral("银行卡")});
+}
+
+bool TsyjzForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->CheckBox2) CheckBox2MouseDown();
+        if (watched == ui->CheckBox3) CheckBox3MouseDown();
+        if (watched == ui->CheckBox4) CheckBox4MouseDown();
+        if (watched == ui->Edit1) Edit1Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TsyjzForm::closeEvent(QCloseEvent* event) {
+    vexmorDMForm->ADODS_tmpjzd.close();
+    QDialog::closeEvent(event);
+}
+
+void TsyjzForm::done(int result) {
+    vexmorDMForm->ADODS_tmpjzd.close();
+    ReloadQueryGrid(ui->DBGrid1);
+    QDialog::done(result);
+}
+
+void TsyjzForm::BitBtn4Click() { reject(); }
+
+void TsyjzForm::Edit1Click() {
+    if (ui->Edit1->isEnabled()) ui->Edit1->clear();
+}
+
+void TsyjzForm::CurrencyEdit2Change() {
+    ui->Label28->setText(FormatMoney(ui->CurrencyEdit2->value() - LabelAmount(ui->Label3)));
+}
+
+void TsyjzForm::CheckBox2MouseDown() {
+    ui->CheckBox3->setChecked(false);
+    ui->CheckBox4->setChecked(false);
+}
+void TsyjzForm::CheckBox3MouseDown() {
+    ui->CheckBox2->setChecked(false);
+    ui->CheckBox4->setChecked(false);
+}
+void TsyjzForm::CheckBox4MouseDown() {
+    ui->CheckBox2->setChecked(false);
+    ui->CheckBox3->setChecked(false);
+}
+void TsyjzForm::CheckBox2Click() { StatusBoxClick(ui->CheckBox2->isChecked()); }
+void TsyjzForm::CheckBox3Click() { StatusBoxClick(ui->CheckBox3->isChecked()); }
+void TsyjzForm::CheckBox4Click() { StatusBoxClick(ui->CheckBox4->isChecked()); }
+
+void TsyjzForm::StatusBoxClick(bool ticked) {
+    if (ticked) {
+        ui->Label3->setText(FormatMoney(0));
+        ui->CurrencyEdit2->setValue(0);
+        ui->CurrencyEdit2->setEnabled(false);
+    } else {
+        const double due = LabelAmount(ui->Label25) - LabelAmount(ui->Label26);
+        ui->Label3->setText(FormatMoney(due));
+        ui->CurrencyEdit2->setValue(due);
+        ui->CurrencyEdit2->setEnabled(true);
+    }
+    ui->Label28->setText(FormatMoney(0));
+}
+
+void TsyjzForm::N1Click() {
+    Query& list = vexmorDMForm->ADODS_tmpjzd;
+    if (!HasCurrentRow(list)) return;
+    if (ReadGoodsFlags(list.field(QStringLiteral("项目编码")).asString()).noDiscount) {
+        ShowPrompt(QStringLiteral("该商品不允许打折！"), PromptKind::Warning, kPromptCaption, this);
+        return;
+    }
+    if (!ReadCheckoutSettings().anyLineDiscount) {
+        ShowPrompt(QStringLiteral("您没有此打折权限！"), PromptKind::Warning, kPromptCaption, this);
+        return;
+    }
+    ui->Edit3->clear();
+    ui->Panel4->show();
+    ui->Panel4->raise();
+    ui->Edit3->setFocus();
+}
+
+void TsyjzForm::BitBtn5Click() {
+    const QString text = ui->Edit3->text().trimmed();
+    if (text.isEmpty()) {
+        ui->Panel4->hide();
+        return;
+    }
+    bool ok = false;
+    const double rate = ParseMoney(text, &ok);
+    if (!ok || rate < 0 || rate > 1) {
+        ShowPrompt(kRateMessage, PromptKind::Warning, kPromptCaption, this);
+        ui->Edit3->setFocus();
+        return;
+    }
+    Query& list = vexmorDMForm->ADODS_tmpjzd;
+    if (!HasCurrentRow(list)) {
+        ui->Panel4->hide();
+        return;
+    }
+    const double oldAmount = list.field(QStringLiteral("消费金额")).asDouble();
+    const double newAmount = RoundToCents(list.field(QStringLiteral("消费数量")).asDouble() *
+                                          list.field(QStringLiteral("项目单价")).asDouble() * rate);
+    const double listDue = LabelAmount(ui->Label25) + newAmount - oldAmount;
+    ui->Panel9->setText(ui->Label18->text() + QStringLiteral(" 消费清单  合计：") +
+                        FormatMoney(listDue));
+    ui->Label27->setText(FormatMoney(LabelAmount(ui->Label27) - newAmount + oldAmount));
+    ui->Label25->setText(FormatMoney(listDue));
+    ui->Label3->setText(FormatMoney(LabelAmount(ui->Label3) - oldAmount + newAmount));
+    ui->CurrencyEdit2->setValue(LabelAmount(ui->Label3));
+    ui->Label28->setText(FormatMoney(0));
+    RepriceCurrentLine(list, rate);
+    ReloadQueryGrid(ui->DBGrid1);
+    ui->Panel4->hide();
+}
+
+void TsyjzForm::BitBtn6Click() { ui->Panel4->hide(); }
+
+void TsyjzForm::SpeedButton2Click() { ui->Panel5->hide(); }
+
+void TsyjzForm::BitBtn3Click() {
+    if (!JzdreportForm) return;
+    FillSettlementReceipt(*JzdreportForm, *this, ui->Label3->text(), ui->ComboBox1->currentText(),
+                          ui->Label17->text());
+}
+
+void TsyjzForm::BitBtn1Click() { CommitSettlement(*this); }

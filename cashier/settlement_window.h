@@ -1,0 +1,76 @@
+#pragma once
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QMenu;
+class TmainForm;
+class TjzdreportForm;
+class SettlementRechargeWindow;
+namespace Ui {
+class TsyjzForm;
+}
+
+// "收银结账": the bill being settled. The preparation (or the credit-bill
+// settlement) fills the fields and labels and shows it modally; the amounts
+// live in the labels as "0.00" texts, and every handler reads them back
+// from there. The lines are the rows of [临时结帐单] in DBGrid1.
+class TsyjzForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TsyjzForm(QWidget* parent = nullptr);
+    ~TsyjzForm() override;
+
+    // The controls, for the windows that fill and read this one.
+    Ui::TsyjzForm* ui;
+
+    QString SignerName;
+    double SigningReduction = 0;
+    double GoodsDiscountRate = 1;
+    double RoomDiscountRate = 1;
+    QString BillNumber;
+    QString WristbandNumber;
+    QDateTime ArrivalTime;
+    bool CreditBillMode = false;
+    int SettleMode = 0;
+
+    // Windows and work this one reaches, given by the window sets.
+    TmainForm* MainForm = nullptr;            // SMS state and the spoken amount
+    TjzdreportForm* JzdreportForm = nullptr;  // the receipt
+    SettlementRechargeWindow* HyczForm = nullptr;
+    // Reopens the credit-bill window's two lists after a credit bill is paid.
+    std::function<void()> ReopenCreditBillLists;
+    // Starts the console's voice worker for the amount in AnnounceAmount.
+    std::function<void()> StartAmountAnnouncement;
+
+    // The pop-up menu of DBGrid1 with its one item N1 "打折".
+    QMenu* PopupMenu1 = nullptr;
+
+  public slots:
+    void FormCreate();
+    void BitBtn1Click();  // "直接结账"
+    void BitBtn3Click();  // "打印清单"
+    void BitBtn4Click();  // "取消退出"
+    void Edit1Click();
+    void CurrencyEdit2Change();
+    void CheckBox2MouseDown();
+    void CheckBox3MouseDown();
+    void CheckBox4MouseDown();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void N1Click();            // "打折"
+    void BitBtn5Click();       // "确定" of the line discount
+    void BitBtn6Click();       // "取消" of the line discount
+    void SpeedButton2Click();  // "关闭" of the photo panel
+
+  protected:
+    // FormClose: the list's dataset is closed.
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void StatusBoxClick(bool ticked);
+};

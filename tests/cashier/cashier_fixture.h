@@ -1,0 +1,105 @@
+#pragma once
+// The cashier windows over a test database with a console, the recording
+// seams and a few units on the board.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "cashier/cashier_windows.h"
+#include "cashier/settlement_preparation.h"
+#include "cashier/settlement_window.h"
+#include "core/console_window.h"
+#include "core/current_operator.h"
+#include "core/sentinels.h"
+#include "core/shutdown.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+#include "platform/report/report_preview.h"
+#include "platform/ui/money_edit.h"
+#include "qstring_printer.h"
+#include "support/bill_rows.h"
+#include "support/database_fixture.h"
+#include "support/window_seams.h"
+
+namespace cashiertest {
+
+using namespace billrows;
+
+inline const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
+
+class CashierFixture : public DatabaseFixture {
+  protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        SetCurrentOperatorName(SuperUserName);
+        AddUnitType(db(), "男宾", "手牌类", "男");
+        AddUnitType(db(), "VIP", "区域类", "房间");
+        for (const char* w : {"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08"})
+            AddUnit(db(), w, "男宾", "男", "占用");
+        AddUnit(db(), "888", "VIP", "房间", "占用", "A01", 2);
+        AddUnit(db(), "889", "VIP", "房间", "占用", "A02", 1);
+        console = std::make_unique<TmainForm>();
+        windows = std::make_unique<CashierWindows>(*console);
+    }
+    void TearDown() override {
+        windows.reset();
+        console.reset();
+        StopBackgroundWork();
+        SetCurrentOperatorName(QString());
+        DatabaseFixture::TearDown();
+    }
+
+    TsyjzForm& form() { return *windows->SyjzForm; }
+    template <class T = QLabel>
+    T* child(const char* name) {
+        T* w = form().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char* label) { return child<QLabel>(label)->text(); }
+
+    // Prepares a bill; the window's script runs while it is shown (none:
+    // the cashier leaves it open as it is and the test reads it after).
+    void prepare(
+        const QString& wristband, bool oneWristband = false,
+        ScriptedModals::Script script = [](QWidget*) {}) {
+        modals.on("TsyjzForm", std::move(script));
+        PrepareBillSettlement(form(), wristband, oneWristband);
+    }
+    void prepareChosen(
+        const QStringList& chosen, ScriptedModals::Script script = [](QWidget*) {}) {
+        modals.on("TsyjzForm", std::move(script));
+        PrepareChosenSettlement(form(), chosen);
+    }
+
+    // The settlement list as the window shows it: item and amount per line.
+    QStringList listLines() {
+        Query q(db(), "select [消费项目],[打折比例],[消费金额] from [临时结帐单] order by rowid");
+        q.open();
+        QStringList lines;
+        for (; !q.eof(); q.next())
+            lines << q.field(0).asString() + "@" + q.field(1).asString() + "=" +
+                         q.field(2).asString();
+        return lines;
+    }
+    int count(const QString& table) {
+        return scalar(QStringLiteral("select count(*) from [%1]").arg(table)).toInt();
+    }
+    void setting(const QString& table, const QString& assignments) {
+        execute(QStringLiteral("update [%1] set %2").arg(table, assignments));
+    }
+
+    FixedClock clock{kNow};
+    RecordingPrompts prompts;
+    ScriptedModals modals;
+    PreviewRecorder previews;
+    std::unique_ptr<TmainForm> console;
+    std::unique_ptr<CashierWindows> windows;
+};
+
+}  // namespace cashiertest

@@ -1,0 +1,364 @@
+#include <QPushButton>
+
+#include "cashier/member_recharge_link.h"
+#include "cashier/settlement_payment.h"
+#include "cashier_fixture.h"
+#include "support/loopback_http_server.h"
+#include "support/recording_board.h"
+
+namespace {
+
+using namespace cashiertest;
+
+TEST(SettlementPayment, EveryRowOfThePaymentTable) {
+    const struct {
+        int method;
+        bool status;
+        bool credit;
+        const char* expected;  // method cash stored wechat alipay bank deposit received
+    } cases[] = {
+        {0, false, false, "现金 120 0 0 0 0 20 120"},
+        {1, false, false, "储值卡 20 80 0 0 0 20 20"},
+        {1, false, true, "储值卡 20 80 0 0 0 20 0"},
+        {2, false, false, "微信 0 0 120 0 0 20 120"},
+        {3, false, false, "支付宝 0 0 0 120 0 20 120"},
+        {4, false, true, "银行卡 0 0 0 0 120 20 120"},
+        {2, true, false, "现金 0 0 0 0 0 0 0"},
+    };
+    for (const auto& c : cases) {
+        const SettlementPayment p =
+            SettlementPaymentValues(c.method, c.status, 100, 20, 80, c.credit);
+        const QString got = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                                .arg(p.method)
+                                .arg(p.cash)
+                                .arg(p.storedValue)
+                                .arg(p.wechat)
+                                .arg(p.alipay)
+                                .arg(p.bankCard)
+                                .arg(p.deposit)
+                                .arg(p.received);
+        EXPECT_EQ(got, QString::fromUtf8(c.expected)) << c.method << c.status << c.credit;
+    }
+    EXPECT_EQ(SettlementState(true, false, false), "挂帐");
+    EXPECT_EQ(SettlementState(false, true, false), "免费");
+    EXPECT_EQ(SettlementState(false, false, true), "退单");
+    EXPECT_EQ(SettlementState(false, false, false), "已结帐");
+}
+
+// Stands in for the member recharge window: records the request and
+// recharges 100.
+class RecordingRecharge : public SettlementRechargeWindow {
+  public:
+    void ShowForSettlement(const Request& request, QLabel* balanceLabel) override {
+        requests.push_back(request);
+        Query q(vexmorDMForm->mainADOC,
+                "update [会员信息] set [储值卡余额]=[储值卡余额]+100 where [会员编号]=:hybh");
+        q.bindText("hybh", request.memberNumber);
+        q.exec();
+        balanceLabel->setText(QString::number(balanceLabel->text().toDouble() + 100, 'f', 2));
+    }
+    std::vector<Request> requests;
+};
+
+class CommitTest : public CashierFixture {
+  protected:
+    void SetUp() override {
+        CashierFixture::SetUp();
+        AddGoods(db(), {.code = "G1", .name = "啤酒", .stocked = true, .onHand = 10});
+        OpenBill(db(), "KD1", "A01", 20, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30, 2});
+        AddLine(db(), "KD1", "A01", {"888", "888包间", 60});
+        AddMember(db(), {.number = "M001", .name = "张三", .balance = 50, .phone = "13800000000"});
+        execute(
+            "update [用户信息] set "
+            "[用户名称]='蔚川会所',[联系电话]='0571-1234',[联系地址]='湖畔路1号'");
+        form().HyczForm = &recharge;
+    }
+
+    // Makes the prepared bill a member's as identification at the till does.
+    static void asStoredValueMember(QWidget* w) {
+        w->findChild<QLabel*>("Label21")->setText("张三(储值卡)");
+        w->findChild<QLineEdit*>("Edit1")->setText(" M001 ");
+        w->findChild<QLabel*>("Label14")->setText("扣除储值：");
+        w->findChild<QLabel*>("Label23")->setText("50.00");
+        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+    }
+    static void press(QWidget* w) { w->findChild<QPushButton*>("BitBtn1")->click(); }
+    static void pay(QWidget* w, double amount) {
+        w->findChild<MoneyEdit*>("CurrencyEdit2")->setValue(amount);
+    }
+    QString bill() {
+        Query q(db(), "select * from [结帐单] order by rowid");
+        q.open();
+        QStringList values;
+        for (int i = 0; i < q.fieldCount(); ++i) values << q.field(i).asString();
+        return values.join('|');
+    }
+
+    RecordingRecharge recharge;
+};
+
+TEST_F(CommitTest, ACashBillIsSettledInOneGo) {
+    prepare("A01", false, [this](QWidget* w) {
+        w->findChild<QLineEdit*>("Edit2")->setText("  靠窗 \"VIP\" ");
+        pay(w, 150);
+        press(w);
+        EXPECT_EQ(prompts.texts(), QStringList{"确定要结帐吗？"});
+    });
+    EXPECT_EQ(form().result(), QDialog::Accepted);
+    EXPECT_EQ(bill(),
+              "ZD202403150001|A01|20|120|0|120|0|*|现金|120|0|0|0|0|2024-03-15 10:30:00|"
+              "2024-03-15 09:00:00|超级用户|已结帐|已离店|*|*|*|靠窗 \"VIP\"|0|0");
+    EXPECT_EQ(count("结帐清单"), 2);
+    EXPECT_EQ(count("顾客开单"), 0);
+    EXPECT_EQ(count("顾客消费"), 0);
+    EXPECT_EQ(scalar("select [当前库存] from [商品信息] where [项目编码]='G1'").toInt(), 8);
+    EXPECT_EQ(scalar("select group_concat([编号]||[状态]) from [手牌房间] where [编号] in "
+                     "('A01','888')")
+                  .toString(),
+              "A01可供,888可供");
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(previews.last().hasText("结帐单号：ZD202403150001"));
+    EXPECT_TRUE(previews.last().hasText("实收：100.00(现金)"));
+}
+
+TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> setUp;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"credit for a guest",
+         [](QWidget* w) {
+             w->findChild<QCheckBox*>("CheckBox2")->setChecked(true);
+             w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+         },
+         "请输入要挂帐的会员编号后再选择挂帐！", "Edit1"},
+        {"stored value for a guest",
+         [](QWidget* w) { w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1); },
+         "普通宾客不能选择储值卡支付方式！", "ComboBox1"},
+        {"stored value for another card",
+         [](QWidget* w) {
+             w->findChild<QLabel*>("Label21")->setText("张三(折扣卡)");
+             w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+         },
+         "该会员不能选择储值卡支付，请选择其它结帐方式或者联合结帐！", "ComboBox1"},
+        {"a cent short", [](QWidget* w) { pay(w, 99.99); }, "付款金额不足，不能结帐！",
+         "CurrencyEdit2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        prepare("A01", false, [&](QWidget* w) {
+            c.setUp(w);
+            prompts.answer(false);
+            press(w);
+            EXPECT_EQ(prompts.texts(), QStringList{"确定要结帐吗？"});
+            EXPECT_TRUE(w->isVisible()) << "Cancel keeps the window open";
+            press(w);
+            EXPECT_EQ(prompts.texts(),
+                      (QStringList{"确定要结帐吗？", "确定要结帐吗？", c.message}));
+            EXPECT_EQ(w->focusWidget() ? w->focusWidget()->objectName() : "", c.focus);
+        });
+        EXPECT_EQ(count("结帐单"), 0);
+        EXPECT_EQ(count("结帐单号"), 0);
+        EXPECT_EQ(count("顾客消费"), 2);
+    }
+    EXPECT_EQ(previews.count(), 0);
+}
+
+TEST_F(CommitTest, TheRechargeDetourThenASecondPressSettles) {
+    execute("update [会员设置] set [启用比例]=1,[折对比例]=1.5");
+    prepare("A01", false, [this](QWidget* w) {
+        asStoredValueMember(w);
+        pay(w, 80);
+        prompts.answer({true, false});
+        press(w);
+        EXPECT_EQ(prompts.texts(),
+                  (QStringList{"确定要结帐吗？", "储值卡余额不足，不能结帐，要充值吗？"}));
+        EXPECT_TRUE(recharge.requests.empty());
+        prompts.answer({true, true});
+        press(w);
+        ASSERT_EQ(recharge.requests.size(), 1u);
+        EXPECT_EQ(recharge.requests[0].memberNumber, "M001");
+        EXPECT_EQ(recharge.requests[0].memberLabel, "张三(储值卡)");
+        EXPECT_EQ(recharge.requests[0].balanceText, "50.00");
+        EXPECT_EQ(recharge.requests[0].ratioText, "1.5");
+        EXPECT_EQ(w->findChild<QLabel*>("Label23")->text(), "150.00");
+        EXPECT_EQ(count("结帐单"), 0);
+        press(w);
+    });
+    EXPECT_EQ(scalar("select [储值卡余额] from [会员信息]").toDouble(), 70);
+    EXPECT_EQ(scalar("select [收款方式]||[储值卡]||'/'||[现金]||'/'||[实收金额]||'/'||[会员编号] "
+                     "from [结帐单]")
+                  .toString(),
+              "储值卡80.0/20.0/20.0/M001");
+    EXPECT_EQ(scalar("select [累计消费金额] from [会员信息]").toDouble(), 120);
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(previews.last().hasText("卡内余额：70.00"));
+}
+
+TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
+    prepare("A01", false, [](QWidget* w) {
+        asStoredValueMember(w);
+        w->findChild<QLabel*>("Label14")->setText("宾客支付：");
+        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
+        w->findChild<QCheckBox*>("CheckBox2")->setChecked(true);
+        press(w);
+    });
+    EXPECT_EQ(scalar("select [结帐状态]||[实收金额]||[现金]||[押金] from [结帐单]").toString(),
+              "挂帐0.00.00.0");
+    EXPECT_EQ(scalar("select [累计消费金额] from [会员信息]").toDouble(), 0) << "not yet paid";
+    EXPECT_EQ(count("顾客开单"), 0);
+
+    // The credit-bill settlement hands the stored bill to the window.
+    int reopened = 0;
+    form().ReopenCreditBillLists = [&reopened] { ++reopened; };
+    modals.on("TsyjzForm", [this](QWidget* w) {
+        asStoredValueMember(w);
+        w->findChild<QLabel*>("Label23")->setText("200.00");
+        w->findChild<QLabel*>("Label3")->setText("100.00");
+        w->findChild<QLabel*>("Label26")->setText("20.00");
+        w->findChild<QLabel*>("Label25")->setText("120.00");
+        w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+        pay(w, 100);
+        press(w);
+    });
+    form().CreditBillMode = true;
+    form().findChild<QLabel*>("Label17")->setText("ZD202403150001");
+    PrepareAndShow(&form());
+    EXPECT_EQ(count("结帐单"), 1);
+    EXPECT_EQ(scalar("select [结帐状态]||'/'||[储值卡]||'/'||[现金]||'/'||[实收金额]||'/'||[押金] "
+                     "from [结帐单]")
+                  .toString(),
+              "已结帐/100.0/20.0/0.0/0.0");
+    EXPECT_EQ(scalar("select [储值卡余额] from [会员信息]").toDouble(), 100);
+    EXPECT_EQ(scalar("select [累计消费金额] from [会员信息]").toDouble(), 120);
+    EXPECT_EQ(count("结帐清单"), 2) << "no line written again";
+    EXPECT_EQ(reopened, 1);
+    EXPECT_EQ(previews.last().pageOfText("结帐单号：ZD202403150001"), 1);
+}
+
+TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {
+    OpenBill(db(), "KD2", "A02");
+    AddLine(db(), "KD2", "A02", {"G1", "啤酒", 10});
+    prepare("A01", false, [](QWidget* w) {
+        pay(w, 100);
+        press(w);
+    });
+    const QString remark = QString(298, QChar(u'长')) + "'\"";
+    prepare("A02", false, [this, &remark](QWidget* w) {
+        EXPECT_EQ(w->findChild<QLabel*>("Label17")->text(), "ZD202403150002");
+        w->findChild<QLineEdit*>("Edit2")->setText(remark);
+        // A recharge takes the next number while the window is open.
+        execute(
+            "insert into [结帐单号] ([开单日期],[单据号]) values('2024-03-15 00:00:00',"
+            "'ZD202403150002')");
+        pay(w, 10);
+        press(w);
+    });
+    EXPECT_EQ(scalar("select group_concat([帐单号]) from [结帐单]").toString(),
+              "ZD202403150001,ZD202403150003");
+    EXPECT_EQ(scalar("select [结帐备注] from [结帐单] where [帐单号]='ZD202403150001'").toString(),
+              "*");
+    EXPECT_EQ(scalar("select [结帐备注] from [结帐单] where [帐单号]='ZD202403150003'").toString(),
+              remark);
+    EXPECT_TRUE(previews.last().hasText("结帐单号：ZD202403150003"));
+    EXPECT_EQ(text("Label17"), "ZD202403150003");
+}
+
+TEST_F(CommitTest, ADepositAboveTheBillIsSettledAsTheTableSays) {
+    OpenBill(db(), "KD2", "A02", 50);
+    AddLine(db(), "KD2", "A02", {"G1", "啤酒", 30});
+    prepare("A02", false, [](QWidget* w) {
+        EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "-20.00");
+        press(w);
+    });
+    EXPECT_EQ(scalar("select [押金]||'/'||[现金]||'/'||[实收金额] from [结帐单]").toString(),
+              "50.0/30.0/30.0");
+}
+
+TEST_F(CommitTest, AFailedWriteLeavesNoTrace) {
+    LoopbackHttpServer gateway;
+    gateway.reply(200, "<r><message>操作成功</message></r>");
+    console->SmsGatewayUrl = QString::fromLatin1(gateway.url());
+    console->SmsOnConsumption = true;
+    console->SmsLoginState = "已登录";
+    RecordingBoard board;
+    board.mode = 2;
+    execute(
+        "create trigger [fail] before insert on [结帐清单] begin select raise(abort, 'disk full'); "
+        "end");
+    auto snapshot = [this] {
+        QStringList s;
+        for (const char* t : {"结帐单", "结帐单号", "结帐清单", "顾客开单", "顾客消费", "商品库存"})
+            s << QString::number(count(QString::fromUtf8(t)));
+        s << scalar("select group_concat([状态]) from [手牌房间]").toString();
+        s << scalar("select [储值卡余额]||'/'||[累计消费金额] from [会员信息]").toString();
+        s << scalar("select [当前库存]||'/'||[销售总数] from [商品信息]").toString();
+        return s;
+    };
+    const QStringList before = snapshot();
+    prepare("A01", false, [this](QWidget* w) {
+        asStoredValueMember(w);
+        pay(w, 40);
+        press(w);
+    });
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(prompts.texts(), (QStringList{"确定要结帐吗？", "操作失败，请重新结账！"}));
+    EXPECT_TRUE(board.calls.isEmpty());
+    EXPECT_EQ(previews.count(), 0);
+    EXPECT_TRUE(gateway.requests().isEmpty());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(vexmorDMForm->ADODS_tmpjzd.isOpen());
+}
+
+TEST_F(CommitTest, TheMembersMessageFollowsTheCommit) {
+    LoopbackHttpServer gateway;
+    gateway.reply(200, "<r><message>操作成功</message><overage>9</overage></r>");
+    console->SmsGatewayUrl = QString::fromLatin1(gateway.url());
+    console->SmsAccount = "acc";
+    console->SmsPassword = "pw";
+    console->SmsSignature = "蔚川软件";
+    console->SmsOnConsumption = true;
+    console->SmsLoginState = "已登录";
+    console->SmsRemaining = "9";
+    prepare("A01", false, [](QWidget* w) {
+        asStoredValueMember(w);
+        w->findChild<QCheckBox*>("CheckBox3")->setChecked(true);  // complimentary, still announced
+        press(w);
+    });
+    ASSERT_EQ(gateway.requests().size(), 1);
+    EXPECT_TRUE(gateway.requests()[0].body.contains("mobile=13800000000&"));
+    EXPECT_EQ(console->SmsRemaining, "8");
+    EXPECT_EQ(scalar("select [结帐状态]||[实收金额] from [结帐单]").toString(), "免费0.0");
+    EXPECT_EQ(scalar("select [储值卡余额] from [会员信息]").toDouble(), 50) << "no debit";
+    EXPECT_TRUE(prompts.texts().contains("短信发送成功！"));
+}
+
+TEST_F(CommitTest, WithTheGatewayDownTheReceiptAndTheCloseStillFollow) {
+    int closedPort;
+    {
+        LoopbackHttpServer probe;
+        closedPort = probe.port();
+    }
+    console->SmsGatewayUrl = QStringLiteral("http://127.0.0.1:%1/smsgbk.aspx").arg(closedPort);
+    console->SmsOnConsumption = true;
+    console->SmsLoginState = "已登录";
+    console->SmsRemaining = "3";
+    prepare("A01", false, [](QWidget* w) {
+        asStoredValueMember(w);
+        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
+        w->findChild<QLabel*>("Label14")->setText("宾客支付：");
+        pay(w, 100);
+        press(w);
+    });
+    EXPECT_EQ(count("结帐单"), 1);
+    EXPECT_EQ(previews.count(), 1);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(console->SmsRemaining, "3");
+    EXPECT_EQ(prompts.texts(), (QStringList{"确定要结帐吗？", "短信发送失败！"}));
+}
+
+}  // namespace
