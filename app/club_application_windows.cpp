@@ -6,6 +6,7 @@
 #include "core/login_window.h"
 #include "core/splash_window.h"
 #include "core/startup.h"
+#include "frontdesk/frontdesk_windows.h"
 #include "members/members_windows.h"
 #include "settings/settings_windows.h"
 
@@ -39,6 +40,7 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     // One line per subsystem; the links between sets follow their creation.
     Sets.Create<SettingsWindows>(*MainForm);
     Sets.Create<MembersWindows>(*MainForm);
+    Sets.Create<FrontdeskWindows>(*MainForm);
     Sets.Create<CashierWindows>(*MainForm);
     return LoginForm.get();
 }

@@ -60,8 +60,11 @@ void RefreshBoardTabIfShown(const UnitTypeKey& type);
 void RebuildBoardIfLinked();
 void RefreshBoardItemsIfLinked(bool recount);
 // [手牌房间].[状态] of the unit := newState, and its board icon when a board is
-// linked.
+// linked; inside a transaction the icon follows the outermost commit.
 void ChangeUnitState(const QString& unitNumber, const QString& newState);
+// Only the database row: [手牌房间].[状态] := newState. For saves that put
+// their board work on TransactionGuard::afterCommit themselves.
+void WriteUnitState(const QString& unitNumber, const QString& newState);
 void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState);
 // The board's mode; 1 (wristbands) without a board.
 int ShownBoardModeOrDefault();

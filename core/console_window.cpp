@@ -370,7 +370,8 @@ void TmainForm::NewListViewClick(QListWidget* view) {
     ShowUnitInfo(item);
 }
 
-void TmainForm::NewListViewDblClick(QListWidget*) {
+void TmainForm::NewListViewDblClick(QListWidget* view) {
+    DoubleClickedListView = view;
     const auto it = targets_.constFind(QStringLiteral("NewListViewDblClick"));
     if (it != targets_.constEnd() && *it) (*it)();
 }

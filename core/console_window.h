@@ -75,6 +75,8 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     // in the command table nor the double click throws std::invalid_argument,
     // so a misspelt name fails where it is installed.
     void SetCommandTarget(const QString& handler, std::function<void()> open);
+    // The list view of the board's last double click, for its target.
+    QListWidget* DoubleClickedListView = nullptr;
     bool HasCommandTarget(const QString& handler) const;
     // Runs a command of the table: its checks, then its target. False when a
     // check stopped it.

@@ -4,6 +4,7 @@
 
 #include "core/money.h"
 #include "core/sentinels.h"
+#include "core/unit_row.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
@@ -13,33 +14,6 @@
 namespace {
 
 TvexmorDMForm& Dm() { return *vexmorDMForm; }
-
-struct UnitRow {
-    bool found = false;
-    QString name;
-    QString nature;
-    QString state;
-    qint64 guests = 0;
-    QString guestWristband;
-};
-
-UnitRow ReadUnit(const QString& number) {
-    Query& q = Dm().ADOQ_spfjbhxx;
-    q.close();
-    q.bindText(QStringLiteral("bh"), number);
-    q.open();
-    UnitRow row;
-    if (q.recordCount() > 0) {
-        row.found = true;
-        row.name = q.field(QStringLiteral("名称")).asString();
-        row.nature = q.field(QStringLiteral("性质")).asString();
-        row.state = q.field(QStringLiteral("状态")).asString();
-        row.guests = q.field(QStringLiteral("人数")).asInt();
-        row.guestWristband = q.field(QStringLiteral("来宾手牌")).asString();
-    }
-    q.close();
-    return row;
-}
 
 struct OpenBillRow {
     bool found = false;
@@ -109,7 +83,7 @@ QString UnitBillingText(const QString& typeName, const QString& nature) {
 
 UnitInfo WristbandUnitInfo(const QString& number, bool withAllLinesTotal) {
     UnitInfo info;
-    const UnitRow unit = ReadUnit(number);
+    const UnitRow unit = ReadUnitRow(number);
     info.heading = unit.name + QStringLiteral("(") + unit.nature + QStringLiteral(") ") + number;
     info.billing = UnitBillingText(unit.name, unit.nature);
 
@@ -139,7 +113,7 @@ UnitInfo WristbandUnitInfo(const QString& number, bool withAllLinesTotal) {
 
 UnitInfo RoomUnitInfo(const QString& number) {
     UnitInfo info;
-    const UnitRow unit = ReadUnit(number);
+    const UnitRow unit = ReadUnitRow(number);
     info.heading = unit.name + QStringLiteral(" ") + number;
     info.billing = UnitBillingText(unit.name, unit.nature);
 
@@ -159,7 +133,7 @@ UnitInfo RoomUnitInfo(const QString& number) {
     // billing text are shown.
     if (unit.state == QStringLiteral("可供")) return info;
     info.sixthValue = QString::number(unit.guests);
-    info.listCaption = number + QStringLiteral("包间  消费清单    ") + unit.guestWristband;
+    info.listCaption = number + QStringLiteral("包间  消费清单    ") + unit.guestWristbands;
 
     const OpenBillRow bill = ReadOpenBill(holder);
     if (bill.found) {

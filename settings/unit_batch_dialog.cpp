@@ -8,6 +8,7 @@
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "settings/batch_unit_numbers.h"
+#include "settings/unit_number_clash.h"
 #include "settings/unit_type_entries.h"
 #include "ui_unit_batch_dialog.h"
 
@@ -67,6 +68,13 @@ void TplspfjForm::BitBtn1Click() {
             ui->Edit1->setFocus();
             return;
         }
+    }
+    // A batch that would repeat a number is refused whole.
+    const QString taken = FirstTakenUnitNumber(numbers);
+    if (!taken.isEmpty()) {
+        ShowPrompt(UnitNumberTakenText(taken), PromptKind::Warning);
+        ui->Edit1->setFocus();
+        return;
     }
     const QString location = ui->Edit4->text().trimmed();
 

@@ -6,6 +6,7 @@
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
+#include "settings/unit_number_clash.h"
 #include "settings/unit_type_entries.h"
 #include "ui_unit_dialog.h"
 
@@ -37,7 +38,8 @@ void TspfjForm::PrepareEdit() {
     ui->ComboBox1->setCurrentIndex(
         FindUnitTypeEntry(ui->ComboBox1, units.field(QStringLiteral("名称")).asString(),
                           units.field(QStringLiteral("性质")).asString()));
-    ui->Edit1->setText(units.field(QStringLiteral("编号")).asString());
+    editedNumber_ = units.field(QStringLiteral("编号")).asString();
+    ui->Edit1->setText(editedNumber_);
     ui->Edit2->setText(units.field(QStringLiteral("所在区域")).asString());
     ui->Edit1->setEnabled(false);
     ui->ComboBox1->setEnabled(false);
@@ -61,6 +63,15 @@ void TspfjForm::BitBtn1Click() {
     const bool newRoom = AddMode && type->isRoomType();
     if (newRoom && !NumbersUsedAsGoodsCodes({number}).isEmpty()) {
         ShowPrompt(RoomNumberIsGoodsCodeText(number), PromptKind::Error);
+        ui->Edit1->setFocus();
+        return;
+    }
+    // A unit that keeps its number keeps it, even where an older database
+    // already repeats it.
+    const bool numberChanges =
+        AddMode || number.compare(editedNumber_.trimmed(), Qt::CaseInsensitive) != 0;
+    if (numberChanges && !FirstTakenUnitNumber({number}, AddMode ? 0 : RowId).isEmpty()) {
+        ShowPrompt(UnitNumberTakenText(number), PromptKind::Warning);
         ui->Edit1->setFocus();
         return;
     }

@@ -30,4 +30,5 @@ class TspfjForm : public QDialog {
 
   private:
     Ui::TspfjForm* ui;
+    QString editedNumber_;  // the number of the unit "修改包间" opened
 };

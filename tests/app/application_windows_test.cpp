@@ -8,6 +8,7 @@
 #include "core/console_window.h"
 #include "core/login_window.h"
 #include "db/installation.h"
+#include "frontdesk/frontdesk_windows.h"
 #include "members/members_windows.h"
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
@@ -35,6 +36,9 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : MembersWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : FrontdeskWindows::CommandHandlers()) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : CashierWindows::CommandHandlers()) {

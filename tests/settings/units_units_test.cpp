@@ -126,11 +126,19 @@ TEST_F(UnitsTest, ARoomGetsItsGoodsItemAndAWristbandNone) {
     EXPECT_EQ(column("DBGrid2", 1), (QStringList{QStringLiteral("208"), QStringLiteral("A1")}));
 }
 
-TEST_F(UnitsTest, NumbersRepeatForWristbandsButARoomNeverTakesAGoodsCode) {
+TEST_F(UnitsTest, ANumberIsNeverRepeatedAndARoomNeverTakesAGoodsCode) {
     addUnit(QStringLiteral("普通手牌(男)"), QStringLiteral("A1"));
-    addUnit(QStringLiteral("普通手牌(男)"), QStringLiteral("A1"));
-    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("A1"), QStringLiteral("A1")}));
     EXPECT_TRUE(prompts.empty());
+    for (const QString& again : {QStringLiteral("A1"), QStringLiteral(" a1 ")}) {
+        prompts.clear();
+        addUnit(QStringLiteral("豪华包间(房间)"), again);
+        ASSERT_EQ(prompts.prompts().size(), 1);
+        EXPECT_EQ(prompts.last().text,
+                  QStringLiteral("编号“%1”已存在，包间编号必须保持唯一！").arg(again.trimmed()));
+        EXPECT_EQ(prompts.last().kind, PromptKind::Warning);
+    }
+    EXPECT_EQ(numbers(), QStringList{QStringLiteral("A1")});
+    prompts.clear();
 
     addUnit(QStringLiteral("豪华包间(房间)"), QStringLiteral("208"));
     for (const QString& taken : {QStringLiteral("001"), QStringLiteral("208")}) {
@@ -148,7 +156,7 @@ TEST_F(UnitsTest, NumbersRepeatForWristbandsButARoomNeverTakesAGoodsCode) {
                   QStringLiteral("编号“%1”已是商品项目的编码，不能作为包间编号！").arg(taken));
         EXPECT_EQ(prompts.last().kind, PromptKind::Error);
     }
-    EXPECT_EQ(numbers().size(), 3);
+    EXPECT_EQ(numbers().size(), 2);
     EXPECT_EQ(text(QStringLiteral("select [项目类别] from [商品信息] where [项目编码]='001'")),
               QStringLiteral("基础类"));
 }
@@ -220,6 +228,33 @@ TEST_F(UnitsTest, ABatchIsRefusedBeforeAnythingIsWritten) {
               QStringLiteral("编号“305”已是商品项目的编码，不能作为包间编号！"));
     EXPECT_TRUE(numbers().isEmpty());
     EXPECT_EQ(goods("303"), 0);
+
+    // One number of the range is another unit's: the whole batch is refused,
+    // naming the first clash.
+    addUnit(QStringLiteral("普通手牌(男)"), QStringLiteral("a12"));
+    addUnit(QStringLiteral("普通手牌(男)"), QStringLiteral("A14"));
+    prompts.clear();
+    addBatch(QStringLiteral("普通手牌(男)"), "10", "15", "A", true);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("编号“A12”已存在，包间编号必须保持唯一！")});
+    EXPECT_EQ(numbers(), (QStringList{"a12", "A14"}));
+}
+
+TEST_F(UnitsTest, ADatabaseThatAlreadyRepeatsANumberStillListsAndEditsItsUnits) {
+    for (int i = 0; i < 2; ++i) {
+        execute(
+            QStringLiteral("insert into [手牌房间] ([编号],[类型],[名称],[性质],[状态],[所在区域]) "
+                           "values('A1','手牌类','普通手牌','男','可供','一楼')"));
+    }
+    units->Prepare();
+    EXPECT_EQ(numbers(), (QStringList{"A1", "A1"}));
+    modals.on("TspfjForm", [](QWidget* d) {
+        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("二楼"));
+        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+    });
+    units->BitBtn7Click();
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from [手牌房间] where [所在区域]='二楼'")), 1);
 }
 
 TEST_F(UnitsTest, WithoutAnyTypeTheChosenTypeIsRefused) {

@@ -1,0 +1,65 @@
+#include "frontdesk/frontdesk_windows.h"
+
+#include "core/board.h"
+#include "core/console_window.h"
+#include "frontdesk/checkin_slip.h"
+#include "frontdesk/guest_registration.h"
+#include "frontdesk/guest_registration_openers.h"
+#include "frontdesk/member_lookup.h"
+#include "frontdesk/reservation_list.h"
+#include "frontdesk/reservation_list_report.h"
+#include "frontdesk/reservation_pick.h"
+#include "frontdesk/time_range_dialog.h"
+
+namespace {
+
+const QString kCheckInRight = QStringLiteral("顾客开单");
+
+}  // namespace
+
+const QStringList& FrontdeskWindows::CommandHandlers() {
+    static const QStringList names{QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
+                                   QStringLiteral("ToolButton2Click"),
+                                   QStringLiteral("NewListViewDblClick")};
+    return names;
+}
+
+FrontdeskWindows::FrontdeskWindows(TmainForm& console)
+    : YzhyForm(std::make_unique<TyzhyForm>()),
+      KdxxreportForm(std::make_unique<TkdxxreportForm>()),
+      LbdjForm(std::make_unique<TlbdjForm>()),
+      XzydbkForm(std::make_unique<TxzydbkForm>()),
+      SjcxForm(std::make_unique<TsjcxForm>()),
+      YdbjreportForm(std::make_unique<TydbjreportForm>()),
+      YdglForm(std::make_unique<TydglForm>()),
+      DoubleClick(console),
+      console_(console) {
+    LbdjForm->YzhyForm = YzhyForm.get();
+    LbdjForm->KdxxreportForm = KdxxreportForm.get();
+    YdglForm->SjcxForm = SjcxForm.get();
+    YdglForm->YdbjreportForm = YdbjreportForm.get();
+
+    TlbdjForm* registration = LbdjForm.get();
+    TxzydbkForm* pick = XzydbkForm.get();
+    TydglForm* reservations = YdglForm.get();
+    console.SetCommandTarget(QStringLiteral("ToolButton1Click"),
+                             [registration] { OpenGuestRegistration(registration); });
+    console.SetCommandTarget(QStringLiteral("N25Click"), [registration, pick, &console] {
+        OpenGuestRegistrationFor(registration, pick, console.SelectedUnitNumber());
+    });
+    console.SetCommandTarget(QStringLiteral("ToolButton2Click"),
+                             [reservations] { OpenReservationList(reservations); });
+
+    const auto openRegistration = [registration, pick](const BoardUnit& unit) {
+        OpenGuestRegistrationFor(registration, pick, unit.number);
+    };
+    DoubleClick.AddRow(kWristbandBoard, kUnitFree, kCheckInRight, openRegistration);
+    DoubleClick.AddRow(kWristbandBoard, kUnitReserved, kCheckInRight, openRegistration);
+    console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
+                             [this] { DoubleClick.Run(console_.DoubleClickedListView); });
+}
+
+FrontdeskWindows::~FrontdeskWindows() {
+    console_.SetCommandTarget(QStringLiteral("NewListViewDblClick"), {});
+    for (const QString& handler : CommandHandlers()) console_.SetCommandTarget(handler, {});
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QStringList>
+#include <memory>
+
+#include "frontdesk/board_double_click.h"
+
+class TmainForm;
+class TkdxxreportForm;
+class TlbdjForm;
+class TsjcxForm;
+class TxzydbkForm;
+class TydbjreportForm;
+class TydglForm;
+class TyzhyForm;
+
+// The front desk's windows: created once with the console, given the
+// windows they open, and the console's targets of the check-in and
+// reservation commands installed. The board's double click runs one
+// dispatcher (DoubleClick), to which each front-desk window adds its rows.
+class FrontdeskWindows {
+  public:
+    explicit FrontdeskWindows(TmainForm& console);
+    ~FrontdeskWindows();
+    FrontdeskWindows(const FrontdeskWindows&) = delete;
+    FrontdeskWindows& operator=(const FrontdeskWindows&) = delete;
+
+    // The console handlers this set installs targets for.
+    static const QStringList& CommandHandlers();
+
+    std::unique_ptr<TyzhyForm> YzhyForm;
+    std::unique_ptr<TkdxxreportForm> KdxxreportForm;
+    std::unique_ptr<TlbdjForm> LbdjForm;
+    std::unique_ptr<TxzydbkForm> XzydbkForm;
+    std::unique_ptr<TsjcxForm> SjcxForm;
+    std::unique_ptr<TydbjreportForm> YdbjreportForm;
+    std::unique_ptr<TydglForm> YdglForm;
+
+    BoardDoubleClick DoubleClick;
+
+  private:
+    TmainForm& console_;
+};
