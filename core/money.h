@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/ui/numeric_text.h"
+
 // Money is held in doubles and rounded only where the system says so.
 
 // x * 100 rounded to the nearest whole number, ties to the even one, / 100.
@@ -45,8 +47,4 @@ QString FormatMoney(double x);
 // "￥" + FormatMoney(x).
 QString FormatMoneyWithSign(double x);
 
-// Reads money text: blanks trimmed, an optional "-" or "+", digits with at
-// most one ".", at least one digit ("12", "12.5", ".5", "12." are numbers;
-// "", ".", "-", "1,000", "1e3", "￥5" are not). *ok tells which; not a
-// number gives 0.
-double ParseMoney(const QString& text, bool* ok = nullptr);
+// ParseMoney (reading money text) is with the edits: platform/ui/numeric_text.h.
