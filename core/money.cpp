@@ -29,6 +29,10 @@ double SnapToCentNoise(double x) {
 
 }  // namespace
 
+double RoundQuotientToCents(double amount, double divisor) {
+    return RoundToCents(amount / divisor);
+}
+
 double RoundToCents(double x) {
     if (!std::isfinite(x)) return x;
     return RoundHalfEven(x * 100.0) / 100.0;

@@ -13,6 +13,10 @@
 // values come back unchanged.
 double RoundToCents(double x);
 
+// A quotient rounded to cents: RoundToCents(amount / divisor). The divisor
+// must not be 0 (callers decide what a zero divisor means).
+double RoundQuotientToCents(double amount, double divisor);
+
 // The amount due at checkout, by the two checkout settings:
 //  - truncate ([结帐取整]): cut to whole units, the fraction dropped towards zero;
 //  - otherwise roundHalfUp ([结帐四舍五入]): x + 0.5 cut to whole units;

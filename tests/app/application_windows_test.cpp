@@ -13,6 +13,7 @@
 #include "members/members_windows.h"
 #include "platform/data/connection.h"
 #include "platform/data/sqlite.h"
+#include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
@@ -45,6 +46,9 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : CashierWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : ReportsWindows::CommandHandlers()) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         ASSERT_NE(CurrentBoardLink(), nullptr);
