@@ -8,13 +8,16 @@
 
 #include "platform/data/sqlite.h"
 
-RawDatabase::RawDatabase(const QString& path, const QString& key) {
+RawDatabase::RawDatabase(const QString& path, const QString& key, int pageSize) {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK) {
         throw std::runtime_error("raw open failed");
     }
     const QByteArray bytes = key.toUtf8();
     sqlite3_key(db_, bytes.constData(), int(bytes.size()));
+    if (pageSize > 0) {
+        exec(QStringLiteral("PRAGMA cipher_page_size = %1").arg(pageSize).toUtf8().constData());
+    }
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=FULL");
     exec("PRAGMA foreign_keys=OFF");
