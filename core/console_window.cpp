@@ -33,7 +33,6 @@
 #include "db/installation.h"
 #include "platform/data/query.h"
 #include "platform/data/query_table_model.h"
-#include "platform/data/reopen_after_write.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/error_report.h"
 #include "platform/ui/grid_look.h"
@@ -324,17 +323,6 @@ void TmainForm::ReadSmsAndVoiceSettings() {
     sms.close();
 }
 
-void TmainForm::EmptyInstantReminders() {
-    ReopenAfterWrite reminders{&vexmorDMForm->ADODS_jstx};
-    // An empty list needs no write: the console's creation then waits for no
-    // other program that is writing to the database.
-    if (OpenFindsRow(ChangeQuery(QStringLiteral("select 1 from [即时提醒]")))) {
-        Query& change = ChangeQuery(QStringLiteral("delete from [即时提醒]"));
-        change.exec();
-    }
-    reminders.reopen();
-}
-
 QString TmainForm::StatusPanelText(int panel) const {
     return panels_.at(static_cast<size_t>(panel))->text();
 }
@@ -379,6 +367,11 @@ void TmainForm::ReopenConsumptionLines(const QString& billNumber, const QString&
 }
 
 void TmainForm::EmptyConsumptionGrid() { ReopenConsumptionLines(NoMatchKey, NoMatchKey); }
+
+void TmainForm::ClearBoardDetail() {
+    ClearUnitInfo();
+    EmptyConsumptionGrid();
+}
 
 void TmainForm::ShowUnitInfo(QListWidgetItem* item, bool quickSearch) {
     ClearUnitInfo();

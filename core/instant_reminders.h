@@ -4,6 +4,11 @@
 class QWidget;
 class TtxckForm;
 
+// [即时提醒] emptied and its list ADODS_jstx opened again: the console's
+// creation, and every change of the database file under the running console
+// (restore, compaction, clean-up), start from an empty reminder list.
+void EmptyInstantReminders();
+
 // The instant-reminder list [即时提醒] behind the reminder window. While the
 // window shows, a reminder is appended as the next number; otherwise the list
 // starts afresh at 1.

@@ -176,6 +176,17 @@ TEST_F(WorkerPassTest, DueTechnicianRemindersEndTheServiceAndFreeOnlyARoom) {
     EXPECT_EQ(scalar("select count(*) from [技师提醒] where [提醒标志]=1").toInt(), 2);
     EXPECT_EQ(reminderList(), QStringList({"1:T1到钟", "2:T2到钟"}));
     EXPECT_EQ(board.calls, QStringList({"icon:V01:可供", "counters:占用>可供", "items+count"}));
+
+    // On the wristband board the room changes in the database only; the
+    // recount sets the counters.
+    board.mode = 1;
+    board.calls.clear();
+    execute("update [手牌房间] set [状态]='占用' where [编号]='V01'");
+    execute("update [技师提醒] set [详细时间]='2024-03-15 10:29:59' where [提醒技师]='T3'");
+    pass(true);
+    EXPECT_EQ(scalar("select [状态] from [手牌房间] where [编号]='V01'").toString(), "可供");
+    EXPECT_EQ(board.calls, QStringList({"items+count"}));
+    EXPECT_EQ(reminderList(), QStringList({"1:T1到钟", "2:T2到钟", "3:T3到钟"}));
 }
 
 TEST_F(WorkerPassTest, TheReminderListGrowsWhileShownAndStartsAgainAfterItClosed) {
