@@ -16,6 +16,14 @@ Connection& Db() { return vexmorDMForm->mainADOC; }
 
 }  // namespace
 
+QString BillOfWristband(const QString& wristband) {
+    Query q(Db(), QStringLiteral("select [帐单号] from [顾客开单] where [手牌号]=:sph "
+                                 "order by rowid limit 1"));
+    q.bindText(QStringLiteral("sph"), wristband);
+    q.open();
+    return q.eof() ? QString() : q.field(0).asString();
+}
+
 ItemFacts ReadItemFacts(const QString& code) {
     ItemFacts facts;
     {
@@ -95,7 +103,7 @@ void CompWristbandTickets(const QString& bill, const QString& wristband) {
 }
 
 void BookPackageContents(const QString& bill, const QString& wristband, const QString& packageCode,
-                         double quantity) {
+                         double quantity, const QString& nameSuffix) {
     Query items(Db(), QStringLiteral("select [项目编号],[项目名称] from [套票商品] where "
                                      "[套票编号]=:tpbh order by rowid"));
     items.bindText(QStringLiteral("tpbh"), packageCode);
@@ -105,7 +113,7 @@ void BookPackageContents(const QString& bill, const QString& wristband, const QS
         line.bill = bill;
         line.wristband = wristband;
         line.code = items.field(0).asString();
-        line.item = items.field(1).asString();
+        line.item = items.field(1).asString() + nameSuffix;
         line.price = 0;
         line.quantity = quantity;
         line.amount = 0;

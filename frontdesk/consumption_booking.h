@@ -7,6 +7,10 @@
 
 inline const QString kPackageCategory = QStringLiteral("套票");
 inline const QString kCompSuffix = QStringLiteral("(赠)");
+inline const QString kRefundSuffix = QStringLiteral("(退)");
+
+// [帐单号] of the wristband's first open-bill row; empty when none.
+QString BillOfWristband(const QString& wristband);
 
 // [项目类别] and [计费方式] of the goods item (empty when not found), and
 // whether its category needs a technician ([是否需要服务生提供服务] "需要").
@@ -39,9 +43,10 @@ QString LineHolder(const QString& itemName);
 void CompWristbandTickets(const QString& bill, const QString& wristband);
 
 // One zero-price line per item of the package, in the order stored, with
-// the package's quantity.
+// the package's quantity and [服务生] "*"; a refund passes its negative
+// quantity and the suffix "(退)" for the item names.
 void BookPackageContents(const QString& bill, const QString& wristband, const QString& packageCode,
-                         double quantity);
+                         double quantity, const QString& nameSuffix = {});
 
 // The room taken by a wristband: "占用", wristband + ";", 1 guest. The room
 // board's item shows it occupied after the commit; the counters are left to

@@ -7,6 +7,9 @@
 #include "frontdesk/consumption_window.h"
 #include "frontdesk/guest_registration.h"
 #include "frontdesk/guest_registration_openers.h"
+#include "frontdesk/line_move.h"
+#include "frontdesk/line_move_note.h"
+#include "frontdesk/line_refund.h"
 #include "frontdesk/member_lookup.h"
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
@@ -38,6 +41,9 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       YdglForm(std::make_unique<TydglForm>()),
       XzjsForm(std::make_unique<TxzjsForm>()),
       XfdjreportForm(std::make_unique<TxfdjreportForm>()),
+      GktcForm(std::make_unique<TgktcForm>()),
+      XfzdreportForm(std::make_unique<TxfzdreportForm>()),
+      XfzdForm(std::make_unique<TxfzdForm>()),
       ZjxfForm(std::make_unique<TzjxfForm>()),
       DoubleClick(console),
       console_(console) {
@@ -48,6 +54,9 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     ZjxfForm->XzjsForm = XzjsForm.get();
     ZjxfForm->XzydbkForm = XzydbkForm.get();
     ZjxfForm->XfdjreportForm = XfdjreportForm.get();
+    ZjxfForm->GktcForm = GktcForm.get();
+    ZjxfForm->XfzdForm = XfzdForm.get();
+    XfzdForm->XfzdreportForm = XfzdreportForm.get();
 
     TlbdjForm* registration = LbdjForm.get();
     TxzydbkForm* pick = XzydbkForm.get();

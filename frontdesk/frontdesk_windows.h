@@ -5,10 +5,13 @@
 #include "frontdesk/board_double_click.h"
 
 class TmainForm;
+class TgktcForm;
 class TkdxxreportForm;
 class TlbdjForm;
 class TsjcxForm;
 class TxfdjreportForm;
+class TxfzdForm;
+class TxfzdreportForm;
 class TxzjsForm;
 class TxzydbkForm;
 class TydbjreportForm;
@@ -39,6 +42,9 @@ class FrontdeskWindows {
     std::unique_ptr<TydglForm> YdglForm;
     std::unique_ptr<TxzjsForm> XzjsForm;
     std::unique_ptr<TxfdjreportForm> XfdjreportForm;
+    std::unique_ptr<TgktcForm> GktcForm;
+    std::unique_ptr<TxfzdreportForm> XfzdreportForm;
+    std::unique_ptr<TxfzdForm> XfzdForm;
     std::unique_ptr<TzjxfForm> ZjxfForm;
 
     BoardDoubleClick DoubleClick;
