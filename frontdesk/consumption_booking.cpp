@@ -24,6 +24,33 @@ QString BillOfWristband(const QString& wristband) {
     return q.eof() ? QString() : q.field(0).asString();
 }
 
+namespace {
+
+QStringList UnitNumbers(Query& q) {
+    QStringList numbers;
+    for (q.open(); !q.eof(); q.next()) numbers << q.field(0).asString();
+    return numbers;
+}
+
+}  // namespace
+
+QStringList OccupiedUnitsOfKind(const QString& kind) {
+    Query q(Db(), QStringLiteral("select [编号] from [手牌房间] where [状态]=:zt and [类型]=:lx "
+                                 "order by [编号]"));
+    q.bindText(QStringLiteral("zt"), kUnitOccupied);
+    q.bindText(QStringLiteral("lx"), kind);
+    return UnitNumbers(q);
+}
+
+QStringList OccupiedUnitsOfType(const QString& name, const QString& nature) {
+    Query q(Db(), QStringLiteral("select [编号] from [手牌房间] where [状态]=:zt and [名称]=:mc "
+                                 "and [性质]=:xz order by [编号]"));
+    q.bindText(QStringLiteral("zt"), kUnitOccupied);
+    q.bindText(QStringLiteral("mc"), name);
+    q.bindText(QStringLiteral("xz"), nature);
+    return UnitNumbers(q);
+}
+
 ItemFacts ReadItemFacts(const QString& code) {
     ItemFacts facts;
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The writes and reads of booking an item on a wristband, as the
 // consumption window and the technician choice share them. The callers run
@@ -11,6 +12,11 @@ inline const QString kRefundSuffix = QStringLiteral("(退)");
 
 // [帐单号] of the wristband's first open-bill row; empty when none.
 QString BillOfWristband(const QString& wristband);
+
+// The numbers of the occupied units, in order of [编号]: of a kind ([类型]
+// "手牌类" or "区域类"), or of one unit type ([名称] and [性质]).
+QStringList OccupiedUnitsOfKind(const QString& kind);
+QStringList OccupiedUnitsOfType(const QString& name, const QString& nature);
 
 // [项目类别] and [计费方式] of the goods item (empty when not found), and
 // whether its category needs a technician ([是否需要服务生提供服务] "需要").

@@ -3,6 +3,8 @@
 #include "core/board.h"
 #include "core/console_window.h"
 #include "frontdesk/checkin_slip.h"
+#include "frontdesk/consumption_detail.h"
+#include "frontdesk/consumption_detail_report.h"
 #include "frontdesk/consumption_slip.h"
 #include "frontdesk/consumption_window.h"
 #include "frontdesk/guest_registration.h"
@@ -27,7 +29,8 @@ const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
         QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
         QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),         QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("N40Click"),         QStringLiteral("N29Click"),
+        QStringLiteral("N38Click"),         QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -45,6 +48,8 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       XfzdreportForm(std::make_unique<TxfzdreportForm>()),
       XfzdForm(std::make_unique<TxfzdForm>()),
       ZjxfForm(std::make_unique<TzjxfForm>()),
+      XfmxreportForm(std::make_unique<TxfmxreportForm>()),
+      XfmxForm(std::make_unique<TxfmxForm>()),
       DoubleClick(console),
       console_(console) {
     LbdjForm->YzhyForm = YzhyForm.get();
@@ -57,6 +62,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     ZjxfForm->GktcForm = GktcForm.get();
     ZjxfForm->XfzdForm = XfzdForm.get();
     XfzdForm->XfzdreportForm = XfzdreportForm.get();
+    XfmxForm->XfmxreportForm = XfmxreportForm.get();
 
     TlbdjForm* registration = LbdjForm.get();
     TxzydbkForm* pick = XzydbkForm.get();
@@ -86,6 +92,13 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     DoubleClick.AddRow(
         kWristbandBoard, kUnitOccupied, QString(),
         [consumption](const BoardUnit& unit) { OpenConsumptionWindow(consumption, unit.number); });
+    TxfmxForm* detail = XfmxForm.get();
+    console.SetCommandTarget(QStringLiteral("N29Click"), [detail, &console] {
+        OpenConsumptionDetail(detail, console.SelectedUnitNumber());
+    });
+    console.SetCommandTarget(QStringLiteral("N38Click"), [detail, &console] {
+        OpenRoomGuests(detail, console.SelectedUnitNumber());
+    });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }

@@ -12,6 +12,8 @@ class TsjcxForm;
 class TxfdjreportForm;
 class TxfzdForm;
 class TxfzdreportForm;
+class TxfmxForm;
+class TxfmxreportForm;
 class TxzjsForm;
 class TxzydbkForm;
 class TydbjreportForm;
@@ -46,6 +48,8 @@ class FrontdeskWindows {
     std::unique_ptr<TxfzdreportForm> XfzdreportForm;
     std::unique_ptr<TxfzdForm> XfzdForm;
     std::unique_ptr<TzjxfForm> ZjxfForm;
+    std::unique_ptr<TxfmxreportForm> XfmxreportForm;
+    std::unique_ptr<TxfmxForm> XfmxForm;
 
     BoardDoubleClick DoubleClick;
 

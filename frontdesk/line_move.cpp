@@ -14,16 +14,6 @@ namespace {
 
 Connection& Db() { return vexmorDMForm->mainADOC; }
 
-QStringList OccupiedWristbands() {
-    Query q(Db(), QStringLiteral("select [编号] from [手牌房间] where [状态]=:zt and [类型]=:lx "
-                                 "order by [编号]"));
-    q.bindText(QStringLiteral("zt"), kUnitOccupied);
-    q.bindText(QStringLiteral("lx"), kWristbandTypeKind);
-    QStringList numbers;
-    for (q.open(); !q.eof(); q.next()) numbers << q.field(0).asString();
-    return numbers;
-}
-
 }  // namespace
 
 TxfzdForm::TxfzdForm(QWidget* parent) : QDialog(parent), ui(new Ui::TxfzdForm) {
@@ -40,7 +30,7 @@ void TxfzdForm::Prepare(const QString& wristband, const QString& item, double am
     ui->Label6->setText(item);
     ui->Label7->setText(QString::number(amount, 'f', 2));
     ui->ComboBox1->clear();
-    ui->ComboBox1->addItems(OccupiedWristbands());
+    ui->ComboBox1->addItems(OccupiedUnitsOfKind(kWristbandTypeKind));
     ui->ComboBox1->setCurrentIndex(-1);
 }
 
