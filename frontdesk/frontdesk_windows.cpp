@@ -13,6 +13,7 @@
 #include "frontdesk/line_move_note.h"
 #include "frontdesk/line_refund.h"
 #include "frontdesk/member_lookup.h"
+#include "frontdesk/registration_change.h"
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
 #include "frontdesk/reservation_pick.h"
@@ -27,10 +28,11 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
-        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),         QStringLiteral("N29Click"),
-        QStringLiteral("N38Click"),         QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),           QStringLiteral("N29Click"),
+        QStringLiteral("N38Click"),           QStringLiteral("N18Click"),
+        QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -50,6 +52,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       ZjxfForm(std::make_unique<TzjxfForm>()),
       XfmxreportForm(std::make_unique<TxfmxreportForm>()),
       XfmxForm(std::make_unique<TxfmxForm>()),
+      XgdjForm(std::make_unique<TxgdjForm>()),
       DoubleClick(console),
       console_(console) {
     LbdjForm->YzhyForm = YzhyForm.get();
@@ -98,6 +101,10 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     });
     console.SetCommandTarget(QStringLiteral("N38Click"), [detail, &console] {
         OpenRoomGuests(detail, console.SelectedUnitNumber());
+    });
+    TxgdjForm* registrationChange = XgdjForm.get();
+    console.SetCommandTarget(QStringLiteral("N18Click"), [registrationChange, &console] {
+        OpenRegistrationChange(registrationChange, console.SelectedUnitNumber());
     });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });

@@ -13,6 +13,7 @@ class TxfdjreportForm;
 class TxfzdForm;
 class TxfzdreportForm;
 class TxfmxForm;
+class TxgdjForm;
 class TxfmxreportForm;
 class TxzjsForm;
 class TxzydbkForm;
@@ -50,6 +51,7 @@ class FrontdeskWindows {
     std::unique_ptr<TzjxfForm> ZjxfForm;
     std::unique_ptr<TxfmxreportForm> XfmxreportForm;
     std::unique_ptr<TxfmxForm> XfmxForm;
+    std::unique_ptr<TxgdjForm> XgdjForm;
 
     BoardDoubleClick DoubleClick;
 
