@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/console_window.h"
+#include "frontdesk/bill_merge.h"
 #include "frontdesk/checkin_slip.h"
 #include "frontdesk/consumption_detail.h"
 #include "frontdesk/consumption_detail_report.h"
@@ -28,11 +29,11 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
-        QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),           QStringLiteral("N29Click"),
-        QStringLiteral("N38Click"),           QStringLiteral("N18Click"),
-        QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),         QStringLiteral("N29Click"),
+        QStringLiteral("N38Click"),         QStringLiteral("N18Click"),
+        QStringLiteral("N22Click"),         QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -53,6 +54,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       XfmxreportForm(std::make_unique<TxfmxreportForm>()),
       XfmxForm(std::make_unique<TxfmxForm>()),
       XgdjForm(std::make_unique<TxgdjForm>()),
+      BtjsForm(std::make_unique<TbtjsForm>()),
       DoubleClick(console),
       console_(console) {
     LbdjForm->YzhyForm = YzhyForm.get();
@@ -106,6 +108,8 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     console.SetCommandTarget(QStringLiteral("N18Click"), [registrationChange, &console] {
         OpenRegistrationChange(registrationChange, console.SelectedUnitNumber());
     });
+    TbtjsForm* merge = BtjsForm.get();
+    console.SetCommandTarget(QStringLiteral("N22Click"), [merge] { OpenBillMerge(merge); });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }

@@ -5,6 +5,7 @@
 #include "frontdesk/board_double_click.h"
 
 class TmainForm;
+class TbtjsForm;
 class TgktcForm;
 class TkdxxreportForm;
 class TlbdjForm;
@@ -52,6 +53,7 @@ class FrontdeskWindows {
     std::unique_ptr<TxfmxreportForm> XfmxreportForm;
     std::unique_ptr<TxfmxForm> XfmxForm;
     std::unique_ptr<TxgdjForm> XgdjForm;
+    std::unique_ptr<TbtjsForm> BtjsForm;
 
     BoardDoubleClick DoubleClick;
 
