@@ -34,12 +34,16 @@ QStringList UnitNumbers(Query& q) {
 
 }  // namespace
 
-QStringList OccupiedUnitsOfKind(const QString& kind) {
+QStringList UnitsOfKindInState(const QString& kind, const QString& state) {
     Query q(Db(), QStringLiteral("select [编号] from [手牌房间] where [状态]=:zt and [类型]=:lx "
                                  "order by [编号]"));
-    q.bindText(QStringLiteral("zt"), kUnitOccupied);
+    q.bindText(QStringLiteral("zt"), state);
     q.bindText(QStringLiteral("lx"), kind);
     return UnitNumbers(q);
+}
+
+QStringList OccupiedUnitsOfKind(const QString& kind) {
+    return UnitsOfKindInState(kind, kUnitOccupied);
 }
 
 QStringList OccupiedUnitsOfType(const QString& name, const QString& nature) {

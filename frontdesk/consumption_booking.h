@@ -16,6 +16,8 @@ QString BillOfWristband(const QString& wristband);
 // The numbers of the occupied units, in order of [编号]: of a kind ([类型]
 // "手牌类" or "区域类"), or of one unit type ([名称] and [性质]).
 QStringList OccupiedUnitsOfKind(const QString& kind);
+// The same for any state ("可供": the units free to take).
+QStringList UnitsOfKindInState(const QString& kind, const QString& state);
 QStringList OccupiedUnitsOfType(const QString& name, const QString& nature);
 
 // [项目类别] and [计费方式] of the goods item (empty when not found), and

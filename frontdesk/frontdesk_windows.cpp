@@ -20,6 +20,7 @@
 #include "frontdesk/reservation_pick.h"
 #include "frontdesk/technician_choice.h"
 #include "frontdesk/time_range_dialog.h"
+#include "frontdesk/unit_swap.h"
 
 namespace {
 
@@ -29,11 +30,12 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
-        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),         QStringLiteral("N29Click"),
-        QStringLiteral("N38Click"),         QStringLiteral("N18Click"),
-        QStringLiteral("N22Click"),         QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),           QStringLiteral("N29Click"),
+        QStringLiteral("N38Click"),           QStringLiteral("N18Click"),
+        QStringLiteral("N22Click"),           QStringLiteral("N17Click"),
+        QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -55,6 +57,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       XfmxForm(std::make_unique<TxfmxForm>()),
       XgdjForm(std::make_unique<TxgdjForm>()),
       BtjsForm(std::make_unique<TbtjsForm>()),
+      ThspForm(std::make_unique<TthspForm>()),
       DoubleClick(console),
       console_(console) {
     LbdjForm->YzhyForm = YzhyForm.get();
@@ -110,6 +113,10 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     });
     TbtjsForm* merge = BtjsForm.get();
     console.SetCommandTarget(QStringLiteral("N22Click"), [merge] { OpenBillMerge(merge); });
+    TthspForm* swap = ThspForm.get();
+    console.SetCommandTarget(QStringLiteral("N17Click"), [swap, &console] {
+        OpenUnitSwap(swap, console.SelectedUnitNumber());
+    });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }

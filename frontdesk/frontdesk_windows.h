@@ -10,6 +10,7 @@ class TgktcForm;
 class TkdxxreportForm;
 class TlbdjForm;
 class TsjcxForm;
+class TthspForm;
 class TxfdjreportForm;
 class TxfzdForm;
 class TxfzdreportForm;
@@ -54,6 +55,7 @@ class FrontdeskWindows {
     std::unique_ptr<TxfmxForm> XfmxForm;
     std::unique_ptr<TxgdjForm> XgdjForm;
     std::unique_ptr<TbtjsForm> BtjsForm;
+    std::unique_ptr<TthspForm> ThspForm;
 
     BoardDoubleClick DoubleClick;
 
