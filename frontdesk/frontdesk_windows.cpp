@@ -18,6 +18,7 @@
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
 #include "frontdesk/reservation_pick.h"
+#include "frontdesk/room_checkout.h"
 #include "frontdesk/technician_choice.h"
 #include "frontdesk/time_range_dialog.h"
 #include "frontdesk/unit_swap.h"
@@ -30,12 +31,12 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
-        QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),           QStringLiteral("N29Click"),
-        QStringLiteral("N38Click"),           QStringLiteral("N18Click"),
-        QStringLiteral("N22Click"),           QStringLiteral("N17Click"),
-        QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),         QStringLiteral("N29Click"),
+        QStringLiteral("N38Click"),         QStringLiteral("N18Click"),
+        QStringLiteral("N22Click"),         QStringLiteral("N17Click"),
+        QStringLiteral("N36Click"),         QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -117,6 +118,8 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     console.SetCommandTarget(QStringLiteral("N17Click"), [swap, &console] {
         OpenUnitSwap(swap, console.SelectedUnitNumber());
     });
+    console.SetCommandTarget(QStringLiteral("N36Click"),
+                             [&console] { CheckOutRoom(console.SelectedUnitNumber()); });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }
