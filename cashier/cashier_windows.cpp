@@ -6,6 +6,8 @@
 #include "cashier/settlement_preparation.h"
 #include "cashier/settlement_receipt.h"
 #include "cashier/settlement_window.h"
+#include "cashier/voucher_dialog.h"
+#include "cashier/voucher_list.h"
 #include "core/console_window.h"
 
 CashierWindows::CashierWindows(TmainForm& console)
@@ -14,6 +16,8 @@ CashierWindows::CashierWindows(TmainForm& console)
       CsxsForm(std::make_unique<TcsxsForm>()),
       PosjzForm(std::make_unique<TposjzForm>()),
       PosjzreportForm(std::make_unique<TposjzreportForm>()),
+      DjqglForm(std::make_unique<TdjqglForm>()),
+      FfdjqForm(std::make_unique<TffdjqForm>()),
       console_(console) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
@@ -21,6 +25,7 @@ CashierWindows::CashierWindows(TmainForm& console)
     PosjzForm->MainForm = &console_;
     PosjzForm->PosjzreportForm = PosjzreportForm.get();
     PosjzForm->CsxsForm = CsxsForm.get();
+    DjqglForm->FfdjqForm = FfdjqForm.get();
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });
@@ -28,6 +33,7 @@ CashierWindows::CashierWindows(TmainForm& console)
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), true);
     });
     console_.SetCommandTarget(QStringLiteral("N45Click"), [this] { CsxsForm->OpenForSale(); });
+    console_.SetCommandTarget(QStringLiteral("N24Click"), [this] { DjqglForm->OpenRegister(); });
 }
 
 CashierWindows::~CashierWindows() {

@@ -10,11 +10,14 @@ class TcsxsForm;
 class TposjzForm;
 class TposjzreportForm;
 class CardPasswordPrompt;
+class TdjqglForm;
+class TffdjqForm;
 
 // The cashier's windows: the cashier window "收银结账" and its receipt,
 // created once for the run, and the console's settlement commands "宾客结帐"
 // (N27) and "分拆结帐" (N34) of the wristband pop-up; the counter sale
-// "超市销售" (N45) with its payment window and receipt.
+// "超市销售" (N45) with its payment window and receipt; the voucher register
+// "代金券管理" (N24) with its issue dialog.
 class CashierWindows {
   public:
     explicit CashierWindows(TmainForm& console);
@@ -37,6 +40,8 @@ class CashierWindows {
     std::unique_ptr<TcsxsForm> CsxsForm;
     std::unique_ptr<TposjzForm> PosjzForm;
     std::unique_ptr<TposjzreportForm> PosjzreportForm;
+    std::unique_ptr<TdjqglForm> DjqglForm;
+    std::unique_ptr<TffdjqForm> FfdjqForm;
 
   private:
     TmainForm& console_;
