@@ -8,6 +8,7 @@
 #include "core/startup.h"
 #include "frontdesk/frontdesk_windows.h"
 #include "members/members_windows.h"
+#include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
 
 ClubApplicationWindows::ClubApplicationWindows() = default;
@@ -42,5 +43,6 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
     Sets.Create<CashierWindows>(*MainForm);
+    Sets.Create<ReportsWindows>(*MainForm);
     return LoginForm.get();
 }

@@ -28,6 +28,7 @@
 #include "db/installation.h"
 #include "platform/data/query.h"
 #include "platform/data/query_table_model.h"
+#include "platform/data/reopen_after_write.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
@@ -281,11 +282,14 @@ void TmainForm::ReadSmsAndVoiceSettings() {
 }
 
 void TmainForm::EmptyInstantReminders() {
-    Query& reminders = vexmorDMForm->ADODS_jstx;
-    reminders.close();
-    Query& change = ChangeQuery(QStringLiteral("delete from [即时提醒]"));
-    change.exec();
-    reminders.open();
+    ReopenAfterWrite reminders{&vexmorDMForm->ADODS_jstx};
+    // An empty list needs no write: the console's creation then waits for no
+    // other program that is writing to the database.
+    if (OpenFindsRow(ChangeQuery(QStringLiteral("select 1 from [即时提醒]")))) {
+        Query& change = ChangeQuery(QStringLiteral("delete from [即时提醒]"));
+        change.exec();
+    }
+    reminders.reopen();
 }
 
 QString TmainForm::StatusPanelText(int panel) const {

@@ -29,6 +29,10 @@ double SnapToCentNoise(double x) {
 
 }  // namespace
 
+double RoundQuotientToCents(double amount, double divisor) {
+    return RoundToCents(amount / divisor);
+}
+
 double RoundToCents(double x) {
     if (!std::isfinite(x)) return x;
     return RoundHalfEven(x * 100.0) / 100.0;
@@ -86,28 +90,3 @@ QString FormatMoney(double x) {
 }
 
 QString FormatMoneyWithSign(double x) { return QStringLiteral("￥") + FormatMoney(x); }
-
-double ParseMoney(const QString& text, bool* ok) {
-    if (ok) *ok = false;
-    const QString t = text.trimmed();
-    int i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
-    int digits = 0;
-    int points = 0;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            ++digits;
-        } else if (c == QLatin1Char('.') && points == 0) {
-            ++points;
-        } else {
-            return 0.0;
-        }
-    }
-    if (digits == 0) return 0.0;
-    bool converted = false;
-    const double value = t.toDouble(&converted);
-    if (!converted) return 0.0;
-    if (ok) *ok = true;
-    return value;
-}

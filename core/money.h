@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/ui/numeric_text.h"
+
 // Money is held in doubles and rounded only where the system says so.
 
 // x * 100 rounded to the nearest whole number, ties to the even one, / 100.
@@ -10,6 +12,10 @@
 // gives 2.68, while 1.005 * 100 is 100.49999... and gives 1.00. Not-finite
 // values come back unchanged.
 double RoundToCents(double x);
+
+// A quotient rounded to cents: RoundToCents(amount / divisor). The divisor
+// must not be 0 (callers decide what a zero divisor means).
+double RoundQuotientToCents(double amount, double divisor);
 
 // The amount due at checkout, by the two checkout settings:
 //  - truncate ([结帐取整]): cut to whole units, the fraction dropped towards zero;
@@ -45,8 +51,4 @@ QString FormatMoney(double x);
 // "￥" + FormatMoney(x).
 QString FormatMoneyWithSign(double x);
 
-// Reads money text: blanks trimmed, an optional "-" or "+", digits with at
-// most one ".", at least one digit ("12", "12.5", ".5", "12." are numbers;
-// "", ".", "-", "1,000", "1e3", "￥5" are not). *ok tells which; not a
-// number gives 0.
-double ParseMoney(const QString& text, bool* ok = nullptr);
+// ParseMoney (reading money text) is with the edits: platform/ui/numeric_text.h.

@@ -4,6 +4,7 @@
 #include "core/system_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/ui/error_report.h"
 
 RoomGoodsTerms ReadRoomGoodsTerms(const UnitTypeKey& type) {
     Query& change = ChangeQuery(
@@ -30,7 +31,8 @@ QStringList NumbersUsedAsGoodsCodes(const QStringList& numbers) {
 }
 
 QString RoomNumberIsGoodsCodeText(const QString& number) {
-    return QStringLiteral("编号“%1”已是商品项目的编码，不能作为包间编号！").arg(number);
+    return QStringLiteral("编号“%1”已是商品项目的编码，不能作为包间编号！")
+        .arg(EchoedInput(number));
 }
 
 void InsertRoomGoodsItem(const QString& number, const QString& typeName,

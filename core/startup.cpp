@@ -13,8 +13,9 @@
 #include "core/splash_window.h"
 #include "db/data_module.h"
 #include "db/installation.h"
+#include "db/installation_database.h"
 #include "platform/data/database_error.h"
-#include "platform/data/sqlite.h"
+#include "platform/ui/error_report.h"
 #include "platform/ui/prompt.h"
 
 QString ExecutablePathBeforeApplication(const char* argv0) {
@@ -22,59 +23,6 @@ QString ExecutablePathBeforeApplication(const char* argv0) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error && !self.empty()) return QString::fromStdString(self.string());
     return QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "")).absoluteFilePath();
-}
-
-namespace {
-
-// The first bytes of an SQLite file that is not encrypted.
-constexpr char kPlainSqliteHeader[] = "SQLite format 3";  // and its terminating zero
-// SQLite pages are a power of two from 512 bytes, so every whole database file
-// is a multiple of 512 bytes long.
-constexpr qint64 kSmallestPage = 512;
-
-// Opens the file with the password and reads its first page, as the
-// connection does; SQLite's result code tells the causes apart.
-DatabaseFileProblem ProbeWithPassword(const QString& path, const QString& password) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        return DatabaseFileProblem::Unreadable;
-    }
-    const QByteArray key = password.toUtf8();
-    int rc = sqlite3_key(db, key.constData(), int(key.size()));
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(db);
-    switch (rc) {
-        case SQLITE_NOTADB:
-            return DatabaseFileProblem::WrongPassword;
-        case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-            return DatabaseFileProblem::Damaged;
-        default:
-            // The password fits (or the file cannot be read at all): what
-            // failed is reading or writing the file or its folder.
-            return DatabaseFileProblem::Unreadable;
-    }
-}
-
-}  // namespace
-
-DatabaseFileProblem DiagnoseDatabaseFile(const QString& path, const QString& password) {
-    const QFileInfo info(path);
-    if (!info.exists()) return DatabaseFileProblem::Missing;
-    if (!info.isFile() || info.size() == 0) return DatabaseFileProblem::Damaged;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return DatabaseFileProblem::Unreadable;
-    const QByteArray head = file.read(sizeof kPlainSqliteHeader);
-    file.close();
-    if (head == QByteArray(kPlainSqliteHeader, sizeof kPlainSqliteHeader)) {
-        return DatabaseFileProblem::Damaged;  // a database, but not an encrypted one of ours
-    }
-    if (info.size() % kSmallestPage != 0) return DatabaseFileProblem::Damaged;
-    return ProbeWithPassword(path, password);
 }
 
 QString DatabaseFileProblemMessage(DatabaseFileProblem problem, const QString& path) {
@@ -90,6 +38,8 @@ QString DatabaseFileProblemMessage(DatabaseFileProblem problem, const QString& p
         case DatabaseFileProblem::Damaged:
             return QStringLiteral("数据库文件已损坏，或者不是本系统的数据库：%1\n程序不能启动。")
                 .arg(shown);
+        case DatabaseFileProblem::Busy:
+            return kDatabaseBusyText + QStringLiteral("\n程序不能启动。");
         case DatabaseFileProblem::WrongPassword:
             break;
     }
@@ -104,23 +54,24 @@ QString OpenDatabaseAtStartup(TvexmorDMForm& dataModule, const QString& programF
     if (!QFileInfo::exists(path)) {
         return DatabaseFileProblemMessage(DatabaseFileProblem::Missing, path);
     }
-    QString password;
+    const QString keyFile = QDir::toNativeSeparators(DatabasePasswordFilePath(programFolder));
+    std::optional<DatabaseFileProblem> problem;
     try {
-        password = ReadDatabasePassword(programFolder);
+        problem = OpenInstallationDatabase(dataModule, programFolder);
     } catch (const InstallationError&) {
+        if (!QFileInfo::exists(DatabasePasswordFilePath(programFolder))) {
+            // Never the built-in default in silence: the installation's own
+            // setting is missing, and the file it would open is named.
+            return QStringLiteral(
+                       "找不到数据库密码设置文件：%1\n不能打开数据库文件：%2\n程序不能启动。")
+                .arg(keyFile, QDir::toNativeSeparators(path));
+        }
         return QStringLiteral("读不到数据库密码设置：%1\n不能打开数据库文件：%2\n程序不能启动。")
-            .arg(QDir::toNativeSeparators(DatabasePasswordFilePath(programFolder)),
-                 QDir::toNativeSeparators(path));
+            .arg(keyFile, QDir::toNativeSeparators(path));
     }
-    try {
-        dataModule.close();
-        dataModule.open(path, password);
-    } catch (const DatabaseError&) {
-        dataModule.close();
-        // The data layer's own text restates the path in English; the
-        // operator gets one message in the system's language instead.
-        return DatabaseFileProblemMessage(DiagnoseDatabaseFile(path, password), path);
-    }
+    // The data layer's own text restates the path in English; the operator
+    // gets one message in the system's language instead.
+    if (problem) return DatabaseFileProblemMessage(*problem, path);
     return {};
 }
 
@@ -138,7 +89,16 @@ bool StartUp(const QString& programFolder, const QString& settingsFile, TsplashF
         return false;
     }
 
-    QWidget* login = createWindows();
+    QWidget* login = nullptr;
+    try {
+        login = createWindows();
+    } catch (const DatabaseError& e) {
+        if (e.fault() != DatabaseFault::Busy) throw;
+        qWarning("The start-up stopped: %s", e.what());
+        if (splash) splash->close();
+        ShowPrompt(kDatabaseBusyText + QStringLiteral("\n程序不能启动。"), PromptKind::Error);
+        return false;
+    }
     ApplyInputMethod(ReadInputMethodName(settingsFile));
     if (login) login->show();
     return true;

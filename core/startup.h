@@ -2,6 +2,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/data/database_file_problem.h"
+
 class QWidget;
 class TsplashForm;
 class TvexmorDMForm;
@@ -18,28 +20,23 @@ inline const QString kApplicationTitle = QStringLiteral("蔚川休闲会所管�
 // link /proc/self/exe; `argv0` made absolute where that cannot be read).
 QString ExecutablePathBeforeApplication(const char* argv0);
 
-// Why a database file cannot be opened, found by looking at the file itself:
-// missing; not readable or writable by this user (or its folder not
-// writable); damaged or no encrypted database at all (empty, cut short, a
-// plain SQLite file, not a file); or encrypted with another password. A file
-// whose first page is damaged cannot be told from one with another password.
-enum class DatabaseFileProblem { Missing, Unreadable, Damaged, WrongPassword };
-DatabaseFileProblem DiagnoseDatabaseFile(const QString& path, const QString& password);
-
 // One message per problem, naming the file and never the password.
 QString DatabaseFileProblemMessage(DatabaseFileProblem problem, const QString& path);
 
 // Opens the data module on <programFolder>/data/club.cld with the
-// installation's database password. Returns the message for the operator
-// when it cannot be opened (the file missing, the password setting unreadable,
-// the password wrong, the file unreadable or damaged), naming the file and
-// never the password; empty when the database is open.
+// installation's database password (OpenInstallationDatabase). Returns the
+// message for the operator when it cannot be opened (the file missing, the
+// password setting missing or unreadable, the password wrong, the file
+// unreadable, damaged or held by another program), naming the file and never
+// the password; empty when the database is open.
 QString OpenDatabaseAtStartup(TvexmorDMForm& dataModule, const QString& programFolder);
 
 // Runs the start-up up to the event loop. `splash` is shown first (it may be
 // null); `createWindows` creates every window once and returns the login
 // window, which is shown at the end. When the database cannot be opened the
 // splash is closed, the message is shown (error kind), no window is created
-// and false is returned: the program ends.
+// and false is returned: the program ends. Creating the windows writes
+// nothing; should it meet a database held by another program all the same,
+// the operator is told so in one message and false is returned.
 bool StartUp(const QString& programFolder, const QString& settingsFile, TsplashForm* splash,
              TvexmorDMForm& dataModule, const std::function<QWidget*()>& createWindows);

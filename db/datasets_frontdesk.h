@@ -33,8 +33,6 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_hbq2, "select * from [合并区2]");
     CLUB_DATASET(ADODS_tmpjzd, "select * from [临时结帐单] order by rowid");
     CLUB_DATASET(ADODS_srtx, "select * from [生日提醒]");
-    CLUB_DATASET(ADODS_fysrhz, "select * from [费用收入汇总] order by rowid");
-    CLUB_DATASET(ADODS_jyqk, "select * from [经营情况] order by rowid");
     CLUB_DATASET(ADODS_tmpxsd, "select * from [临时销售单]");
     CLUB_DATASET(ADODS_tmpydd, "select * from [临时预订单]");
     CLUB_DATASET(ADODS_xzydbk, "select * from [选择预订宾客]");
@@ -77,12 +75,6 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_jzdjexx, "select sum([现金]),sum([储值卡]),sum([代金券]),sum([银行卡]),sum([签单/抹零]),sum([微信]),sum([支付宝]) from [结帐单] where [收款时间]>:sksj");
     CLUB_DATASET(ADOQ_spkcxx, "select [数量] from [商品库存] where [项目编码]=:xmbm and [仓库名称]=:ckmc");
     CLUB_DATASET(ADOQ_gkxfxmxx, "select * from [顾客消费] where [消费项目]=:xfxm order by rowid");
-    CLUB_DATASET(ADOQ_fysrxx, "select * from [费用收入] where [日期]>=:time1 and [日期]<=:time2 order by [日期] DESC");
-    CLUB_DATASET(ADOQ_fysrhzxx, "select * from [费用收入汇总] where [项目名称]=:xmmc");
-    CLUB_DATASET(ADOQ_fysrmx, "select [日期],[金额],[经办人],[操作员],[备注] from [费用收入] where [日期]>=:time1 and [日期]<=:time2 and [项目名称]=:xmmc order by [日期] DESC");
-    CLUB_DATASET(ADOQ_ysyfhz, "select [单号],[日期],[单位名称],[类型],[应付帐款],[已付帐款],[应收帐款],[已收帐款],[备注] from [单据汇总] where [日期]>=:time1 and [日期]<=:time2 order by [日期] DESC");
-    CLUB_DATASET(ADOQ_ysyfmx, "select [货单编号],[项目编码],[项目名称],[单位],[单价],[数量],[金额] from [单据明细] where [货单编号]=:hdbh order by [项目编码]");
-    CLUB_DATASET(ADOQ_jyqkxssr, "select [收款时间] as [日期],[帐单号] as [项目名称],[实收金额] as [金额],[收款人] as [经办人] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间]");
     CLUB_DATASET(ADOQ_hyxf, "select [会员编号],[会员姓名],[帐单号],[结帐状态] as [结算状态],[手牌号],[消费金额],[优惠金额],[实收金额],[储值卡] as [储值卡消费],[计次卡] as [计次卡消费],[收款时间] as [结算时间] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 and [会员编号]<>'*' order by [收款时间]");
     CLUB_DATASET(ADOQ_hyzz, "select * from [会员转帐] where [转帐时间]>=:time1 and [转帐时间]<=:time2 order by [转帐时间]");
     CLUB_DATASET(ADOQ_hycz, "select * from [会员充值] where [充值时间]>=:time1 and [充值时间]<=:time2 order by [充值时间]");

@@ -16,9 +16,9 @@ struct ReportsDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_zdxf, "select * from [顾客消费] order by [手牌号]");
     CLUB_DATASET(ADOQ_ldxf, "select [结帐清单].[帐单号],[结帐清单].[手牌号],[结帐状态],[消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[消费结束时间],[记帐人],[服务生] from [结帐清单],[结帐单] where [结帐清单].[帐单号]=[结帐单].[帐单号] and [消费结束时间]>=:time1 and [消费结束时间]<=:time2 order by [消费结束时间]");
     CLUB_DATASET(ADOQ_jzdcx, "select [帐单号],[手牌号],[会员姓名] as [宾客姓名],[押金] as [已收押金],[消费金额],[实收金额],[优惠金额],[进店时间],[收款时间] as [结算时间],[结帐状态] as [结算状态],[结帐备注] as [备注] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by [帐单号]");
-    CLUB_DATASET(ADOQ_ygtchz, "select [技师编号],[技师姓名],[服务项目],[打折比例],[提成比例],[数量],[消费金额],[提成类别] from [员工提成] where [服务时间]>=:begintime and [服务时间]<=:endtime");
+    CLUB_DATASET(ADOQ_ygtchz, "select [技师编号],[技师姓名],[服务项目],[打折比例],[提成比例],[数量],[消费金额],[提成类别] from [员工提成] where [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
     CLUB_DATASET(ADOQ_ygtchzxx, "select * from [员工提成汇总] where [技师编号]=:jsbh");
-    CLUB_DATASET(ADODS_ygtchz, "select * from [员工提成汇总]");
+    CLUB_DATASET(ADODS_ygtchz, "select * from [员工提成汇总] order by rowid");
     CLUB_DATASET(ADOQ_ygtcmx, "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],[消费金额],[提成类别] from [员工提成] where [技师编号]=:jsbh and [服务时间]>=:begintime and [服务时间]<=:endtime");
     CLUB_DATASET(ADODS_ygtcmx, "select * from [员工提成明细] order by [服务时间]");
     CLUB_DATASET(ADOQ_ryybb, "select [帐单号],[手牌号],[进店时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],[结帐状态],[现金],[储值卡],[微信],[支付宝],[银行卡],[代金券],[计次卡],[收款人],[收款时间] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间]");
@@ -31,6 +31,14 @@ struct ReportsDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_spxfhz, "select * from [商品消费汇总] where [销售数量]<>0 order by [消费项目]");
 
     // Finance.
+    CLUB_DATASET(ADODS_fysrhz, "select * from [费用收入汇总] order by rowid");
+    CLUB_DATASET(ADODS_jyqk, "select * from [经营情况] order by rowid");
+    CLUB_DATASET(ADOQ_fysrxx, "select * from [费用收入] where [日期]>=:time1 and [日期]<=:time2 order by [日期] DESC,rowid DESC");
+    CLUB_DATASET(ADOQ_fysrhzxx, "select * from [费用收入汇总] where [项目名称]=:xmmc");
+    CLUB_DATASET(ADOQ_fysrmx, "select [日期],[金额],[经办人],[操作员],[备注] from [费用收入] where [日期]>=:time1 and [日期]<=:time2 and [项目名称]=:xmmc order by [日期] DESC");
+    CLUB_DATASET(ADOQ_ysyfhz, "select [单号],[日期],[单位名称],[类型],[应付帐款],[已付帐款],[应收帐款],[已收帐款],[备注] from [单据汇总] where [日期]>=:time1 and [日期]<=:time2 order by [日期] DESC,rowid DESC");
+    CLUB_DATASET(ADOQ_ysyfmx, "select [货单编号],[项目编码],[项目名称],[单位],[单价],[数量],[金额] from [单据明细] where [货单编号]=:hdbh order by [项目编码]");
+    CLUB_DATASET(ADOQ_jyqkxssr, "select [收款时间] as [日期],[帐单号] as [项目名称],[实收金额] as [金额],[收款人] as [经办人] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间]");
     CLUB_DATASET(ADODS_fyxm, "select * from [费用项目] order by rowid");
     CLUB_DATASET(ADODS_srxm, "select * from [收入项目] order by rowid");
     CLUB_DATASET(ADODS_fysrsj, "select * from [费用收入]");

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/data/private_files.h"
+
 // The template lives in a static library: referencing its resource
 // initialiser keeps the linker from dropping it. Q_INIT_RESOURCE must be
 // used outside any namespace.
@@ -67,21 +69,6 @@ QByteArray TemplateBytes() {
     return file.readAll();
 }
 
-// Narrows a settings file that others may read to its owner.
-void KeepPrivate(const QString& path) {
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) != 0) return;
-    if ((st.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
-    if (::chmod(native.constData(), S_IRUSR | S_IWUSR) == 0) {
-        qWarning("%s could be read by others; it is now readable by its owner only",
-                 qUtf8Printable(QDir::toNativeSeparators(path)));
-    } else {
-        qWarning("%s can be read by others and its mode cannot be changed (%s); make it 0600",
-                 qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(SystemError()));
-    }
-}
-
 void WriteAll(int fd, const QByteArray& bytes, const QString& path) {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -122,8 +109,11 @@ QString DefaultDatabasePassword() {
 
 QString ReadDatabasePassword(const QString& programFolder) {
     const QString path = DatabasePasswordFilePath(programFolder);
-    if (!QFileInfo::exists(path)) return DefaultDatabasePassword();
-    KeepPrivate(path);
+    if (!QFileInfo::exists(path)) {
+        throw InstallationError(
+            QStringLiteral("the database password setting %1 is missing").arg(path));
+    }
+    NarrowToOwner(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw InstallationError(

@@ -8,8 +8,10 @@
 // code: it lives in the file data/club.key of the program folder, readable by
 // its owner only (mode 0600), as one line "database_password=<value>" (the
 // value runs to the end of the line; lines starting with "#" are comments).
-// A missing file means the installation's default, the value of the shipped
-// template db/installation.conf.in, which is compiled into the program.
+// A new installation starts with the default, the value of the shipped
+// template db/installation.conf.in, which is compiled into the program and
+// written to the file by the command that creates a new database; the
+// program itself never falls back to it.
 
 // A settings file that cannot be read or written, or that holds no usable
 // password. The message names the file and never holds the password.
@@ -35,10 +37,10 @@ QString DatabasePasswordFilePath(const QString& programFolder);
 // The value a new installation starts with (from the shipped template).
 QString DefaultDatabasePassword();
 
-// The installation's database password: the settings file's value, or the
-// default when the file is missing. A file that others may read is narrowed
-// to its owner (with a warning that names the file). Throws InstallationError
-// when the file cannot be read or holds no non-empty password.
+// The installation's database password: the settings file's value. A file
+// that others may read is narrowed to its owner (with a warning that names
+// the file). Throws InstallationError when the file is missing, cannot be
+// read or holds no non-empty password.
 QString ReadDatabasePassword(const QString& programFolder);
 
 // Writes the settings file (mode 0600, replaced as a whole, folders created).

@@ -3,12 +3,15 @@
 #include "core/board.h"
 #include "core/console_window.h"
 #include "frontdesk/checkin_slip.h"
+#include "frontdesk/consumption_slip.h"
+#include "frontdesk/consumption_window.h"
 #include "frontdesk/guest_registration.h"
 #include "frontdesk/guest_registration_openers.h"
 #include "frontdesk/member_lookup.h"
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
 #include "frontdesk/reservation_pick.h"
+#include "frontdesk/technician_choice.h"
 #include "frontdesk/time_range_dialog.h"
 
 namespace {
@@ -18,9 +21,10 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 }  // namespace
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
-    static const QStringList names{QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
-                                   QStringLiteral("ToolButton2Click"),
-                                   QStringLiteral("NewListViewDblClick")};
+    static const QStringList names{
+        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),         QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -32,12 +36,18 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       SjcxForm(std::make_unique<TsjcxForm>()),
       YdbjreportForm(std::make_unique<TydbjreportForm>()),
       YdglForm(std::make_unique<TydglForm>()),
+      XzjsForm(std::make_unique<TxzjsForm>()),
+      XfdjreportForm(std::make_unique<TxfdjreportForm>()),
+      ZjxfForm(std::make_unique<TzjxfForm>()),
       DoubleClick(console),
       console_(console) {
     LbdjForm->YzhyForm = YzhyForm.get();
     LbdjForm->KdxxreportForm = KdxxreportForm.get();
     YdglForm->SjcxForm = SjcxForm.get();
     YdglForm->YdbjreportForm = YdbjreportForm.get();
+    ZjxfForm->XzjsForm = XzjsForm.get();
+    ZjxfForm->XzydbkForm = XzydbkForm.get();
+    ZjxfForm->XfdjreportForm = XfdjreportForm.get();
 
     TlbdjForm* registration = LbdjForm.get();
     TxzydbkForm* pick = XzydbkForm.get();
@@ -55,6 +65,18 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     };
     DoubleClick.AddRow(kWristbandBoard, kUnitFree, kCheckInRight, openRegistration);
     DoubleClick.AddRow(kWristbandBoard, kUnitReserved, kCheckInRight, openRegistration);
+
+    TzjxfForm* consumption = ZjxfForm.get();
+    TxzjsForm* technicians = XzjsForm.get();
+    console.SetCommandTarget(QStringLiteral("ToolButton4Click"), [consumption, &console] {
+        OpenConsumptionWindow(consumption, console.SelectedUnitNumber());
+    });
+    console.SetCommandTarget(QStringLiteral("N40Click"), [technicians, &console] {
+        OpenTechnicianChange(technicians, console.SelectedUnitNumber());
+    });
+    DoubleClick.AddRow(
+        kWristbandBoard, kUnitOccupied, QString(),
+        [consumption](const BoardUnit& unit) { OpenConsumptionWindow(consumption, unit.number); });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }

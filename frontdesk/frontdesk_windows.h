@@ -8,10 +8,13 @@ class TmainForm;
 class TkdxxreportForm;
 class TlbdjForm;
 class TsjcxForm;
+class TxfdjreportForm;
+class TxzjsForm;
 class TxzydbkForm;
 class TydbjreportForm;
 class TydglForm;
 class TyzhyForm;
+class TzjxfForm;
 
 // The front desk's windows: created once with the console, given the
 // windows they open, and the console's targets of the check-in and
@@ -34,6 +37,9 @@ class FrontdeskWindows {
     std::unique_ptr<TsjcxForm> SjcxForm;
     std::unique_ptr<TydbjreportForm> YdbjreportForm;
     std::unique_ptr<TydglForm> YdglForm;
+    std::unique_ptr<TxzjsForm> XzjsForm;
+    std::unique_ptr<TxfdjreportForm> XfdjreportForm;
+    std::unique_ptr<TzjxfForm> ZjxfForm;
 
     BoardDoubleClick DoubleClick;
 

@@ -18,26 +18,13 @@
 #include "frontdesk/arrival_pick.h"
 #include "frontdesk/checkin_slip.h"
 #include "frontdesk/member_lookup.h"
+#include "frontdesk/tree_nodes.h"
 #include "platform/data/query.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/prompt.h"
 #include "ui_guest_registration.h"
 
 namespace {
-
-QIcon NodeIcon(const QWidget* window) {
-    QIcon icon = window->style()->standardIcon(QStyle::SP_DirClosedIcon);
-    icon.addPixmap(window->style()->standardPixmap(QStyle::SP_DirOpenIcon), QIcon::Selected);
-    return icon;
-}
-
-QTreeWidgetItem* NewNode(const QString& text, const QIcon& icon) {
-    auto* node = new QTreeWidgetItem(QStringList{text});
-    node->setIcon(0, icon);
-    node->setData(0, TlbdjForm::kImageRole, 0);
-    node->setData(0, TlbdjForm::kSelectedImageRole, 1);
-    return node;
-}
 
 // The first node of the tree, in tree order, that matches.
 template <class Match>
@@ -104,7 +91,7 @@ bool TlbdjForm::eventFilter(QObject* watched, QEvent* event) {
 void TlbdjForm::BuildTrees() {
     ui->TreeView1->clear();
     ui->TreeView2->clear();
-    const QIcon icon = NodeIcon(this);
+    const QIcon icon = TreeNodeIcon(this);
     Query types(vexmorDMForm->mainADOC,
                 QStringLiteral("select * from [房间类型] where [项目类型]=:xmlx order by rowid"));
     types.bindText(QStringLiteral("xmlx"), kWristbandKind);
@@ -115,14 +102,14 @@ void TlbdjForm::BuildTrees() {
     for (; !types.eof(); types.next()) {
         const QString name = types.field(QStringLiteral("项目名称")).asString();
         const QString nature = types.field(QStringLiteral("项目性质")).asString();
-        QTreeWidgetItem* group = NewNode(UnitTypeEntryText(name, nature), icon);
+        QTreeWidgetItem* group = NewTreeNode(UnitTypeEntryText(name, nature), icon);
         ui->TreeView1->addTopLevelItem(group);
         units.bindText(QStringLiteral("mc"), name);
         units.bindText(QStringLiteral("xz"), nature);
         units.bindText(QStringLiteral("zt"), kUnitFree);
         units.open();
         for (; !units.eof(); units.next())
-            group->addChild(NewNode(units.field(0).asString(), icon));
+            group->addChild(NewTreeNode(units.field(0).asString(), icon));
         units.close();
     }
 }
@@ -149,10 +136,10 @@ void TlbdjForm::PrepareWithWristband(const QString& wristband, const QString& ty
         delete free;
     }
     StagedRootNode = ui->TreeView2->topLevelItem(0);
-    const QIcon icon = NodeIcon(this);
-    QTreeWidgetItem* group = NewNode(UnitTypeEntryText(typeName, nature), icon);
+    const QIcon icon = TreeNodeIcon(this);
+    QTreeWidgetItem* group = NewTreeNode(UnitTypeEntryText(typeName, nature), icon);
     ui->TreeView2->addTopLevelItem(group);
-    group->addChild(NewNode(wristband, icon));
+    group->addChild(NewTreeNode(wristband, icon));
     ui->TreeView2->expandAll();
     ui->Edit1->clear();
     ui->Edit2->setText(wristband);
@@ -171,20 +158,20 @@ void TlbdjForm::StageNode(QTreeWidgetItem* node, bool expandExistingGroup) {
     const QString groupText = node->parent()->text(0);
     delete node;
 
-    const QIcon icon = NodeIcon(this);
+    const QIcon icon = TreeNodeIcon(this);
     QTreeWidgetItem* group = FirstGroup(ui->TreeView2, groupText);
     if (group) {
-        group->addChild(NewNode(wristband, icon));
+        group->addChild(NewTreeNode(wristband, icon));
         if (expandExistingGroup) group->setExpanded(true);
     } else {
-        group = NewNode(groupText, icon);
+        group = NewTreeNode(groupText, icon);
         QTreeWidgetItem* parent = StagedRootNode ? StagedRootNode->parent() : nullptr;
         if (parent) {
             parent->addChild(group);
         } else {
             ui->TreeView2->addTopLevelItem(group);
         }
-        group->addChild(NewNode(wristband, icon));
+        group->addChild(NewTreeNode(wristband, icon));
     }
     ++StagedCount;
     ShowStagedCount();
@@ -234,7 +221,7 @@ void TlbdjForm::SpeedButton2Click() {
         }
     }
     if (QTreeWidgetItem* freeGroup = FirstGroup(ui->TreeView1, groupText)) {
-        freeGroup->addChild(NewNode(wristband, NodeIcon(this)));
+        freeGroup->addChild(NewTreeNode(wristband, TreeNodeIcon(this)));
     }
     --StagedCount;
     if (StagedCount == 0) StagedRootNode = ui->TreeView2->topLevelItem(0);

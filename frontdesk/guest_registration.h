@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "frontdesk/tree_nodes.h"
+
 class QTreeWidget;
 class QTreeWidgetItem;
 class TkdxxreportForm;
@@ -46,8 +48,8 @@ class TlbdjForm : public QDialog {
     QStringList StagedWristbands() const;
 
     // The node images: 0 normal, 1 selected (kept under these roles too).
-    static constexpr int kImageRole = Qt::UserRole + 1;
-    static constexpr int kSelectedImageRole = Qt::UserRole + 2;
+    static constexpr int kImageRole = kTreeImageRole;
+    static constexpr int kSelectedImageRole = kTreeSelectedImageRole;
 
   public slots:
     void Edit1KeyPress(QChar key);  // Enter stages the typed wristband

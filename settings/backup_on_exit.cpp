@@ -6,11 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <exception>
 
 #include "core/settings_file.h"
 #include "db/data_module.h"
 #include "db/installation.h"
+#include "platform/data/database_error.h"
 #include "platform/ui/clock.h"
 
 namespace {
@@ -24,25 +25,10 @@ void CloseQuietly(TvexmorDMForm& dataModule) {
     }
 }
 
-// Writes a consistent copy of the database to `target`; true when it worked.
-// The connection is closed afterwards in every case.
-bool CopyDatabase(TvexmorDMForm& dataModule, const QString& databaseFile, const QString& target) {
-    QFile::remove(target);
-    if (dataModule.mainADOC.isOpen()) {
-        try {
-            dataModule.mainADOC.backupTo(target);
-            CloseQuietly(dataModule);
-            return true;
-        } catch (...) {
-            QFile::remove(target);
-        }
-    }
-    // Closing the last connection folds the write-ahead log into the file, so
-    // a plain copy is consistent once it is closed.
-    CloseQuietly(dataModule);
-    if (QFile::copy(databaseFile, target)) return true;
-    QFile::remove(target);
-    return false;
+// The failure goes to the program's log: the operator is told nothing at exit.
+void LogBackupFailure(const QString& target, const QString& reason) {
+    qWarning("The automatic backup %s was not made (%s); the earlier backup is kept.",
+             qUtf8Printable(QDir::toNativeSeparators(target)), qUtf8Printable(reason));
 }
 
 }  // namespace
@@ -87,21 +73,31 @@ void PruneAutomaticBackups(const QString& folder, const QDate& today,
 
 void BackupOnExit(TvexmorDMForm& dataModule, const QString& databaseFile,
                   const QString& backupFolder, const QDate& today) {
+    const QString target = QDir(backupFolder).filePath(AutomaticBackupFileName(today));
+    if (!dataModule.mainADOC.isOpen()) {
+        // Only a copy read through the open connection is checked; a plain
+        // copy of the file could carry a damaged page over the day's backup.
+        LogBackupFailure(target, QStringLiteral("the database %1 is not open")
+                                     .arg(QDir::toNativeSeparators(databaseFile)));
+        return;
+    }
     if (!QDir().mkpath(backupFolder)) {
+        LogBackupFailure(target, QStringLiteral("the folder cannot be created"));
         CloseQuietly(dataModule);
         return;
     }
-    const QString target = QDir(backupFolder).filePath(AutomaticBackupFileName(today));
-    // Written beside the target under a name that is no backup, then put in
-    // its place at once: a failed copy leaves the day's earlier backup.
-    const QString part = target + QStringLiteral(".part");
-    if (!CopyDatabase(dataModule, databaseFile, part)) return;
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
-        0) {
-        QFile::remove(part);
-        return;
+    bool copied = false;
+    try {
+        // Checked before it replaces the day's earlier file (BackUpOpenDatabase).
+        dataModule.mainADOC.backupTo(target);
+        copied = true;
+    } catch (const DatabaseError& e) {
+        LogBackupFailure(target, e.message());
+    } catch (const std::exception& e) {
+        LogBackupFailure(target, QString::fromUtf8(e.what()));
     }
-    PruneAutomaticBackups(backupFolder, today);
+    CloseQuietly(dataModule);
+    if (copied) PruneAutomaticBackups(backupFolder, today);
 }
 
 void BackupOnExit() {

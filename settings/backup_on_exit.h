@@ -9,7 +9,7 @@ class TvexmorDMForm;
 // The automatic backup made when the program ends: the database copied to
 // "club" + today as "yymmdd" + ".clb" in the automatic backup folder, and the
 // automatic backups there that were created more than 30 days ago deleted.
-// Nothing is reported; a failure is passed over and the program ends.
+// Nothing is shown to the operator; a failure is logged and the program ends.
 
 // The automatic backup folder: key "auto_folder" of section "backup" of the
 // settings file (a relative path is taken from the program folder); by
@@ -31,12 +31,14 @@ using CreationTimeOf = std::function<QDateTime(const QString& path)>;
 void PruneAutomaticBackups(const QString& folder, const QDate& today,
                            const CreationTimeOf& createdAt = FileCreationTimeUtc);
 
-// Closes the data module's connection after taking a consistent copy of the
-// database (SQLite's online backup while it is open, a file copy once it is
-// closed otherwise) into the folder, created when missing; the day's earlier
-// file is replaced. Old backups are pruned only after a copy succeeded. When
-// the folder cannot be created nothing is copied or deleted. The connection is
-// closed when this returns, whatever happened.
+// Closes the data module's connection after taking a checked copy of the
+// open database (Connection::backupTo: SQLite's online backup, read back and
+// quick-checked) into the folder, created when missing; the day's earlier
+// file is replaced only by a copy that passed its check. Old backups are
+// pruned only after a copy succeeded. Whatever fails (the connection not
+// open, the folder, the copy, the check) is written to the log on standard
+// error; nothing is copied by other means and no ".part" is left. The
+// connection is closed when this returns, whatever happened.
 void BackupOnExit(TvexmorDMForm& dataModule, const QString& databaseFile,
                   const QString& backupFolder, const QDate& today);
 

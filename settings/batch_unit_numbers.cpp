@@ -1,7 +1,5 @@
 #include "settings/batch_unit_numbers.h"
 
-#include <stdexcept>
-
 QStringList BatchUnitNumbers(int from, int to, const QString& mark, bool markFirst) {
     QStringList numbers;
     for (qint64 i = from; i <= to; ++i) {
@@ -11,12 +9,4 @@ QStringList BatchUnitNumbers(int from, int to, const QString& mark, bool markFir
     return numbers;
 }
 
-int BatchBoundFromText(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok) {
-        throw std::out_of_range(
-            QStringLiteral("“%1”不是有效的整数").arg(text.trimmed()).toStdString());
-    }
-    return value;
-}
+bool UnitBatchTooLarge(int from, int to) { return qint64(to) - from + 1 > kLargestUnitBatch; }

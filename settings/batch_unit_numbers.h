@@ -8,8 +8,8 @@
 // An empty mark gives the bare numbers; from > to gives none.
 QStringList BatchUnitNumbers(int from, int to, const QString& mark, bool markFirst);
 
-// The from- or to-number of a batch as typed (digits only). A text that is no
-// whole number or too large for an integer throws std::out_of_range, which
-// stops the handler before anything is written and reaches the default error
-// report.
-int BatchBoundFromText(const QString& text);
+// The most numbers one batch adds: a larger range is refused with
+// kUnitBatchTooLargeText before anything is built in memory.
+inline constexpr qint64 kLargestUnitBatch = 10000;
+inline const QString kUnitBatchTooLargeText = QStringLiteral("一次最多批量添加10000个编号！");
+bool UnitBatchTooLarge(int from, int to);

@@ -6,7 +6,9 @@
 #include "core/money.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/data/reopen_after_write.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "ui_billing_type_dialog.h"
@@ -106,40 +108,39 @@ void TjflxForm::BitBtn1Click() {
         ui->Edit5->setFocus();
         return;
     }
-    Query& change = vexmorDMForm->ADOQ_change;
     if (AddMode) {
-        change.close();
-        change.setSql(QStringLiteral("select count(*) from [钟点计费] where [包厢计费类型]=:lx"));
-        change.bindText(QStringLiteral("lx"), name);
-        change.open();
-        const bool exists = change.field(0).asInt() > 0;
-        change.close();
-        if (exists) {
+        Query& same = ChangeQuery(
+            QStringLiteral("select [包厢计费类型] from [钟点计费] where [包厢计费类型]=:lx"));
+        same.bindText(QStringLiteral("lx"), name);
+        if (OpenFindsRow(same)) {
             ShowPrompt(QStringLiteral("该计费类型名称已存在！"), PromptKind::Error);
             ui->Edit3->setFocus();
             return;
         }
     }
 
-    Query& list = vexmorDMForm->ADODS_zdjf;
-    list.close();
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::MayBeNegative},
+                          {ui->CurrencyEdit2, AmountSign::MayBeNegative},
+                          {ui->CurrencyEdit3, AmountSign::NotNegative},
+                          {ui->CurrencyEdit4, AmountSign::MayBeNegative}})) {
+        return;
+    }
+    ReopenAfterWrite list{&vexmorDMForm->ADODS_zdjf};
     const StoredBillingTiers tiers =
         SortBillingTiers({Minutes(ui->Edit1), ui->CurrencyEdit1->value()},
                          {Minutes(ui->Edit2), ui->CurrencyEdit2->value()});
-    change.close();
-    if (AddMode) {
-        change.setSql(QStringLiteral(
-            "insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)],"
-            "[计费时间片(分钟)],[进店后多久开始计费(分钟)],[最高消费],[不足计费单位的计费方法],"
-            "[费用1],[开单时间2],[费用2]) values "
-            "(:lx,:dw,:jg,:sjp,:kssj,:zgxf,:ff,:fy1,:sj2,:fy2)"));
-    } else {
-        change.setSql(QStringLiteral(
-            "update [钟点计费] set [计费单位(分钟)]=:dw,[单位价格(元)]=:jg,"
-            "[计费时间片(分钟)]=:sjp,[进店后多久开始计费(分钟)]=:kssj,[最高消费]=:zgxf,"
-            "[不足计费单位的计费方法]=:ff,[费用1]=:fy1,[开单时间2]=:sj2,[费用2]=:fy2 "
-            "where [包厢计费类型]=:lx"));
-    }
+    Query& change = ChangeQuery(
+        AddMode ? QStringLiteral(
+                      "insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)],"
+                      "[计费时间片(分钟)],[进店后多久开始计费(分钟)],[最高消费],["
+                      "不足计费单位的计费方法],"
+                      "[费用1],[开单时间2],[费用2]) values "
+                      "(:lx,:dw,:jg,:sjp,:kssj,:zgxf,:ff,:fy1,:sj2,:fy2)")
+                : QStringLiteral(
+                      "update [钟点计费] set [计费单位(分钟)]=:dw,[单位价格(元)]=:jg,"
+                      "[计费时间片(分钟)]=:sjp,[进店后多久开始计费(分钟)]=:kssj,[最高消费]=:zgxf,"
+                      "[不足计费单位的计费方法]=:ff,[费用1]=:fy1,[开单时间2]=:sj2,[费用2]=:fy2 "
+                      "where [包厢计费类型]=:lx"));
     change.bindText(QStringLiteral("lx"), name);
     change.bindInt(QStringLiteral("dw"), unit);
     change.bindDouble(QStringLiteral("jg"), ui->CurrencyEdit3->value());
@@ -154,7 +155,7 @@ void TjflxForm::BitBtn1Click() {
     change.exec();
     change.close();
 
-    list.open();
+    list.reopen();
     accept();
 }
 

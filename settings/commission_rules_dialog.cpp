@@ -7,13 +7,13 @@
 #include "db/data_module.h"
 #include "db/pick_list_fill.h"
 #include "platform/data/connection.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/edit_rules.h"
-#include "settings/numeric_text.h"
 #include "ui_commission_rules_dialog.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "settings/goods_picker.h"
@@ -95,6 +96,7 @@ void TjckszForm::Edit1Change() { ShowGoodsMatching(ui->DBGrid1, ui->Edit1->text(
 void TjckszForm::BitBtn2Click() {
     const QString code = ui->Edit2->text().trimmed();
     const QString name = ui->Edit3->text().trimmed();
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::MayBeNegative}})) return;
     const double amount = ui->CurrencyEdit1->value();
     Query& staged = vexmorDMForm->ADODS_tmpjckxx;
     if (code.isEmpty()) {

@@ -6,14 +6,16 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
+#include "platform/data/reopen_after_write.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/list_filters.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "settings/edit_rules.h"
 #include "settings/goods_picker.h"
-#include "settings/numeric_text.h"
 #include "ui_discount_scheme_dialog.h"
 
 namespace {
@@ -120,7 +122,8 @@ void TyhfaForm::BitBtn2Click() {
     }
 
     Query& schemes = vexmorDMForm->ADODS_yhfa;
-    schemes.close();
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::MayBeNegative}})) return;
+    ReopenAfterWrite list{&schemes};
     vexmorDMForm->ADOQ_yhmx.close();
     {
         // The scheme and its items are written together: a failure on the way
@@ -148,7 +151,7 @@ void TyhfaForm::BitBtn2Click() {
         change.close();
         guard.commit();
     }
-    schemes.open();
+    list.reopen();
     ReopenSchemeItems();
     accept();
 }

@@ -1,5 +1,6 @@
 #include "settings/goods_category_dialog.h"
 
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
@@ -47,29 +48,23 @@ void TsplbForm::BitBtn1Click() {
         ui->Edit1->setFocus();
         return;
     }
-    Query& change = vexmorDMForm->ADOQ_change;
     if (AddMode) {
-        change.close();
-        change.setSql(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:lb"));
-        change.bindText(QStringLiteral("lb"), name);
-        change.open();
-        const bool exists = change.field(0).asInt() > 0;
-        change.close();
-        if (exists) {
+        Query& same =
+            ChangeQuery(QStringLiteral("select [商品类别] from [商品类别] where [商品类别]=:lb"));
+        same.bindText(QStringLiteral("lb"), name);
+        if (OpenFindsRow(same)) {
             ShowPrompt(QStringLiteral("该商品类别名称已存在！"), PromptKind::Error);
             ui->Edit1->setFocus();
             return;
         }
     }
     const QString need = ui->RadioButton1->isChecked() ? kNeeded : kNotNeeded;
-    change.close();
-    if (AddMode) {
-        change.setSql(QStringLiteral(
-            "insert into [商品类别] ([商品类别],[是否需要服务生提供服务]) values (:lb,:fw)"));
-    } else {
-        change.setSql(QStringLiteral(
-            "update [商品类别] set [是否需要服务生提供服务]=:fw where [商品类别]=:lb"));
-    }
+    Query& change = ChangeQuery(
+        AddMode
+            ? QStringLiteral(
+                  "insert into [商品类别] ([商品类别],[是否需要服务生提供服务]) values (:lb,:fw)")
+            : QStringLiteral(
+                  "update [商品类别] set [是否需要服务生提供服务]=:fw where [商品类别]=:lb"));
     change.bindText(QStringLiteral("lb"), name);
     change.bindText(QStringLiteral("fw"), need);
     change.exec();

@@ -1,13 +1,15 @@
 #include "settings/goods_item_dialog.h"
 
 #include "core/goods_code_exists.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/pick_list_fill.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
-#include "settings/edit_rules.h"
-#include "settings/numeric_text.h"
 #include "ui_goods_item_dialog.h"
 
 namespace {
@@ -111,7 +113,6 @@ void TspszForm::BitBtn1Click() {
         ui->ComboBox2->setFocus();
         return;
     }
-    Query& change = vexmorDMForm->ADOQ_change;
     if (AddMode && GoodsCodeExists(code)) {
         ShowPrompt(QStringLiteral("该项目编码已存在！"), PromptKind::Error);
         ui->Edit1->setFocus();
@@ -125,24 +126,31 @@ void TspszForm::BitBtn1Click() {
         ui->Edit4->setFocus();
         return;
     }
-    const qint64 points = ui->Edit5->text().toLongLong();
+    const std::optional<int> points = WholeNumberInEdit(ui->Edit5);
+    if (!points) {
+        ShowPrompt(kNotANumberText, PromptKind::Warning);
+        ui->Edit5->setFocus();
+        return;
+    }
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::NotNegative},
+                          {ui->CurrencyEdit2, AmountSign::NotNegative}})) {
+        return;
+    }
     const QString billing =
         ui->ComboBox1->currentIndex() < 0 ? QString() : ui->ComboBox1->currentText();
 
-    change.close();
-    if (AddMode) {
-        change.setSql(QStringLiteral(
-            "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],"
-            "[计费方式],[预设单价],[当前库存],[进货标记],[允许兑换],[兑换积分],[销售总数],"
-            "[报警库存],[免门票],[不打折],[不最低消费]) values (:xmbm,:xmlb,:xmmc,:dw,:dwcb,"
-            ":jffs,:ysdj,0,:jhbj,:yxdh,:dhjf,0,:bjkc,:mmp,:bdz,:bzdxf)"));
-    } else {
-        change.setSql(QStringLiteral(
-            "update [商品信息] set [项目类别]=:xmlb,[项目名称]=:xmmc,[单位]=:dw,"
-            "[单位成本]=:dwcb,[计费方式]=:jffs,[预设单价]=:ysdj,[进货标记]=:jhbj,"
-            "[允许兑换]=:yxdh,[兑换积分]=:dhjf,[报警库存]=:bjkc,[免门票]=:mmp,[不打折]=:bdz,"
-            "[不最低消费]=:bzdxf where [项目编码]=:xmbm"));
-    }
+    Query& change = ChangeQuery(
+        AddMode
+            ? QStringLiteral(
+                  "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],"
+                  "[计费方式],[预设单价],[当前库存],[进货标记],[允许兑换],[兑换积分],[销售总数],"
+                  "[报警库存],[免门票],[不打折],[不最低消费]) values (:xmbm,:xmlb,:xmmc,:dw,:dwcb,"
+                  ":jffs,:ysdj,0,:jhbj,:yxdh,:dhjf,0,:bjkc,:mmp,:bdz,:bzdxf)")
+            : QStringLiteral(
+                  "update [商品信息] set [项目类别]=:xmlb,[项目名称]=:xmmc,[单位]=:dw,"
+                  "[单位成本]=:dwcb,[计费方式]=:jffs,[预设单价]=:ysdj,[进货标记]=:jhbj,"
+                  "[允许兑换]=:yxdh,[兑换积分]=:dhjf,[报警库存]=:bjkc,[免门票]=:mmp,[不打折]=:bdz,"
+                  "[不最低消费]=:bzdxf where [项目编码]=:xmbm"));
     change.bindText(QStringLiteral("xmbm"), code);
     change.bindText(QStringLiteral("xmlb"), category);
     change.bindText(QStringLiteral("xmmc"), name);
@@ -152,7 +160,7 @@ void TspszForm::BitBtn1Click() {
     change.bindDouble(QStringLiteral("ysdj"), ui->CurrencyEdit2->value());
     change.bindBool(QStringLiteral("jhbj"), ui->CheckBox1->isChecked());
     change.bindBool(QStringLiteral("yxdh"), ui->CheckBox2->isChecked());
-    change.bindInt(QStringLiteral("dhjf"), points);
+    change.bindInt(QStringLiteral("dhjf"), *points);
     change.bindDouble(QStringLiteral("bjkc"), *alarm);
     change.bindBool(QStringLiteral("mmp"), ui->CheckBox3->isChecked());
     change.bindBool(QStringLiteral("bdz"), ui->CheckBox4->isChecked());

@@ -2,11 +2,11 @@
 
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
-#include "settings/edit_rules.h"
-#include "settings/numeric_text.h"
 #include "ui_member_level_dialog.h"
 
 ThydjForm::ThydjForm(QWidget* parent) : QDialog(parent), ui(new Ui::ThydjForm) {
@@ -97,6 +97,12 @@ void ThydjForm::BitBtn1Click() {
             return;
         }
     }
+    const std::optional<int> points = WholeNumberInEdit(ui->Edit2);
+    if (!points) {
+        ShowPrompt(kNotANumberText, PromptKind::Warning);
+        ui->Edit2->setFocus();
+        return;
+    }
     if (ui->RxSpinEdit1->value() <= 0) ui->CheckBox1->setChecked(false);
 
     Query& change = ChangeQuery(
@@ -107,7 +113,7 @@ void ThydjForm::BitBtn1Click() {
                                  "[房间费打折]=:fjfdz,[限制使用]=:xzsy,[限制次数]=:xzcs where "
                                  "[会员等级]=:hydj"));
     change.bindText(QStringLiteral("hydj"), level);
-    change.bindInt(QStringLiteral("csjf"), ui->Edit2->text().toLongLong());
+    change.bindInt(QStringLiteral("csjf"), *points);
     change.bindDouble(QStringLiteral("spdz"), *goodsRate);
     change.bindDouble(QStringLiteral("fjfdz"), *roomRate);
     change.bindBool(QStringLiteral("xzsy"), ui->CheckBox1->isChecked());

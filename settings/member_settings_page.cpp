@@ -2,14 +2,14 @@
 
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "settings/count_card_type_dialog.h"
-#include "settings/edit_rules.h"
 #include "settings/member_level_dialog.h"
-#include "settings/numeric_text.h"
 #include "settings/settings_grid_widths.h"
 #include "ui_member_settings_page.h"
 

@@ -47,14 +47,7 @@ void TxtszForm::BitBtn37Click() { close(); }
 void TxtszForm::BitBtn38Click() {
     // The worker compares these as times of day: an edit that holds no
     // complete, real time is refused before anything is written.
-    for (TimeMaskEdit* edit : {ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5}) {
-        if (!edit->time().isValid()) {
-            ShowPrompt(QStringLiteral("请输入完整有效的时间（时:分:秒）！"), PromptKind::Warning);
-            edit->setFocus();
-            edit->selectAll();
-            return;
-        }
-    }
+    if (!TimesAreValid({ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5})) return;
     Query& change = ChangeQuery(QStringLiteral(
         "update [全天计费] set [全天计费]=:qtjf,[半天计费]=:btjf,[一天计费]=:ytjf,"
         "[时间转全天]=:sjzqt,[宽限时间]=:kxsj,[小时转全天]=:xszqt,[不足一天计费]=:bzytjf"));

@@ -5,13 +5,13 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "settings/discount_scheme_dialog.h"
-#include "settings/edit_rules.h"
-#include "settings/numeric_text.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/settings_window.h"
 #include "ui_settings_window.h"
@@ -82,6 +82,15 @@ void TxtszForm::BitBtn16Click() {
     const double thresholdRate = DecimalFromEdit(ui->Edit6);
     const double reductionThreshold = DecimalFromEdit(ui->Edit7);
     const double reduction = DecimalFromEdit(ui->Edit8);
+    for (const auto& [amount, edit] :
+         {std::pair{thresholdAmount, ui->Edit5}, std::pair{reductionThreshold, ui->Edit7},
+          std::pair{reduction, ui->Edit8}}) {
+        if (!IsValidAmount(amount, AmountSign::MayBeNegative)) {
+            ShowPrompt(kNotAnAmountText, PromptKind::Warning);
+            edit->setFocus();
+            return;
+        }
+    }
     Query& change = ChangeQuery(QStringLiteral(
         "update [消费设置] set [结帐取整]=:jzqz,[结帐四舍五入]=:jzsswr,[启用全场打折]=:qyqcdz,"
         "[全场打折比率]=:qcdzbl,[启用消费打折]=:qyxfdz,[消费打折金额]=:xfdzje,[消费打折]=:xfdz,"

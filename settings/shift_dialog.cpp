@@ -4,6 +4,7 @@
 #include "db/data_module.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/time_mask_edit.h"
 #include "ui_shift_dialog.h"
 
 TfwbcForm::TfwbcForm(QWidget* parent) : QDialog(parent), ui(new Ui::TfwbcForm) {
@@ -50,6 +51,8 @@ void TfwbcForm::BitBtn1Click() {
             return;
         }
     }
+    // The rotation compares these as times of day.
+    if (!TimesAreValid({ui->MaskEdit1, ui->MaskEdit2})) return;
     Query& change = ChangeQuery(
         AddMode ? QStringLiteral("insert into [班次] ([班次],[上班时间],[下班时间],[不自动轮班]) "
                                  "values (:bc,:sbsj,:xbsj,:bzdlb)")

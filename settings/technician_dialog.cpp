@@ -3,6 +3,7 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/pick_list_fill.h"
+#include "platform/data/reopen_after_write.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
@@ -71,7 +72,7 @@ void TjsszForm::BitBtn1Click() {
         }
     }
     Query& technicians = vexmorDMForm->ADODS_js;
-    technicians.close();
+    ReopenAfterWrite list{&technicians};
     {
         // The technician and the rota row that the daily rotation moves.
         TransactionGuard guard(vexmorDMForm->mainADOC);
@@ -110,7 +111,7 @@ void TjsszForm::BitBtn1Click() {
         }
         guard.commit();
     }
-    technicians.open();
+    list.reopen();
     accept();
 }
 

@@ -5,9 +5,11 @@
 #include "core/goods_code_exists.h"
 #include "core/money.h"
 #include "core/system_goods.h"
+#include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "settings/goods_picker.h"
@@ -118,6 +120,7 @@ void TtpszForm::BitBtn2Click() {
         ui->Edit3->setFocus();
         return;
     }
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::NotNegative}})) return;
     const double price = ui->CurrencyEdit1->value();
     if (MoneyEquals(price, 0)) {
         ShowPrompt(QStringLiteral("套票价格不能为零！"), PromptKind::Error);
@@ -129,7 +132,6 @@ void TtpszForm::BitBtn2Click() {
         ShowPrompt(QStringLiteral("请添加套票所包含的项目！"), PromptKind::Warning);
         return;
     }
-    Query& change = vexmorDMForm->ADOQ_change;
     if (AddMode && GoodsCodeExists(code)) {
         ShowPrompt(QStringLiteral("该项目编码已存在！"), PromptKind::Warning);
         ui->Edit2->setFocus();
@@ -140,32 +142,30 @@ void TtpszForm::BitBtn2Click() {
     // the way leaves the package as it was, contents included.
     TransactionGuard guard(vexmorDMForm->mainADOC);
     if (!AddMode) {
-        change.close();
-        change.setSql(QStringLiteral("delete from [套票商品] where [套票编号]=:tpbh"));
-        change.bindText(QStringLiteral("tpbh"), code);
-        change.exec();
+        Query& contents =
+            ChangeQuery(QStringLiteral("delete from [套票商品] where [套票编号]=:tpbh"));
+        contents.bindText(QStringLiteral("tpbh"), code);
+        contents.exec();
     }
-    change.close();
-    if (AddMode) {
-        change.setSql(QStringLiteral(
-            "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],"
-            "[计费方式],[预设单价],[当前库存],[进货标记],[允许兑换],[兑换积分],[销售总数],"
-            "[报警库存],[免门票],[不打折],[不最低消费]) values (:xmbm,:xmlb,:xmmc,'次',0,"
-            "'预设单价',:ysdj,0,0,0,0,0,0,0,0,0)"));
-    } else {
-        change.setSql(QStringLiteral(
-            "update [商品信息] set [项目类别]=:xmlb,[项目名称]=:xmmc,[单位]='次',[单位成本]=0,"
-            "[计费方式]='预设单价',[预设单价]=:ysdj,[进货标记]=0,[允许兑换]=0,[兑换积分]=0,"
-            "[报警库存]=0,[免门票]=0,[不打折]=0,[不最低消费]=0 where [项目编码]=:xmbm"));
-    }
+    Query& change = ChangeQuery(
+        AddMode
+            ? QStringLiteral(
+                  "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],"
+                  "[计费方式],[预设单价],[当前库存],[进货标记],[允许兑换],[兑换积分],[销售总数],"
+                  "[报警库存],[免门票],[不打折],[不最低消费]) values (:xmbm,:xmlb,:xmmc,'次',0,"
+                  "'预设单价',:ysdj,0,0,0,0,0,0,0,0,0)")
+            : QStringLiteral(
+                  "update [商品信息] set "
+                  "[项目类别]=:xmlb,[项目名称]=:xmmc,[单位]='次',[单位成本]=0,"
+                  "[计费方式]='预设单价',[预设单价]=:ysdj,[进货标记]=0,[允许兑换]=0,[兑换积分]=0,"
+                  "[报警库存]=0,[免门票]=0,[不打折]=0,[不最低消费]=0 where [项目编码]=:xmbm"));
     change.bindText(QStringLiteral("xmbm"), code);
     change.bindText(QStringLiteral("xmlb"), kPackageCategory);
     change.bindText(QStringLiteral("xmmc"), name);
     change.bindDouble(QStringLiteral("ysdj"), price);
     change.exec();
 
-    change.close();
-    change.setSql(
+    ChangeQuery(
         QStringLiteral("insert into [套票商品] ([套票编号],[项目编号],[项目名称],[单价]) values "
                        "(:tpbh,:xmbh,:xmmc,:dj)"));
     for (int row = 0; row < staged.recordCount(); ++row) {

@@ -4,8 +4,10 @@
 #include "core/room_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/data/reopen_after_write.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "settings/batch_unit_numbers.h"
 #include "settings/unit_number_clash.h"
@@ -45,11 +47,23 @@ void TplspfjForm::BitBtn1Click() {
         ui->Edit2->setFocus();
         return;
     }
-    const int from = BatchBoundFromText(ui->Edit1->text());
-    const int to = BatchBoundFromText(ui->Edit2->text());
-    if (from > to) {
+    const std::optional<int> from = WholeNumberInEdit(ui->Edit1);
+    const std::optional<int> to = WholeNumberInEdit(ui->Edit2);
+    for (const auto& [bound, edit] : {std::pair{from, ui->Edit1}, std::pair{to, ui->Edit2}}) {
+        if (!bound) {
+            ShowPrompt(kNotANumberText, PromptKind::Warning);
+            edit->setFocus();
+            return;
+        }
+    }
+    if (*from > *to) {
         ShowPrompt(QStringLiteral("起始编号不能大于终止编号！"), PromptKind::Warning);
         ui->Edit1->setFocus();
+        return;
+    }
+    if (UnitBatchTooLarge(*from, *to)) {
+        ShowPrompt(kUnitBatchTooLargeText, PromptKind::Warning);
+        ui->Edit2->setFocus();
         return;
     }
     const std::optional<UnitTypeKey> type = ChosenUnitType(ui->ComboBox1);
@@ -59,7 +73,7 @@ void TplspfjForm::BitBtn1Click() {
         return;
     }
     const QStringList numbers =
-        BatchUnitNumbers(from, to, ui->Edit3->text().trimmed(), ui->RadioButton1->isChecked());
+        BatchUnitNumbers(*from, *to, ui->Edit3->text().trimmed(), ui->RadioButton1->isChecked());
     const bool rooms = type->isRoomType();
     if (rooms) {
         const QStringList used = NumbersUsedAsGoodsCodes(numbers);
@@ -80,8 +94,7 @@ void TplspfjForm::BitBtn1Click() {
 
     Query& units = vexmorDMForm->ADODS_spfj;
     Query& goods = vexmorDMForm->ADODS_spxx;
-    units.close();
-    if (rooms) goods.close();
+    ReopenAfterWrite lists{&units, rooms ? &goods : nullptr};
     {
         TransactionGuard guard(vexmorDMForm->mainADOC);
         for (const QString& number : numbers) {
@@ -103,8 +116,7 @@ void TplspfjForm::BitBtn1Click() {
         guard.afterCommit([key = *type] { RefreshBoardTabIfShown(key); });
         guard.commit();
     }
-    units.open();
-    if (rooms) goods.open();
+    lists.reopen();
     accept();
 }
 

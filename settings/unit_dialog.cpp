@@ -4,6 +4,7 @@
 #include "core/room_goods.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "platform/data/reopen_after_write.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/prompt.h"
 #include "settings/unit_number_clash.h"
@@ -78,8 +79,7 @@ void TspfjForm::BitBtn1Click() {
 
     Query& units = vexmorDMForm->ADODS_spfj;
     Query& goods = vexmorDMForm->ADODS_spxx;
-    units.close();
-    if (newRoom) goods.close();
+    ReopenAfterWrite lists{&units, newRoom ? &goods : nullptr};
     {
         TransactionGuard guard(vexmorDMForm->mainADOC);
         Query& change = ChangeQuery(
@@ -102,8 +102,7 @@ void TspfjForm::BitBtn1Click() {
         if (AddMode) guard.afterCommit([key = *type] { RefreshBoardTabIfShown(key); });
         guard.commit();
     }
-    units.open();
-    if (newRoom) goods.open();
+    lists.reopen();
     accept();
 }
 

@@ -4,10 +4,13 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/pick_list_fill.h"
+#include "platform/data/reopen_after_write.h"
+#include "platform/ui/edit_rules.h"
 #include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
-#include "settings/edit_rules.h"
 #include "ui_unit_type_dialog.h"
 
 namespace {
@@ -176,10 +179,21 @@ void TfjlxForm::BitBtn1Click() {
     const bool room = kind == kRoomKind;
     const QString billing =
         ui->ComboBox2->currentIndex() >= 0 ? ui->ComboBox2->currentText().trimmed() : QString();
+    const std::optional<int> capacity = WholeNumberInEdit(ui->Edit2);
+    if (!capacity) {
+        ShowPrompt(kNotANumberText, PromptKind::Warning);
+        ui->Edit2->setFocus();
+        return;
+    }
+    if (!AmountsAreValid({{ui->CurrencyEdit1, AmountSign::MayBeNegative},
+                          {ui->CurrencyEdit2, AmountSign::NotNegative},
+                          {ui->CurrencyEdit3, AmountSign::MayBeNegative}})) {
+        return;
+    }
     const double allDayPrice = ui->CurrencyEdit2->value();
 
     Query& types = vexmorDMForm->ADODS_fjlx;
-    types.close();
+    ReopenAfterWrite list{&types};
     {
         TransactionGuard guard(vexmorDMForm->mainADOC);
         Query& change = ChangeQuery(
@@ -196,7 +210,7 @@ void TfjlxForm::BitBtn1Click() {
         change.bindText(QStringLiteral("xmlx"), kind);
         change.bindText(QStringLiteral("jffs"), billing);
         change.bindText(QStringLiteral("xmxz"), nature);
-        change.bindInt(QStringLiteral("rnrs"), ui->Edit2->text().toInt());
+        change.bindInt(QStringLiteral("rnrs"), *capacity);
         change.bindDouble(QStringLiteral("zdxf"), ui->CurrencyEdit1->value());
         change.bindDouble(QStringLiteral("qtfj"), allDayPrice);
         change.bindDouble(QStringLiteral("cyf"), ui->CurrencyEdit3->value());
@@ -227,7 +241,7 @@ void TfjlxForm::BitBtn1Click() {
         }
         guard.commit();
     }
-    types.open();
+    list.reopen();
     if (room) {
         Query& categories = vexmorDMForm->ADODS_splb;
         if (AddMode) {

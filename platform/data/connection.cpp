@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/data/database_backup.h"
 #include "platform/data/database_error.h"
+#include "platform/data/private_files.h"
 #include "platform/data/query.h"
 #include "platform/data/sqlite.h"
 #include "platform/data/statement.h"
@@ -37,11 +39,13 @@ void verifyReadable(sqlite3* db, const QString& path) {
         throw DatabaseError(
             QStringLiteral("Cannot open the database file %1: the password is wrong or the file "
                            "is not a database.")
-                .arg(QDir::toNativeSeparators(path)));
+                .arg(QDir::toNativeSeparators(path)),
+            {}, rc);
     }
     if (rc != SQLITE_OK) {
         throw DatabaseError(QStringLiteral("Cannot open the database file %1: %2")
-                                .arg(QDir::toNativeSeparators(path), message));
+                                .arg(QDir::toNativeSeparators(path), message),
+                            {}, sqlite3_extended_errcode(db));
     }
 }
 
@@ -76,6 +80,7 @@ void Connection::open(const QString& path, const QString& key) {
         throw DatabaseError(
             QStringLiteral("The database file %1 is empty, not a database.").arg(shown));
     }
+    NarrowDatabaseFilesToOwner(path);
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -84,7 +89,7 @@ void Connection::open(const QString& path, const QString& key) {
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
         throw DatabaseError(
-            QStringLiteral("Cannot open the database file %1: %2").arg(shown, message));
+            QStringLiteral("Cannot open the database file %1: %2").arg(shown, message), {}, rc);
     }
     try {
         applyKey(db, key);
@@ -103,7 +108,7 @@ void Connection::open(const QString& path, const QString& key) {
         close();
         throw DatabaseError(
             QStringLiteral("Cannot open the database file %1: %2").arg(shown, e.message()),
-            e.statement());
+            e.statement(), e.code());
     }
 }
 
@@ -118,6 +123,8 @@ void Connection::create(const QString& path, const QString& key) {
         throw DatabaseError(QStringLiteral("A new database file needs a password: %1").arg(shown));
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Private from the start; SQLite gives its "-wal" and "-shm" the same mode.
+    CreatePrivateFile(path);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -142,7 +149,7 @@ void Connection::create(const QString& path, const QString& key) {
         removeSidecars(path);
         throw DatabaseError(
             QStringLiteral("Cannot create the database file %1: %2").arg(shown, e.message()),
-            e.statement());
+            e.statement(), e.code());
     }
 }
 
@@ -208,7 +215,7 @@ void Connection::executeScript(const QString& sql) {
         if (step != SQLITE_DONE) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
             sqlite3_finalize(stmt);
-            throw DatabaseError(message, current);
+            throw DatabaseError(message, current, sqlite3_extended_errcode(db_));
         }
         sqlite3_finalize(stmt);
         next = tail;
@@ -301,56 +308,7 @@ void Connection::abandonTransaction() noexcept {
 
 void Connection::backupTo(const QString& targetPath) const {
     requireOpen();
-    const QString shown = QDir::toNativeSeparators(targetPath);
-    const QFileInfo target(targetPath);
-    if (target.exists() && target.canonicalFilePath() == QFileInfo(path_).canonicalFilePath()) {
-        throw DatabaseError(
-            QStringLiteral("Cannot back up the database onto itself: %1").arg(shown));
-    }
-    const QString part = targetPath + QStringLiteral(".part");
-    QFile::remove(part);
-    removeSidecars(part);
-
-    sqlite3* copy = nullptr;
-    auto failWith = [&](const QString& message) {
-        if (copy) sqlite3_close(copy);
-        QFile::remove(part);
-        removeSidecars(part);
-        throw DatabaseError(
-            QStringLiteral("Cannot back up the database to %1: %2").arg(shown, message));
-    };
-    if (sqlite3_open_v2(QFile::encodeName(part).constData(), &copy,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        failWith(copy ? QString::fromUtf8(sqlite3_errmsg(copy)) : QStringLiteral("out of memory"));
-    }
-    {
-        // The copy is written page by page, encrypted as the source is, so it
-        // must carry the same key before the first page is written.
-        const QByteArray bytes = key_.toUtf8();
-        if (sqlite3_key(copy, bytes.constData(), int(bytes.size())) != SQLITE_OK) {
-            failWith(QString::fromUtf8(sqlite3_errmsg(copy)));
-        }
-    }
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
-    if (!backup) failWith(QString::fromUtf8(sqlite3_errmsg(copy)));
-    int rc = SQLITE_OK;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        rc = sqlite3_backup_step(backup, -1);
-        if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
-        sqlite3_sleep(50);
-    }
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) failWith(QString::fromUtf8(sqlite3_errstr(rc)));
-    if (sqlite3_close(copy) != SQLITE_OK) {
-        failWith(QString::fromUtf8(sqlite3_errmsg(copy)));
-    }
-    copy = nullptr;
-    // A stale WAL beside the target would be replayed into the new copy.
-    removeSidecars(targetPath);
-    if (std::rename(QFile::encodeName(part).constData(),
-                    QFile::encodeName(targetPath).constData()) != 0) {
-        failWith(QStringLiteral("the finished copy cannot be renamed"));
-    }
+    BackUpOpenDatabase(db_, path_, key_, targetPath);
 }
 
 sqlite3_stmt* Connection::acquireStatement(const QString& sql, quint64* generation) {

@@ -59,8 +59,9 @@ class Connection {
     // A consistent copy of the open database into `targetPath` with the same
     // key (SQLite's online backup, which reads through this connection and so
     // includes writes still in the WAL). The copy is written beside the
-    // target and then renamed over it, so a failed backup leaves an existing
-    // target as it was.
+    // target, checked (read back through its key, PRAGMA quick_check) and
+    // only then renamed over it, so a failed backup leaves an existing target
+    // as it was (BackUpOpenDatabase).
     void backupTo(const QString& targetPath) const;
 
     sqlite3* handle() const;

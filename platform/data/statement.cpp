@@ -7,7 +7,7 @@
 void throwSqliteError(sqlite3* db, const QString& statement, const QString& context) {
     QString message = QString::fromUtf8(sqlite3_errmsg(db));
     if (!context.isEmpty()) message = context + QStringLiteral(": ") + message;
-    throw DatabaseError(message, statement);
+    throw DatabaseError(message, statement, sqlite3_extended_errcode(db));
 }
 
 QString quoteIdentifier(const QString& name) {
@@ -22,7 +22,7 @@ Statement::Statement(Connection& connection, const QString& sql, const QString& 
         stmt_ = connection_.acquireStatement(sql_, &generation_);
     } catch (const DatabaseError& e) {
         if (shown_.isEmpty()) throw;
-        throw DatabaseError(e.message(), shown_);
+        throw DatabaseError(e.message(), shown_, e.code());
     }
 }
 

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "platform/data/database_error.h"
-
 namespace {
 
 class MessageBoxReport : public ErrorReportSeam {
@@ -45,12 +43,39 @@ QString UncaughtErrorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const DatabaseError& e) {
-        return e.message();
+        const QString sentence = DatabaseFaultSentence(e.fault());
+        if (sentence.isEmpty()) return e.message();
+        return sentence + QLatin1Char('\n') + e.message();
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
         return QStringLiteral("程序运行中发生未知错误。");
     }
+}
+
+QString DatabaseFaultSentence(DatabaseFault fault) {
+    switch (fault) {
+        case DatabaseFault::Busy:
+            return kDatabaseBusyText;
+        case DatabaseFault::DiskFull:
+            return QStringLiteral("磁盘已满，数据没有保存。请腾出磁盘空间后再试。");
+        case DatabaseFault::ReadOnly:
+            return QStringLiteral(
+                "数据库文件或它所在的文件夹不能写入，数据没有保存。请检查读写权限。");
+        case DatabaseFault::Damaged:
+            return QStringLiteral("数据库文件已损坏，请用备份恢复数据库。");
+        case DatabaseFault::Other:
+            break;
+    }
+    return {};
+}
+
+QString EchoedInput(const QString& text) {
+    constexpr qsizetype kShown = 40;
+    if (text.size() <= kShown) return text;
+    // A character outside the first plane is never cut in half.
+    const qsizetype cut = text.at(kShown - 1).isHighSurrogate() ? kShown - 1 : kShown;
+    return text.left(cut) + QStringLiteral("…");
 }
 
 void ReportUncaught(std::exception_ptr error) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <exception>
 
+#include "platform/data/database_error.h"
+
 class QWidget;
 
 // The program's application object. An exception that leaves an event handler
@@ -16,9 +18,20 @@ class ClubApplication : public QApplication {
 };
 
 // The text the default error report shows for an exception: a database
-// error's message, a standard exception's what() (read as UTF-8), a fixed text
-// for anything else.
+// error's message (below one Chinese sentence where the operator can act on
+// it: DatabaseFaultSentence), a standard exception's what() (read as UTF-8),
+// a fixed text for anything else.
 QString UncaughtErrorText(std::exception_ptr error);
+
+// The one sentence an operator is shown for a database fault they can act
+// on (busy or locked, disk full, read-only file or folder, damaged file);
+// empty for any other.
+QString DatabaseFaultSentence(DatabaseFault fault);
+inline const QString kDatabaseBusyText = QStringLiteral("数据库正被其它程序使用，请稍后再试。");
+
+// Input echoed back in a message: its first 40 characters, then "…" when it
+// is longer, so a pasted page of text cannot fill the screen.
+QString EchoedInput(const QString& text);
 
 // Shows the default error report for an exception that escaped a handler.
 void ReportUncaught(std::exception_ptr error);

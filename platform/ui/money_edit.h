@@ -1,8 +1,13 @@
 #pragma once
 #include <QLineEdit>
+#include <initializer_list>
+#include <utility>
 
-// The money edit: an optional leading "-", digits and one "." with at most
-// two decimals, right aligned; shows its value as "0.00" whenever it is set
+#include "platform/ui/numeric_text.h"
+
+// The money edit: an optional leading "-", at most eight digits and one "."
+// with at most two decimals (so at most 99 999 999.99), right aligned; text
+// that does not fit is refused whole, typed or pasted; shows its value as "0.00" whenever it is set
 // and when the operator leaves it. An emptied edit ("", ".", "-") is 0, as
 // the money edits read.
 //
@@ -22,3 +27,8 @@ class MoneyEdit : public QLineEdit {
   protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+// Checks the money edits of a save in order: the first whose value its field
+// cannot hold (IsValidAmount) gets kNotAnAmountText and the focus, and false
+// is returned before anything is written.
+bool AmountsAreValid(std::initializer_list<std::pair<MoneyEdit*, AmountSign>> edits);

@@ -46,21 +46,13 @@ bool NumericKeyValidator::accepts(QChar c) const {
     return false;
 }
 
-QValidator::State NumericKeyValidator::validate(QString& input, int& pos) const {
-    // Dropping the characters one by one is what the key filter does to them
-    // when they are typed, so a paste ends the same as typing it would.
-    QString kept;
-    kept.reserve(input.size());
-    int newPos = pos;
-    for (int i = 0; i < input.size(); ++i) {
-        if (accepts(input[i])) {
-            kept.append(input[i]);
-        } else if (i < pos) {
-            --newPos;
-        }
+QValidator::State NumericKeyValidator::validate(QString& input, int&) const {
+    // Text that holds a character the edit does not take is refused whole,
+    // so a paste never turns into another number ("-5" into 5, "1e308" into
+    // 1308); typed keys are filtered before they get here.
+    for (QChar c : input) {
+        if (!accepts(c)) return Invalid;
     }
-    input = kept;
-    pos = newPos;
     return Acceptable;
 }
 

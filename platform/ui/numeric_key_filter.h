@@ -12,13 +12,14 @@ enum class NumericKind {
 
 // Makes `edit` a numeric edit of the given kind: every other typed character
 // is swallowed, and text that is pasted, dropped or composed by an input
-// method loses the characters that could not have been typed. Editing keys
-// (arrows, Delete, Home, End, selection, copy) still work.
+// method is refused whole (the edit keeps its text) when it holds a character
+// that could not have been typed. Editing keys (arrows, Delete, Home, End,
+// selection, copy) still work.
 //
 // The filter looks at characters, not at the number: "", ".", "-" and "1-2"
 // can still be typed, as with the original key filter. Whoever converts the
 // text decides what an empty text means and must treat the rest as a failed
-// conversion, never as 0.
+// conversion, never as 0 (platform/ui/numeric_text.h).
 void FilterNumericKey(QLineEdit* edit, NumericKind kind);
 
 // The validator FilterNumericKey installs; reusable where an edit needs its

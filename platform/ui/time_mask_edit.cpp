@@ -1,5 +1,7 @@
 #include "platform/ui/time_mask_edit.h"
 
+#include "platform/ui/prompt.h"
+
 TimeMaskEdit::TimeMaskEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt's mask keeps what was typed apart from the blanks only when the blank
     // is no digit, so "_" stands in for the original's blank "0".
@@ -16,4 +18,15 @@ bool TimeMaskEdit::isCompleteTime() const { return hasAcceptableInput(); }
 QTime TimeMaskEdit::time() const {
     if (!isCompleteTime()) return {};
     return QTime::fromString(text(), QStringLiteral("HH:mm:ss"));
+}
+
+bool TimesAreValid(std::initializer_list<TimeMaskEdit*> edits) {
+    for (TimeMaskEdit* edit : edits) {
+        if (edit->time().isValid()) continue;
+        ShowPrompt(kIncompleteTimeText, PromptKind::Warning);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLineEdit>
 #include <QTime>
+#include <initializer_list>
 
 // The masked time-of-day edit (mask "!99:99:99;1;0"): always shows
 // "hh:mm:ss" with the colons in place; typing overwrites digit by digit.
@@ -29,3 +30,10 @@ class TimeMaskEdit : public QLineEdit {
     // The time typed, invalid when incomplete or out of range.
     QTime time() const;
 };
+
+inline const QString kIncompleteTimeText = QStringLiteral("请输入完整有效的时间（时:分:秒）！");
+
+// Checks the time edits of a save in order: the first that holds no complete,
+// real time ("99:99:99", "::", "13:08:") gets kIncompleteTimeText, the focus
+// and its text selected, and false is returned before anything is written.
+bool TimesAreValid(std::initializer_list<TimeMaskEdit*> edits);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include "app/club_application_windows.h"
 #include "cashier/cashier_windows.h"
@@ -10,6 +11,9 @@
 #include "db/installation.h"
 #include "frontdesk/frontdesk_windows.h"
 #include "members/members_windows.h"
+#include "platform/data/connection.h"
+#include "platform/data/sqlite.h"
+#include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
@@ -44,6 +48,9 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
         for (const QString& handler : CashierWindows::CommandHandlers()) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
+        for (const QString& handler : ReportsWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
         ASSERT_NE(CurrentBoardLink(), nullptr);
         EXPECT_EQ(CurrentBoardLink()->ShownBoardMode(), windows.MainForm->BoardMode);
         windows.LoginForm->hide();
@@ -51,6 +58,30 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
     // The application object takes its board link away with the console.
     EXPECT_EQ(CurrentBoardLink(), nullptr);
     EXPECT_TRUE(prompts.prompts().empty());
+}
+
+// Another program holding the write lock: every window is created and the
+// login shows without a write, so nothing waits for the lock or fails on it.
+TEST(ApplicationWindowsTest, StartsWhileAnotherProgramHoldsTheWriteLock) {
+    TempProgramFolder folder;
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    RecordingPrompts prompts;
+    Connection other;
+    other.open(folder.databasePath(), kTestDatabaseKey);
+    ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        ClubApplicationWindows windows;
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
+        EXPECT_LT(timer.elapsed(), 4000) << "a write waited for the other program's lock";
+        EXPECT_TRUE(windows.LoginForm->isVisible());
+        windows.LoginForm->hide();
+    }
+    EXPECT_TRUE(prompts.prompts().empty()) << prompts.texts().join('|').toStdString();
+    sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 }  // namespace

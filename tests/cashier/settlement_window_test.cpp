@@ -69,7 +69,9 @@ TEST_F(SettlementWindowTest, LineDiscount) {
         auto* rate = w->findChild<QLineEdit*>("Edit3");
         rate->clear();
         rate->insert("0.a8");
-        EXPECT_EQ(rate->text(), "0.8") << "letters never reach the rate";
+        EXPECT_EQ(rate->text(), "") << "a paste with letters is refused whole";
+        rate->insert("0.8");
+        EXPECT_EQ(rate->text(), "0.8");
 
         discount(w, 3, "0");
         EXPECT_EQ(listLines().last(), "包间费@0=0") << "lines without goods may be discounted";

@@ -18,6 +18,7 @@
 #include "db/data_module.h"
 #include "db/installation.h"
 #include "platform/data/connection.h"
+#include "platform/data/database_error.h"
 #include "platform/data/sqlite.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
@@ -126,68 +127,62 @@ TEST_F(StartUpTest, AnUnreadablePasswordSettingNamesTheSettingAndTheDatabase) {
     EXPECT_EQ(windowsCreated, 0);
 }
 
-// A plain SQLite database, as another program would leave it: not encrypted.
-void WritePlainSqliteFile(const QString& path) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+TEST_F(StartUpTest, AMissingPasswordSettingStopsTheStartAndNamesTheFile) {
+    CopyTemplateDatabase(folder.databasePath());
+    EXPECT_FALSE(run());
+    ASSERT_EQ(prompts.prompts().size(), 1);
+    EXPECT_EQ(prompts.last().text,
+              QStringLiteral("找不到数据库密码设置文件：%1\n不能打开数据库文件：%2\n程序不能启动。")
+                  .arg(QDir::toNativeSeparators(DatabasePasswordFilePath(folder.path())),
+                       databaseShown()));
+    EXPECT_EQ(windowsCreated, 0);
+    EXPECT_FALSE(dm.mainADOC.isOpen());
+}
+
+TEST_F(StartUpTest, AnotherProgramWritingMeanwhileDoesNotStopTheStart) {
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    Connection other;
+    other.open(folder.databasePath(), kTestDatabaseKey);
+    ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
               SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    // Nothing is written before the login window shows, so nothing waits
+    // for the other program's write lock.
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(prompts.empty()) << prompts.texts().join('|').toStdString();
+    sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+TEST_F(StartUpTest, ADatabaseHeldByAnotherProgramIsToldInOneChineseMessage) {
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    Connection other;
+    other.open(folder.databasePath(), kTestDatabaseKey);
+    ASSERT_EQ(
+        sqlite3_exec(other.handle(), "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other.handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("数据库正被其它程序使用，请稍后再试。\n程序不能启动。")});
+    EXPECT_EQ(windowsCreated, 0);
+    EXPECT_FALSE(dm.mainADOC.isOpen());
+    sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-TEST(DiagnoseDatabaseFile, TellsAWrongPasswordFromADamagedOrForeignFile) {
-    struct Case {
-        const char* what;
-        std::function<void(const QString& path)> make;
-        DatabaseFileProblem problem;
-    };
-    const Case cases[] = {
-        {"no file", [](const QString&) {}, DatabaseFileProblem::Missing},
-        {"another password",
-         [](const QString& path) {
-             Connection other;
-             other.create(path, QStringLiteral("another-key"));
-             other.executeScript(QStringLiteral("CREATE TABLE t(x);"));
-             other.close();
-         },
-         DatabaseFileProblem::WrongPassword},
-        {"empty file", [](const QString& path) { WriteBytes(path, {}); },
-         DatabaseFileProblem::Damaged},
-        {"a text file", [](const QString& path) { WriteBytes(path, "hello, world\n"); },
-         DatabaseFileProblem::Damaged},
-        {"cut short",
-         [](const QString& path) {
-             CopyTemplateDatabase(path);
-             QFile::resize(path, 1000);
-         },
-         DatabaseFileProblem::Damaged},
-        {"a plain SQLite file", WritePlainSqliteFile, DatabaseFileProblem::Damaged},
-        {"a folder", [](const QString& path) { QDir().mkpath(path); },
-         DatabaseFileProblem::Damaged},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("club.cld"));
-        c.make(path);
-        EXPECT_EQ(DiagnoseDatabaseFile(path, kTestDatabaseKey), c.problem) << c.what;
-    }
-}
-
-TEST(DiagnoseDatabaseFile, AFileThisUserCannotReadIsNoWrongPassword) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("club.cld"));
-    CopyTemplateDatabase(path);
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-    EXPECT_EQ(DiagnoseDatabaseFile(path, kTestDatabaseKey), DatabaseFileProblem::Unreadable);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+TEST_F(StartUpTest, AWriteOfTheWindowsCreationMeetingAHeldDatabaseEndsWithOneMessage) {
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    splash = new TsplashForm(QStringLiteral("/no/such/picture.jpg"));
+    EXPECT_FALSE(StartUp(folder.path(), settingsFile(), splash, dm, []() -> QWidget* {
+        throw DatabaseError(QStringLiteral("database is locked"),
+                            QStringLiteral("delete from [即时提醒]"), SQLITE_BUSY);
+    }));
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("数据库正被其它程序使用，请稍后再试。\n程序不能启动。")});
+    releaseDeletedWindows();
+    EXPECT_TRUE(splash.isNull());
 }
 
 TEST_F(StartUpTest, WithTheRightPasswordTheWindowsAreCreatedAndTheLoginShown) {

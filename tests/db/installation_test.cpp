@@ -53,10 +53,14 @@ TEST_F(InstallationTest, ProgramFolderIsTheExecutablesFolderWhateverTheWorkingFo
             .filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName())));
 }
 
-TEST_F(InstallationTest, MissingFileGivesTheShippedDefaultAndCreatesNothing) {
-    const QString value = ReadDatabasePassword(folder());
-    EXPECT_FALSE(value.isEmpty());
-    EXPECT_EQ(value, DefaultDatabasePassword());
+TEST_F(InstallationTest, AMissingFileIsRefusedByNameAndNothingIsCreated) {
+    EXPECT_FALSE(DefaultDatabasePassword().isEmpty());
+    try {
+        ReadDatabasePassword(folder());
+        ADD_FAILURE() << "the built-in default must not stand in for a missing setting";
+    } catch (const InstallationError& e) {
+        EXPECT_TRUE(e.message().contains(keyFile())) << e.message().toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(keyFile()));
 }
 

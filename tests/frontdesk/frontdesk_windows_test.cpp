@@ -15,37 +15,12 @@
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_pick.h"
 #include "frontdesk_fixture.h"
+#include "with_console.h"
 
 namespace {
 
-class FrontdeskWindowsTest : public FrontdeskFixture {
+class FrontdeskWindowsTest : public WithConsole<FrontdeskFixture> {
   protected:
-    void SetUp() override {
-        FrontdeskFixture::SetUp();
-        SetCurrentOperatorName(SuperUserName);
-        console = std::make_unique<TmainForm>();
-        SetBoardLink(console.get());
-        windows = std::make_unique<FrontdeskWindows>(*console);
-    }
-    void TearDown() override {
-        windows.reset();
-        SetBoardLink(nullptr);
-        console.reset();
-        StopBackgroundWork();
-        FrontdeskFixture::TearDown();
-    }
-    // Selects the board item of a unit; its list view.
-    QListWidget* selectOnBoard(const QString& number) {
-        for (QListWidget* view : console->BoardListViews) {
-            const QList<QListWidgetItem*> found = view->findItems(number, Qt::MatchExactly);
-            if (found.isEmpty()) continue;
-            view->setCurrentItem(found.first());
-            console->SelectedBoardItem = found.first();
-            return view;
-        }
-        ADD_FAILURE() << "no board item " << number.toStdString();
-        return nullptr;
-    }
     void denyCheckIn() {
         SetCurrentOperatorName("收银员");
         test_rows::GiveRight(db(), "收银员", "顾客开单", false);
@@ -57,9 +32,6 @@ class FrontdeskWindowsTest : public FrontdeskFixture {
         }
         return -2;
     }
-
-    std::unique_ptr<TmainForm> console;
-    std::unique_ptr<FrontdeskWindows> windows;
 };
 
 TEST_F(FrontdeskWindowsTest, EveryCommandTheSetOwnsHasATarget) {
@@ -140,7 +112,7 @@ TEST_F(FrontdeskWindowsTest, TheDoubleClickRefusesWithoutTheRightAndIgnoresOther
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行顾客开单操作！"});
     EXPECT_EQ(prompts.last().kind, PromptKind::Error);
     prompts.clear();
-    for (const char* number : {"A04", "A05"}) console->NewListViewDblClick(selectOnBoard(number));
+    console->NewListViewDblClick(selectOnBoard("A05"));
     QListWidget* view = selectOnBoard("A01");
     view->clearSelection();
     console->NewListViewDblClick(view);  // beside the items

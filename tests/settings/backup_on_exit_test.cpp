@@ -41,6 +41,37 @@ QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QByteArray ContentOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+int ModeOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+// Keeps what the program writes to its log while it lives.
+class LogCapture {
+  public:
+    LogCapture() {
+        lines().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; });
+    }
+    ~LogCapture() { qInstallMessageHandler(previous_); }
+    bool holds(const QString& part) const { return !lines().filter(part).isEmpty(); }
+
+  private:
+    static QStringList& lines() {
+        static QStringList kept;
+        return kept;
+    }
+    QtMessageHandler previous_;
+};
+
 TEST(AutomaticBackupFiles, AreNamedAfterTheDayAndLieNextToTheDataByDefault) {
     EXPECT_EQ(AutomaticBackupFileName(QDate(2024, 3, 5)), QStringLiteral("club240305.clb"));
     EXPECT_EQ(AutomaticBackupFileName(QDate(2031, 12, 31)), QStringLiteral("club311231.clb"));
@@ -149,11 +180,65 @@ TEST_F(BackupOnExitTest, ASecondExitTheSameDayReplacesThatDaysBackup) {
     EXPECT_EQ(companyIn(backupOf(today)), QStringLiteral("第二次"));
 }
 
-TEST_F(BackupOnExitTest, AClosedConnectionIsCopiedAsAFile) {
+TEST_F(BackupOnExitTest, AClosedConnectionIsNeverCopiedAsAPlainFile) {
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    Touch(backupOf(today));
     dm().close();
+    const LogCapture log;
     BackupOnExit(dm(), folder().databasePath(), backupFolder(), today);
-    ASSERT_TRUE(QFile::exists(backupOf(today)));
-    EXPECT_FALSE(companyIn(backupOf(today)).isNull());
+    EXPECT_EQ(ContentOf(backupOf(today)), QByteArray("x"));
+    EXPECT_EQ(FilesIn(backupFolder()), QStringList{AutomaticBackupFileName(today)});
+    EXPECT_TRUE(log.holds(AutomaticBackupFileName(today)));
+}
+
+TEST_F(BackupOnExitTest, ACopyOfADamagedFileNeverReplacesTheDaysGoodBackup) {
+    BackupOnExit(dm(), folder().databasePath(), backupFolder(), today);
+    const QByteArray good = ContentOf(backupOf(today));
+    ASSERT_FALSE(good.isEmpty());
+
+    // A page the open itself does not read: the last one of the file.
+    const QString database = folder().databasePath();
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 4096);
+        file.seek(file.size() - 600);
+        file.write(QByteArray(64, '\x5a'));
+    }
+    reopen();
+    const LogCapture log;
+    BackupOnExit(dm(), database, backupFolder(), today);
+    EXPECT_FALSE(db().isOpen());
+    EXPECT_EQ(ContentOf(backupOf(today)), good);
+    EXPECT_EQ(FilesIn(backupFolder()), QStringList{AutomaticBackupFileName(today)});
+    EXPECT_TRUE(log.holds(AutomaticBackupFileName(today)));
+}
+
+TEST_F(BackupOnExitTest, AFolderThatTakesNoFileLeavesNoPartAndIsLogged) {
+    // Not even root may create a file here.
+    const QString unwritable = QStringLiteral("/proc/self");
+    const LogCapture log;
+    BackupOnExit(dm(), folder().databasePath(), unwritable, today);
+    EXPECT_FALSE(db().isOpen());
+    EXPECT_FALSE(QFile::exists(unwritable + QLatin1Char('/') + AutomaticBackupFileName(today) +
+                               QStringLiteral(".part")));
+    EXPECT_TRUE(log.holds(AutomaticBackupFileName(today)));
+}
+
+TEST_F(BackupOnExitTest, TheDatabaseItsSidecarsAndEveryBackupAreTheOwnersOnly) {
+    const QString database = folder().databasePath();
+    execute(QStringLiteral("update [用户信息] set [用户名称]='写入'"));
+    for (const QString& file : {database, database + "-wal", database + "-shm"}) {
+        ASSERT_TRUE(QFile::exists(file)) << qPrintable(file);
+        EXPECT_EQ(ModeOf(file), 0600) << qPrintable(file);
+    }
+    BackupOnExit(dm(), database, backupFolder(), today);
+    EXPECT_EQ(ModeOf(backupOf(today)), 0600);
+
+    // A file left readable by others (copied in by hand) is narrowed at open.
+    ASSERT_EQ(::chmod(QFile::encodeName(database).constData(), 0644), 0);
+    reopen();
+    EXPECT_EQ(ModeOf(database), 0600);
 }
 
 TEST_F(BackupOnExitTest, AFolderThatCannotBeMadeGivesNoCopyAndTouchesNothing) {

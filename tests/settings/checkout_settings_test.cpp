@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/discount_rate.h"
+#include "platform/ui/numeric_text.h"
 #include "settings_window_fixture.h"
 
 namespace {
@@ -149,6 +150,21 @@ TEST_F(CheckoutSettingsTest, AnAmountThatIsNoNumberStopsTheSaveBeforeAnythingIsW
     EXPECT_THROW(window->BitBtn16Click(), std::invalid_argument);
     EXPECT_EQ(prompts.prompts().size(), 1);
     EXPECT_EQ(stored("结帐取整"), 0);
+}
+
+TEST_F(CheckoutSettingsTest, AnAmountAboveWhatMoneyHoldsIsRefusedBeforeAnythingIsWritten) {
+    Prepare();
+    box("CheckBox6")->setChecked(true);
+    for (const char* name : {"Edit5", "Edit7", "Edit8"}) {
+        SCOPED_TRACE(name);
+        prompts.clear();
+        edit(name)->setText(QStringLiteral("100000000"));
+        EXPECT_NO_THROW(window->BitBtn16Click());
+        EXPECT_EQ(prompts.texts(), QStringList{kNotAnAmountText});
+        if (edit(name)->isEnabled()) EXPECT_EQ(window->focusWidget(), edit(name));
+        EXPECT_EQ(stored("结帐取整"), 0);
+        edit(name)->setText(QStringLiteral("99999999.99"));
+    }
 }
 
 TEST_F(CheckoutSettingsTest, AMousePressExcludesTheOtherBoxesAndTheKeyboardDoesNot) {

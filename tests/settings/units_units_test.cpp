@@ -34,11 +34,11 @@ TEST(BatchUnitNumbers, MarksGoBeforeOrAfterTheNumbers) {
     }
 }
 
-TEST(BatchUnitNumbers, BoundsBeyondAnIntegerStopBeforeAnythingIsWritten) {
-    EXPECT_EQ(BatchBoundFromText(QStringLiteral("008")), 8);
-    EXPECT_EQ(BatchBoundFromText(QStringLiteral(" 12 ")), 12);
-    EXPECT_THROW(BatchBoundFromText(QStringLiteral("99999999999")), std::out_of_range);
-    EXPECT_THROW(BatchBoundFromText(QStringLiteral("1.5")), std::out_of_range);
+TEST(BatchUnitNumbers, AtMostTenThousandNumbersInOneBatch) {
+    EXPECT_FALSE(UnitBatchTooLarge(1, 10000));
+    EXPECT_TRUE(UnitBatchTooLarge(1, 10001));
+    EXPECT_TRUE(UnitBatchTooLarge(0, 2147483647));
+    EXPECT_FALSE(UnitBatchTooLarge(2147473648, 2147483647));
 }
 
 class UnitsTest : public units_test::PagesTest {

@@ -117,6 +117,21 @@ TEST(ConnectionCreate, FileIsEncrypted) {
     EXPECT_FALSE(bytes.contains("secret_table"));
 }
 
+TEST(ConnectionCreate, TheFileAndItsSidecarsAreTheOwnersOnly) {
+    TempProgramFolder folder;
+    const QString path = folder.databasePath();
+    Connection db;
+    db.create(path, kScratchKey);
+    db.executeScript("create table t (a text); insert into t values ('x');");
+    for (const QString& file : {path, path + "-wal", path + "-shm"}) {
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_EQ(QFile::permissions(file) &
+                      ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+                  QFile::Permissions())
+            << file.toStdString();
+    }
+}
+
 TEST_F(ScratchDatabase, ConnectionRunsInWalWithFullSyncAndBusyTimeout) {
     EXPECT_EQ(scalar("PRAGMA journal_mode").toString(), "wal");
     EXPECT_EQ(scalar("PRAGMA synchronous").toLongLong(), 2);  // FULL

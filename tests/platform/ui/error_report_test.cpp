@@ -98,4 +98,29 @@ TEST(UncaughtErrorText, NamesWhatFailed) {
     EXPECT_FALSE(UncaughtErrorText(std::make_exception_ptr(7)).isEmpty());
 }
 
+TEST(UncaughtErrorText, FaultsAnOperatorCanActOnAreToldInChineseAboveTheOriginal) {
+    const struct {
+        int code;
+        QString sentence;  // empty: the original text alone
+    } cases[] = {
+        {5, QStringLiteral("数据库正被其它程序使用，请稍后再试。")},             // busy
+        {6, QStringLiteral("数据库正被其它程序使用，请稍后再试。")},             // locked
+        {5 | (1 << 8), QStringLiteral("数据库正被其它程序使用，请稍后再试。")},  // busy, recovery
+        {13, QStringLiteral("磁盘已满，数据没有保存。请腾出磁盘空间后再试。")},  // full
+        {8, QStringLiteral("数据库文件或它所在的文件夹不能写入，数据没有保存。请检查读写权限。")},
+        {11, QStringLiteral("数据库文件已损坏，请用备份恢复数据库。")},  // corrupt
+        {26, QStringLiteral("数据库文件已损坏，请用备份恢复数据库。")},  // not a database
+        {19, QString()},                                                 // constraint
+        {0, QString()},
+    };
+    const QString original = QStringLiteral("database says no");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString text = UncaughtErrorText(
+            std::make_exception_ptr(DatabaseError(original, QStringLiteral("select 1"), c.code)));
+        EXPECT_EQ(text,
+                  c.sentence.isEmpty() ? original : c.sentence + QLatin1Char('\n') + original);
+    }
+}
+
 }  // namespace

@@ -59,27 +59,39 @@ TEST(FilterNumericKey, RefusedKeyChangesNothingAndBackspaceWorks) {
     EXPECT_EQ(edit.text(), QStringLiteral("2"));
 }
 
+// A paste holding a character the edit does not take is refused whole: the
+// edit keeps what it had ("7"), so "-5" never becomes 5 nor "1e308" 1308.
 const Case kPasted[] = {
-    {NumericKind::WholeNumber, QStringLiteral("1 234元"), QStringLiteral("1234")},
-    {NumericKind::WholeNumber, QStringLiteral("3.5"), QStringLiteral("35")},
-    {NumericKind::Money, QStringLiteral("￥12.50"), QStringLiteral("12.50")},
-    {NumericKind::Money, QStringLiteral("abc"), QString()},
-    {NumericKind::Money, QStringLiteral("-8"), QStringLiteral("8")},
-    {NumericKind::SignedQuantity, QStringLiteral("-3,5"), QStringLiteral("-35")},
-    {NumericKind::SignedQuantity, QStringLiteral("－2"), QStringLiteral("2")},  // full-width minus
+    {NumericKind::WholeNumber, QStringLiteral("1 234元"), QStringLiteral("7")},
+    {NumericKind::WholeNumber, QStringLiteral("3.5"), QStringLiteral("7")},
+    {NumericKind::WholeNumber, QStringLiteral("-5"), QStringLiteral("7")},
+    {NumericKind::WholeNumber, QStringLiteral("１２"), QStringLiteral("7")},  // full-width
+    {NumericKind::WholeNumber, QStringLiteral("12"), QStringLiteral("712")},
+    {NumericKind::Money, QStringLiteral("￥12.50"), QStringLiteral("7")},
+    {NumericKind::Money, QStringLiteral("1e308"), QStringLiteral("7")},
+    {NumericKind::Money, QStringLiteral("abc"), QStringLiteral("7")},
+    {NumericKind::Money, QStringLiteral("-8"), QStringLiteral("7")},
+    {NumericKind::Money, QStringLiteral(".5"), QStringLiteral("7.5")},
+    {NumericKind::SignedQuantity, QStringLiteral("-3,5"), QStringLiteral("7")},
+    {NumericKind::SignedQuantity, QStringLiteral("－2"), QStringLiteral("7")},  // full-width minus
+    {NumericKind::SignedQuantity, QStringLiteral("-2"), QStringLiteral("7-2")},
 };
 
-TEST(FilterNumericKey, PastedTextLosesWhatCouldNotBeTyped) {
+TEST(FilterNumericKey, APasteWithACharacterTheEditDoesNotTakeIsRefusedWhole) {
     for (const Case& c : kPasted) {
         SCOPED_TRACE(Name(c.kind) + " " + c.input.toStdString());
         QLineEdit edit;
         FilterNumericKey(&edit, c.kind);
+        edit.setText(QStringLiteral("7"));
         QApplication::clipboard()->setText(c.input);
+        edit.end(false);
         edit.paste();
         EXPECT_EQ(edit.text(), c.expected);
 
         QLineEdit inserted;
         FilterNumericKey(&inserted, c.kind);
+        inserted.setText(QStringLiteral("7"));
+        inserted.end(false);
         inserted.insert(c.input);
         EXPECT_EQ(inserted.text(), c.expected);
     }
@@ -90,7 +102,7 @@ TEST(FilterNumericKey, PasteInTheMiddleKeepsTheCursorAfterIt) {
     FilterNumericKey(&edit, NumericKind::Money);
     edit.setText(QStringLiteral("19"));
     edit.setCursorPosition(1);
-    edit.insert(QStringLiteral("a2b3"));
+    edit.insert(QStringLiteral("23"));
     EXPECT_EQ(edit.text(), QStringLiteral("1239"));
     EXPECT_EQ(edit.cursorPosition(), 3);
 }

@@ -1,4 +1,4 @@
-#include "settings/edit_rules.h"
+#include "platform/ui/edit_rules.h"
 
 #include <QCheckBox>
 #include <QEvent>
