@@ -7,6 +7,7 @@
 #include "core/splash_window.h"
 #include "core/startup.h"
 #include "frontdesk/frontdesk_windows.h"
+#include "members/card_password_window.h"
 #include "members/members_windows.h"
 #include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
@@ -40,9 +41,9 @@ QWidget* ClubApplicationWindows::CreateWindows() {
 
     // One line per subsystem; the links between sets follow their creation.
     Sets.Create<SettingsWindows>(*MainForm);
-    Sets.Create<MembersWindows>(*MainForm);
+    MembersWindows& members = Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
-    Sets.Create<CashierWindows>(*MainForm);
+    Sets.Create<CashierWindows>(*MainForm).SetCardPasswordPrompt(members.HymmForm.get());
     Sets.Create<ReportsWindows>(*MainForm);
     return LoginForm.get();
 }

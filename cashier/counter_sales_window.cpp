@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "cashier/card_password_link.h"
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_sale_rules.h"
+#include "core/card_password_prompt.h"
 #include "core/current_operator.h"
 #include "core/daily_number.h"
 #include "core/money.h"
@@ -169,8 +169,8 @@ void TcsxsForm::Edit1KeyPress() {
         RefuseMember();
         return;
     }
-    const bool hasPassword = !member.field(QStringLiteral("密码")).asString().isEmpty();
-    if (hasPassword && PasswordPrompt && !PasswordPrompt->Confirm(number)) {
+    const QString password = member.field(QStringLiteral("密码")).asString();
+    if (!password.isEmpty() && PasswordPrompt && !PasswordPrompt->ConfirmCardPassword(password)) {
         member.close();
         ShowGuest();
         ui->Edit1->setFocus();

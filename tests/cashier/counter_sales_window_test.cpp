@@ -1,7 +1,7 @@
 #include <QPushButton>
 
-#include "cashier/card_password_link.h"
 #include "cashier/counter_sale_rules.h"
+#include "core/card_password_prompt.h"
 #include "counter_sale_fixture.h"
 
 namespace cashiertest {
@@ -183,8 +183,8 @@ TEST_F(CounterSalesWindowTest, CardsAreRefusedOrAcceptedAsTheyStand) {
 
 class RefusingPasswordPrompt : public CardPasswordPrompt {
   public:
-    bool Confirm(const QString& number) override {
-        asked << number;
+    bool ConfirmCardPassword(const QString& stored) override {
+        asked << stored;
         return answer;
     }
     QStringList asked;
@@ -198,7 +198,7 @@ TEST_F(CounterSalesWindowTest, ACardWithAPasswordIsOnlyTakenWithIt) {
     RefusingPasswordPrompt prompt;
     windows->SetCardPasswordPrompt(&prompt);
     identify("M1");
-    EXPECT_EQ(prompt.asked, QStringList{"M1"});
+    EXPECT_EQ(prompt.asked, QStringList{"$argon2id$x"});
     EXPECT_EQ(own("Edit1")->text(), "普通宾客");
     EXPECT_TRUE(own("Edit1")->isEnabled());
     prompt.answer = true;
