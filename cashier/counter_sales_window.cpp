@@ -19,6 +19,7 @@
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "ui_counter_sales_window.h"
@@ -38,14 +39,14 @@ Query& Picker() { return vexmorDMForm->ADODS_xssp; }
 // the warning) when the text is no number.
 bool ReadQuantity(QLineEdit* edit, QWidget* window, double* quantity) {
     if (edit->text().isEmpty()) edit->setText(QStringLiteral("1"));
-    bool ok = false;
-    *quantity = ParseMoney(edit->text(), &ok);
-    if (!ok) {
+    const std::optional<double> number = NumberInEdit(edit);
+    if (number) *quantity = *number;
+    if (!number) {
         ShowPrompt(QStringLiteral("请输入有效的数量！"), PromptKind::Warning, kPromptCaption,
                    window);
         edit->setFocus();
     }
-    return ok;
+    return number.has_value();
 }
 
 void EmptyBecomesOne(QLineEdit* edit) {

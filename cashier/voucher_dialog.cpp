@@ -9,6 +9,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "ui_voucher_dialog.h"
 
@@ -74,13 +75,12 @@ bool TffdjqForm::IssueRange() {
     if (ui->Edit2->text().trimmed().isEmpty())
         return Refuse(this, QStringLiteral("代金券终止编号不能为空！"), PromptKind::Error,
                       ui->Edit2);
-    qint32 start = 0;
-    qint32 end = 0;
-    if (!ParseVoucherNumber(ui->Edit1->text(), &start))
+    const std::optional<int> start = WholeNumberInEdit(ui->Edit1);
+    if (!start)
         return Refuse(this, QStringLiteral("代金券编号过大！"), PromptKind::Error, ui->Edit1);
-    if (!ParseVoucherNumber(ui->Edit2->text(), &end))
-        return Refuse(this, QStringLiteral("代金券编号过大！"), PromptKind::Error, ui->Edit2);
-    const VoucherRange range = JudgeVoucherRange(start, end);
+    const std::optional<int> end = WholeNumberInEdit(ui->Edit2);
+    if (!end) return Refuse(this, QStringLiteral("代金券编号过大！"), PromptKind::Error, ui->Edit2);
+    const VoucherRange range = JudgeVoucherRange(*start, *end);
     if (range == VoucherRange::Reversed)
         return Refuse(this, QStringLiteral("代金券起始编号不能大于终止编号！"), PromptKind::Warning,
                       ui->Edit1);
@@ -91,7 +91,7 @@ bool TffdjqForm::IssueRange() {
         return Refuse(this, QStringLiteral("一次最多发放100000张代金券！"), PromptKind::Warning,
                       ui->Edit2);
     if (range == VoucherRange::Ask &&
-        !ShowPrompt(QStringLiteral("确定要发放") + QString::number(VoucherRangeSize(start, end)) +
+        !ShowPrompt(QStringLiteral("确定要发放") + QString::number(VoucherRangeSize(*start, *end)) +
                         QStringLiteral("张代金券吗？"),
                     PromptKind::Question, kPromptCaption, this))
         return false;
@@ -104,7 +104,7 @@ bool TffdjqForm::IssueRange() {
     Query& insert = ChangeQuery(QStringLiteral(
         "insert into [代金券] ([代金券编号],[票面金额],[发放时间],[是否有效],[说明]) "
         "values(:djqbh,:pmje,:ffsj,:sfyx,:sm)"));
-    for (qint64 number = start; number <= end; ++number) {
+    for (qint64 number = *start; number <= *end; ++number) {
         insert.bindInt(QStringLiteral("djqbh"), number);
         insert.bindDouble(QStringLiteral("pmje"), face);
         insert.bindDateTime(QStringLiteral("ffsj"), issued);

@@ -4,10 +4,6 @@
 
 // Issuing vouchers by number range: every number of the range is one row.
 
-// A voucher number as typed (digits only, "0007" is 7); false when it is
-// empty or beyond the integer range of the register's column.
-bool ParseVoucherNumber(const QString& text, qint32* number);
-
 inline constexpr qint64 kVoucherRangeAskAbove = 1000;  // larger ranges are confirmed
 inline constexpr qint64 kVoucherRangeLimit = 100000;   // larger ranges are refused
 

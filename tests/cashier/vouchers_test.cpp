@@ -14,23 +14,7 @@
 namespace cashiertest {
 namespace {
 
-TEST(VoucherRangeTest, NumbersAndRangesAreJudgedAsIssued) {
-    struct Case {
-        const char* text;
-        bool ok;
-        qint32 number;
-    };
-    const Case numbers[] = {{"0007", true, 7},
-                            {"1001", true, 1001},
-                            {"2147483647", true, 2147483647},
-                            {"2147483648", false, 0},
-                            {"99999999999999999999", false, 0},
-                            {"", false, 0}};
-    for (const Case& c : numbers) {
-        qint32 n = 0;
-        EXPECT_EQ(ParseVoucherNumber(c.text, &n), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(n, c.number) << c.text;
-    }
+TEST(VoucherRangeTest, RangesAreIssuedAskedOrRefusedBySize) {
     struct Range {
         qint64 start, end;
         VoucherRange verdict;
