@@ -104,12 +104,14 @@ bool TffdjqForm::IssueRange() {
     Query& insert = ChangeQuery(QStringLiteral(
         "insert into [代金券] ([代金券编号],[票面金额],[发放时间],[是否有效],[说明]) "
         "values(:djqbh,:pmje,:ffsj,:sfyx,:sm)"));
+    // Only the number changes from row to row; the rest stays bound.
+    insert.bindDouble(QStringLiteral("pmje"), face);
+    insert.bindDateTime(QStringLiteral("ffsj"), issued);
+    insert.bindText(QStringLiteral("sfyx"), ui->ComboBox1->currentText().trimmed());
+    insert.bindText(QStringLiteral("sm"), ui->Edit3->text().trimmed());
+    const QString numberParameter = QStringLiteral("djqbh");
     for (qint64 number = *start; number <= *end; ++number) {
-        insert.bindInt(QStringLiteral("djqbh"), number);
-        insert.bindDouble(QStringLiteral("pmje"), face);
-        insert.bindDateTime(QStringLiteral("ffsj"), issued);
-        insert.bindText(QStringLiteral("sfyx"), ui->ComboBox1->currentText().trimmed());
-        insert.bindText(QStringLiteral("sm"), ui->Edit3->text().trimmed());
+        insert.bindInt(numberParameter, number);
         insert.exec();
     }
     guard.commit();
