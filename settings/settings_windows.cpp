@@ -9,6 +9,7 @@
 #include "settings/copyright_window.h"
 #include "settings/input_method_window.h"
 #include "settings/introduction_window.h"
+#include "settings/maintenance_windows.h"
 #include "settings/operator_rights_window.h"
 #include "settings/prepare_settings_window.h"
 #include "settings/settings_window.h"
@@ -22,7 +23,8 @@ SettingsWindows::SettingsWindows(TmainForm& console)
       UserinfoForm(std::make_unique<TuserinfoForm>()),
       BqxxForm(std::make_unique<TbqxxForm>()),
       XtjsForm(std::make_unique<TxtjsForm>()),
-      SrfForm(std::make_unique<TsrfForm>()) {
+      SrfForm(std::make_unique<TsrfForm>()),
+      Maintenance(std::make_unique<MaintenanceWindows>(console)) {
     // The console checks the right of each command before it runs its target.
     TxtszForm* settings = XtszForm.get();
     console.SetCommandTarget("ToolButton7Click",
@@ -56,8 +58,9 @@ SettingsWindows::SettingsWindows(TmainForm& console)
 SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }
 
 const QStringList& SettingsWindows::CommandHandlers() {
-    static const QStringList handlers = {"ToolButton7Click", "ToolButton12Click", "N11Click",
-                                         "N43Click",         "N8Click",           "N10Click",
-                                         "N5Click"};
+    static const QStringList handlers =
+        QStringList{"ToolButton7Click", "ToolButton12Click", "N11Click", "N43Click",
+                    "N8Click",          "N10Click",          "N5Click"} +
+        MaintenanceWindows::CommandHandlers();
     return handlers;
 }
