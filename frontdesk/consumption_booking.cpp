@@ -16,6 +16,45 @@ Connection& Db() { return vexmorDMForm->mainADOC; }
 
 }  // namespace
 
+QString BillOfWristband(const QString& wristband) {
+    Query q(Db(), QStringLiteral("select [帐单号] from [顾客开单] where [手牌号]=:sph "
+                                 "order by rowid limit 1"));
+    q.bindText(QStringLiteral("sph"), wristband);
+    q.open();
+    return q.eof() ? QString() : q.field(0).asString();
+}
+
+namespace {
+
+QStringList UnitNumbers(Query& q) {
+    QStringList numbers;
+    for (q.open(); !q.eof(); q.next()) numbers << q.field(0).asString();
+    return numbers;
+}
+
+}  // namespace
+
+QStringList UnitsOfKindInState(const QString& kind, const QString& state) {
+    Query q(Db(), QStringLiteral("select [编号] from [手牌房间] where [状态]=:zt and [类型]=:lx "
+                                 "order by [编号]"));
+    q.bindText(QStringLiteral("zt"), state);
+    q.bindText(QStringLiteral("lx"), kind);
+    return UnitNumbers(q);
+}
+
+QStringList OccupiedUnitsOfKind(const QString& kind) {
+    return UnitsOfKindInState(kind, kUnitOccupied);
+}
+
+QStringList OccupiedUnitsOfType(const QString& name, const QString& nature) {
+    Query q(Db(), QStringLiteral("select [编号] from [手牌房间] where [状态]=:zt and [名称]=:mc "
+                                 "and [性质]=:xz order by [编号]"));
+    q.bindText(QStringLiteral("zt"), kUnitOccupied);
+    q.bindText(QStringLiteral("mc"), name);
+    q.bindText(QStringLiteral("xz"), nature);
+    return UnitNumbers(q);
+}
+
 ItemFacts ReadItemFacts(const QString& code) {
     ItemFacts facts;
     {
@@ -95,7 +134,7 @@ void CompWristbandTickets(const QString& bill, const QString& wristband) {
 }
 
 void BookPackageContents(const QString& bill, const QString& wristband, const QString& packageCode,
-                         double quantity) {
+                         double quantity, const QString& nameSuffix) {
     Query items(Db(), QStringLiteral("select [项目编号],[项目名称] from [套票商品] where "
                                      "[套票编号]=:tpbh order by rowid"));
     items.bindText(QStringLiteral("tpbh"), packageCode);
@@ -105,7 +144,7 @@ void BookPackageContents(const QString& bill, const QString& wristband, const QS
         line.bill = bill;
         line.wristband = wristband;
         line.code = items.field(0).asString();
-        line.item = items.field(1).asString();
+        line.item = items.field(1).asString() + nameSuffix;
         line.price = 0;
         line.quantity = quantity;
         line.amount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The writes and reads of booking an item on a wristband, as the
 // consumption window and the technician choice share them. The callers run
@@ -7,6 +8,17 @@
 
 inline const QString kPackageCategory = QStringLiteral("套票");
 inline const QString kCompSuffix = QStringLiteral("(赠)");
+inline const QString kRefundSuffix = QStringLiteral("(退)");
+
+// [帐单号] of the wristband's first open-bill row; empty when none.
+QString BillOfWristband(const QString& wristband);
+
+// The numbers of the occupied units, in order of [编号]: of a kind ([类型]
+// "手牌类" or "区域类"), or of one unit type ([名称] and [性质]).
+QStringList OccupiedUnitsOfKind(const QString& kind);
+// The same for any state ("可供": the units free to take).
+QStringList UnitsOfKindInState(const QString& kind, const QString& state);
+QStringList OccupiedUnitsOfType(const QString& name, const QString& nature);
 
 // [项目类别] and [计费方式] of the goods item (empty when not found), and
 // whether its category needs a technician ([是否需要服务生提供服务] "需要").
@@ -39,9 +51,10 @@ QString LineHolder(const QString& itemName);
 void CompWristbandTickets(const QString& bill, const QString& wristband);
 
 // One zero-price line per item of the package, in the order stored, with
-// the package's quantity.
+// the package's quantity and [服务生] "*"; a refund passes its negative
+// quantity and the suffix "(退)" for the item names.
 void BookPackageContents(const QString& bill, const QString& wristband, const QString& packageCode,
-                         double quantity);
+                         double quantity, const QString& nameSuffix = {});
 
 // The room taken by a wristband: "占用", wristband + ";", 1 guest. The room
 // board's item shows it occupied after the commit; the counters are left to

@@ -16,6 +16,9 @@
 #include "frontdesk/consumption_booking.h"
 #include "frontdesk/consumption_rules.h"
 #include "frontdesk/consumption_slip.h"
+#include "frontdesk/line_corrections.h"
+#include "frontdesk/line_move.h"
+#include "frontdesk/line_refund.h"
 #include "frontdesk/technician_choice.h"
 #include "frontdesk/tree_nodes.h"
 #include "platform/data/query.h"
@@ -83,6 +86,9 @@ TzjxfForm::TzjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TzjxfForm) {
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TzjxfForm::Edit1Change);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TzjxfForm::BitBtn1Click);
     connect(ui->BitBtn7, &QPushButton::clicked, this, &TzjxfForm::BitBtn7Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TzjxfForm::BitBtn2Click);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, &TzjxfForm::BitBtn3Click);
+    connect(ui->BitBtn5, &QPushButton::clicked, this, &TzjxfForm::BitBtn5Click);
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TzjxfForm::BitBtn4Click);
     connect(ui->BitBtn6, &QPushButton::clicked, this, &TzjxfForm::BitBtn6Click);
     // Escape ends the dialog without a close event.
@@ -282,6 +288,93 @@ void TzjxfForm::BitBtn1Click() {
 }
 
 void TzjxfForm::BitBtn7Click() { BitBtn1Click(); }
+
+namespace {
+
+// The selected line of the lines grid.
+BookedLine SelectedLine() {
+    Query& lines = Lines();
+    BookedLine line;
+    line.id = lines.field(QStringLiteral("编号")).asInt();
+    line.wristband = lines.field(QStringLiteral("手牌号")).asString();
+    line.code = lines.field(QStringLiteral("项目编码")).asString();
+    line.item = lines.field(QStringLiteral("消费项目")).asString();
+    line.price = lines.field(QStringLiteral("单价")).asDouble();
+    line.quantity = lines.field(QStringLiteral("数量")).asDouble();
+    line.technician = lines.field(QStringLiteral("服务生")).asString();
+    line.billingMode = lines.field(QStringLiteral("计费方式")).asString();
+    return line;
+}
+
+// The checks every correction starts with: a line selected, and not one
+// that holds a room or the minimum charge.
+std::optional<BookedLine> CorrectableLine(const QString& bill, const QString& refusal) {
+    if (!HasCurrentRow(Lines())) return std::nullopt;
+    BookedLine line = SelectedLine();
+    line.bill = bill;
+    if (LineTakesNoCorrection(line.item)) {
+        ShowPrompt(refusal, PromptKind::Warning);
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace
+
+void TzjxfForm::BitBtn2Click() {
+    const std::optional<BookedLine> line =
+        CorrectableLine(BillNumber, QStringLiteral("此消费项目不能退单！"));
+    if (!line || line->quantity <= 0) return;
+    GktcForm->BillNumber = BillNumber;
+    GktcForm->WristbandNumber = line->wristband;
+    GktcForm->ItemCode = line->code;
+    GktcForm->ItemName = line->item;
+    GktcForm->TechnicianName = line->technician;
+    GktcForm->BillingMethod = line->billingMode;
+    GktcForm->UnitPrice = line->price;
+    GktcForm->RowQuantity = RefundableQuantity(*line);
+    GktcForm->RowId = line->id;
+    GktcForm->Prepare();
+    if (PrepareAndShow(GktcForm) == QDialog::Accepted)
+        ReopenLines(ui->DBGrid2, BillNumber, WristbandNumber);
+}
+
+void TzjxfForm::BitBtn3Click() {
+    const std::optional<BookedLine> line =
+        CorrectableLine(BillNumber, QStringLiteral("此消费项目不能赠单！"));
+    if (!line) return;
+    if (line->quantity < 0) {
+        ShowPrompt(QStringLiteral("此消费项目已经退单！"), PromptKind::Warning);
+        return;
+    }
+    if (line->item.contains(kCompSuffix)) {
+        ShowPrompt(QStringLiteral("此消费项目已经赠送！"), PromptKind::Warning);
+        return;
+    }
+    if (WristbandHasLineNamed(BillNumber, line->wristband, line->item + kRefundSuffix)) {
+        ShowPrompt(QStringLiteral("此消费项目已经退单！"), PromptKind::Error);
+        return;
+    }
+    if (!ShowPrompt(QStringLiteral("赠送此消费项目吗？"), PromptKind::Question)) return;
+    CompLine(*line);
+    ReopenLines(ui->DBGrid2, BillNumber, WristbandNumber);
+}
+
+void TzjxfForm::BitBtn5Click() {
+    const std::optional<BookedLine> line =
+        CorrectableLine(BillNumber, QStringLiteral("此消费项目不能转单！"));
+    if (!line) return;
+    if (line->item.contains(kRefundSuffix)) {
+        ShowPrompt(QStringLiteral("执行过退单操作的项目不能转单！"), PromptKind::Warning);
+        return;
+    }
+    const double amount = Lines().field(QStringLiteral("金额")).asDouble();
+    XfzdForm->BillNumber = BillNumber;
+    XfzdForm->RowId = line->id;
+    XfzdForm->Prepare(line->wristband, line->item, amount);
+    if (PrepareAndShow(XfzdForm) == QDialog::Accepted)
+        ReopenLines(ui->DBGrid2, BillNumber, WristbandNumber);
+}
 
 void TzjxfForm::BitBtn4Click() {
     Query& bookings = Dm().ADODS_xzxf;

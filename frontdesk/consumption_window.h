@@ -4,7 +4,9 @@
 
 class QModelIndex;
 class QTreeWidgetItem;
+class TgktcForm;
 class TxfdjreportForm;
+class TxfzdForm;
 class TxzjsForm;
 class TxzydbkForm;
 namespace Ui {
@@ -32,6 +34,8 @@ class TzjxfForm : public QDialog {
     TxzjsForm* XzjsForm = nullptr;
     TxzydbkForm* XzydbkForm = nullptr;
     TxfdjreportForm* XfdjreportForm = nullptr;
+    TgktcForm* GktcForm = nullptr;
+    TxfzdForm* XfzdForm = nullptr;
 
     // The window prepared for a wristband: selection cleared, goods list and
     // tree filled, the wristband's bill and lines, the quantity "1", the
@@ -46,6 +50,9 @@ class TzjxfForm : public QDialog {
     void Edit1Change(const QString& text);  // searching
     void BitBtn1Click();                    // "加单"
     void BitBtn7Click();                    // "加单" of the left panel
+    void BitBtn2Click();                    // "退单"
+    void BitBtn3Click();                    // "赠单"
+    void BitBtn5Click();                    // "转单"
     void BitBtn4Click();                    // "打印"
     void BitBtn6Click();                    // "退出"
 

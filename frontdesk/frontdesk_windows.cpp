@@ -2,18 +2,27 @@
 
 #include "core/board.h"
 #include "core/console_window.h"
+#include "frontdesk/bill_merge.h"
 #include "frontdesk/checkin_slip.h"
+#include "frontdesk/consumption_detail.h"
+#include "frontdesk/consumption_detail_report.h"
 #include "frontdesk/consumption_slip.h"
 #include "frontdesk/consumption_window.h"
 #include "frontdesk/guest_registration.h"
 #include "frontdesk/guest_registration_openers.h"
+#include "frontdesk/line_move.h"
+#include "frontdesk/line_move_note.h"
+#include "frontdesk/line_refund.h"
 #include "frontdesk/member_lookup.h"
+#include "frontdesk/registration_change.h"
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
 #include "frontdesk/reservation_pick.h"
+#include "frontdesk/room_checkout.h"
 #include "frontdesk/room_opening.h"
 #include "frontdesk/technician_choice.h"
 #include "frontdesk/time_range_dialog.h"
+#include "frontdesk/unit_swap.h"
 
 namespace {
 
@@ -25,7 +34,10 @@ const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
         QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
         QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),           QStringLiteral("N35Click"),
+        QStringLiteral("N40Click"),           QStringLiteral("N29Click"),
+        QStringLiteral("N38Click"),           QStringLiteral("N18Click"),
+        QStringLiteral("N22Click"),           QStringLiteral("N17Click"),
+        QStringLiteral("N36Click"),           QStringLiteral("N35Click"),
         QStringLiteral("NewListViewDblClick")};
     return names;
 }
@@ -40,7 +52,15 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       YdglForm(std::make_unique<TydglForm>()),
       XzjsForm(std::make_unique<TxzjsForm>()),
       XfdjreportForm(std::make_unique<TxfdjreportForm>()),
+      GktcForm(std::make_unique<TgktcForm>()),
+      XfzdreportForm(std::make_unique<TxfzdreportForm>()),
+      XfzdForm(std::make_unique<TxfzdForm>()),
       ZjxfForm(std::make_unique<TzjxfForm>()),
+      XfmxreportForm(std::make_unique<TxfmxreportForm>()),
+      XfmxForm(std::make_unique<TxfmxForm>()),
+      XgdjForm(std::make_unique<TxgdjForm>()),
+      BtjsForm(std::make_unique<TbtjsForm>()),
+      ThspForm(std::make_unique<TthspForm>()),
       KfjForm(std::make_unique<TkfjForm>()),
       DoubleClick(console),
       console_(console) {
@@ -51,6 +71,10 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     ZjxfForm->XzjsForm = XzjsForm.get();
     ZjxfForm->XzydbkForm = XzydbkForm.get();
     ZjxfForm->XfdjreportForm = XfdjreportForm.get();
+    ZjxfForm->GktcForm = GktcForm.get();
+    ZjxfForm->XfzdForm = XfzdForm.get();
+    XfzdForm->XfzdreportForm = XfzdreportForm.get();
+    XfmxForm->XfmxreportForm = XfmxreportForm.get();
 
     TlbdjForm* registration = LbdjForm.get();
     TxzydbkForm* pick = XzydbkForm.get();
@@ -80,6 +104,25 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     DoubleClick.AddRow(
         kWristbandBoard, kUnitOccupied, QString(),
         [consumption](const BoardUnit& unit) { OpenConsumptionWindow(consumption, unit.number); });
+    TxfmxForm* detail = XfmxForm.get();
+    console.SetCommandTarget(QStringLiteral("N29Click"), [detail, &console] {
+        OpenConsumptionDetail(detail, console.SelectedUnitNumber());
+    });
+    console.SetCommandTarget(QStringLiteral("N38Click"), [detail, &console] {
+        OpenRoomGuests(detail, console.SelectedUnitNumber());
+    });
+    TxgdjForm* registrationChange = XgdjForm.get();
+    console.SetCommandTarget(QStringLiteral("N18Click"), [registrationChange, &console] {
+        OpenRegistrationChange(registrationChange, console.SelectedUnitNumber());
+    });
+    TbtjsForm* merge = BtjsForm.get();
+    console.SetCommandTarget(QStringLiteral("N22Click"), [merge] { OpenBillMerge(merge); });
+    TthspForm* swap = ThspForm.get();
+    console.SetCommandTarget(QStringLiteral("N17Click"), [swap, &console] {
+        OpenUnitSwap(swap, console.SelectedUnitNumber());
+    });
+    console.SetCommandTarget(QStringLiteral("N36Click"),
+                             [&console] { CheckOutRoom(console.SelectedUnitNumber()); });
     KfjForm->YzhyForm = YzhyForm.get();
     KfjForm->KdxxreportForm = KdxxreportForm.get();
     TkfjForm* roomOpening = KfjForm.get();

@@ -5,11 +5,19 @@
 #include "frontdesk/board_double_click.h"
 
 class TmainForm;
+class TbtjsForm;
+class TgktcForm;
 class TkdxxreportForm;
 class TkfjForm;
 class TlbdjForm;
 class TsjcxForm;
+class TthspForm;
 class TxfdjreportForm;
+class TxfzdForm;
+class TxfzdreportForm;
+class TxfmxForm;
+class TxgdjForm;
+class TxfmxreportForm;
 class TxzjsForm;
 class TxzydbkForm;
 class TydbjreportForm;
@@ -40,7 +48,15 @@ class FrontdeskWindows {
     std::unique_ptr<TydglForm> YdglForm;
     std::unique_ptr<TxzjsForm> XzjsForm;
     std::unique_ptr<TxfdjreportForm> XfdjreportForm;
+    std::unique_ptr<TgktcForm> GktcForm;
+    std::unique_ptr<TxfzdreportForm> XfzdreportForm;
+    std::unique_ptr<TxfzdForm> XfzdForm;
     std::unique_ptr<TzjxfForm> ZjxfForm;
+    std::unique_ptr<TxfmxreportForm> XfmxreportForm;
+    std::unique_ptr<TxfmxForm> XfmxForm;
+    std::unique_ptr<TxgdjForm> XgdjForm;
+    std::unique_ptr<TbtjsForm> BtjsForm;
+    std::unique_ptr<TthspForm> ThspForm;
     std::unique_ptr<TkfjForm> KfjForm;
 
     BoardDoubleClick DoubleClick;

@@ -1,0 +1,54 @@
+#include "frontdesk/line_move_note.h"
+
+#include "frontdesk/slip_metrics.h"
+#include "platform/report/report_preview.h"
+#include "platform/ui/clock.h"
+
+namespace {
+
+constexpr double kPageLengthMm = 53.4;
+
+}  // namespace
+
+TxfzdreportForm::TxfzdreportForm() {
+    layout.caption = QStringLiteral("消费转单");
+    layout.page = PageSetup::custom(kSlipWidthMm, kPageLengthMm);
+    layout.page.marginsMm = QMarginsF(kSlipMarginMm, kSlipMarginMm, kSlipMarginMm, kSlipMarginMm);
+    layout.font = ReportFont::of(kSlipFont, 9);
+    const double width = kSlipWidthMm - 2 * kSlipMarginMm;
+
+    ReportBand& title = layout.addBand(BandKind::Title, kPageLengthMm - 2 * kSlipMarginMm);
+    title.addLabel(QStringLiteral("顾客转单"), QRectF(0, 1, 0, 0))
+        .centred()
+        .withFont(kSlipFont, 11, true)
+        .named(QStringLiteral("QRLabel1"));
+    title.addLabel(QStringLiteral("当前手牌："), QRectF(0, 8, 0, 0))
+        .named(QStringLiteral("QRLabel2"));
+    title.addLabel(QStringLiteral("目标手牌："), QRectF(0, 13, 0, 0))
+        .named(QStringLiteral("QRLabel3"));
+    title.addHLine(0, 18.5, width, kSlipDashed);
+    title.addLabel(QStringLiteral("消费项目"), QRectF(0, 20, kSlipItemMm, 0));
+    title.addLabel(QStringLiteral("数量"), QRectF(kSlipItemMm, 20, kSlipQuantityMm, 0));
+    title.addLabel(QStringLiteral("金额"),
+                   QRectF(kSlipItemMm + kSlipQuantityMm, 20, kSlipAmountMm, 0));
+    title.addLabel(QString(), QRectF(0, 25, kSlipItemMm, 0)).named(QStringLiteral("QRLabel4"));
+    title.addLabel(QString(), QRectF(kSlipItemMm, 25, kSlipQuantityMm, 0))
+        .named(QStringLiteral("QRLabel5"));
+    title.addLabel(QString(), QRectF(kSlipItemMm + kSlipQuantityMm, 25, kSlipAmountMm, 0))
+        .named(QStringLiteral("QRLabel6"));
+    title.addHLine(0, 30.5, width, kSlipDashed);
+    title.addLabel(QStringLiteral("打印时间："), QRectF(0, 32, 0, 0))
+        .named(QStringLiteral("QRLabel7"));
+}
+
+void TxfzdreportForm::Preview(const QString& fromWristband, const QString& toWristband,
+                              const QString& item, double quantity, double amount) {
+    layout.setText(QStringLiteral("QRLabel2"), QStringLiteral("当前手牌：") + fromWristband);
+    layout.setText(QStringLiteral("QRLabel3"), QStringLiteral("目标手牌：") + toWristband);
+    layout.setText(QStringLiteral("QRLabel4"), item);
+    layout.setText(QStringLiteral("QRLabel5"), QString::number(quantity));
+    layout.setText(QStringLiteral("QRLabel6"), QString::number(amount));
+    layout.setText(QStringLiteral("QRLabel7"),
+                   QStringLiteral("打印时间：") + Now().toString(QStringLiteral("yy-MM-dd hh:mm")));
+    PreviewReport(layout);
+}
