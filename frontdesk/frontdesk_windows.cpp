@@ -8,6 +8,7 @@
 #include "frontdesk/guest_registration.h"
 #include "frontdesk/guest_registration_openers.h"
 #include "frontdesk/member_lookup.h"
+#include "frontdesk/reservation_entry.h"
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
 #include "frontdesk/reservation_pick.h"
@@ -24,7 +25,8 @@ const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
         QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
         QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),         QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("N40Click"),         QStringLiteral("N28Click"),
+        QStringLiteral("N41Click"),         QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -36,6 +38,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       SjcxForm(std::make_unique<TsjcxForm>()),
       YdbjreportForm(std::make_unique<TydbjreportForm>()),
       YdglForm(std::make_unique<TydglForm>()),
+      YddjlrForm(std::make_unique<TyddjlrForm>()),
       XzjsForm(std::make_unique<TxzjsForm>()),
       XfdjreportForm(std::make_unique<TxfdjreportForm>()),
       ZjxfForm(std::make_unique<TzjxfForm>()),
@@ -45,6 +48,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     LbdjForm->KdxxreportForm = KdxxreportForm.get();
     YdglForm->SjcxForm = SjcxForm.get();
     YdglForm->YdbjreportForm = YdbjreportForm.get();
+    YddjlrForm->YdglForm = YdglForm.get();
     ZjxfForm->XzjsForm = XzjsForm.get();
     ZjxfForm->XzydbkForm = XzydbkForm.get();
     ZjxfForm->XfdjreportForm = XfdjreportForm.get();
@@ -59,6 +63,14 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     });
     console.SetCommandTarget(QStringLiteral("ToolButton2Click"),
                              [reservations] { OpenReservationList(reservations); });
+    TyddjlrForm* entry = YddjlrForm.get();
+    reservations->OpenNewReservation = [entry] { OpenReservationEntry(entry); };
+    reservations->OpenReservationForEdit = [entry] { OpenReservationEntryForChange(entry); };
+    for (const char* handler : {"N28Click", "N41Click"}) {
+        console.SetCommandTarget(QString::fromLatin1(handler), [entry, &console] {
+            OpenReservationEntry(entry, console.SelectedUnitNumber());
+        });
+    }
 
     const auto openRegistration = [registration, pick](const BoardUnit& unit) {
         OpenGuestRegistrationFor(registration, pick, unit.number);

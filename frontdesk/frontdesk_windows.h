@@ -12,6 +12,7 @@ class TxfdjreportForm;
 class TxzjsForm;
 class TxzydbkForm;
 class TydbjreportForm;
+class TyddjlrForm;
 class TydglForm;
 class TyzhyForm;
 class TzjxfForm;
@@ -37,6 +38,7 @@ class FrontdeskWindows {
     std::unique_ptr<TsjcxForm> SjcxForm;
     std::unique_ptr<TydbjreportForm> YdbjreportForm;
     std::unique_ptr<TydglForm> YdglForm;
+    std::unique_ptr<TyddjlrForm> YddjlrForm;
     std::unique_ptr<TxzjsForm> XzjsForm;
     std::unique_ptr<TxfdjreportForm> XfdjreportForm;
     std::unique_ptr<TzjxfForm> ZjxfForm;
