@@ -7,6 +7,7 @@
 #include "core/splash_window.h"
 #include "core/startup.h"
 #include "frontdesk/frontdesk_windows.h"
+#include "inventory/inventory_windows.h"
 #include "members/members_windows.h"
 #include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
@@ -39,10 +40,11 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     SetBoardLink(MainForm.get());
 
     // One line per subsystem; the links between sets follow their creation.
-    Sets.Create<SettingsWindows>(*MainForm);
+    SettingsWindows& settings = Sets.Create<SettingsWindows>(*MainForm);
     Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
     Sets.Create<CashierWindows>(*MainForm);
+    Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
     Sets.Create<ReportsWindows>(*MainForm);
     return LoginForm.get();
 }

@@ -29,13 +29,21 @@ double SnapToCentNoise(double x) {
 
 }  // namespace
 
-double RoundQuotientToCents(double amount, double divisor) {
-    return RoundToCents(amount / divisor);
-}
-
 double RoundToCents(double x) {
     if (!std::isfinite(x)) return x;
     return RoundHalfEven(x * 100.0) / 100.0;
+}
+
+double RoundProductToCents(double a, double b) {
+    const double y = a * 100.0 * b;
+    if (!std::isfinite(y)) return y;
+    return RoundHalfEven(y) / 100.0;
+}
+
+double RoundQuotientToCents(double amount, double divisor) {
+    const double y = amount * 100.0 / divisor;
+    if (!std::isfinite(y)) return y;
+    return RoundHalfEven(y) / 100.0;
 }
 
 double RoundAmountDue(double x, bool truncate, bool roundHalfUp) {

@@ -13,8 +13,14 @@
 // values come back unchanged.
 double RoundToCents(double x);
 
-// A quotient rounded to cents: RoundToCents(amount / divisor). The divisor
-// must not be 0 (callers decide what a zero divisor means).
+// The cents of a product and of a quotient, rounded as RoundToCents rounds,
+// with the 100 applied first and then left to right: a line amount is
+// (price * 100 * quantity) rounded / 100, an average price
+// (amount * 100 / quantity) rounded / 100. The order matters for the double
+// that decides a tie: 1.25 * 100 * 0.5 is exactly 62.5 and gives 0.62. A
+// divisor of 0 gives a value that is not finite (callers decide what a zero
+// divisor means).
+double RoundProductToCents(double a, double b);
 double RoundQuotientToCents(double amount, double divisor);
 
 // The amount due at checkout, by the two checkout settings:

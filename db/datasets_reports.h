@@ -25,8 +25,8 @@ struct ReportsDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_jzdskrq, "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2");
     CLUB_DATASET(ADOQ_yyybbxx, "select * from [月营业报表] where [结算日期]=:jsrq");
     CLUB_DATASET(ADODS_yyybb, "select * from [月营业报表] order by [结算日期]");
-    CLUB_DATASET(ADOQ_jzqdmx, "select * from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差'");
-    CLUB_DATASET(ADOQ_spxfmx, "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差'");
+    CLUB_DATASET(ADOQ_jzqdmx, "select * from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差' order by rowid");
+    CLUB_DATASET(ADOQ_spxfmx, "select [消费项目],[项目单价],[打折比例],[消费数量],[应收金额],[入帐时间],[记帐人] from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差' order by rowid");
     CLUB_DATASET(ADOQ_spxfhzxx, "select * from [商品消费汇总] where [消费项目]=:xfxm");
     CLUB_DATASET(ADODS_spxfhz, "select * from [商品消费汇总] where [销售数量]<>0 order by [消费项目]");
 

@@ -228,6 +228,8 @@ CREATE TABLE [商品信息] (
     [不最低消费] BOOLEAN DEFAULT 0
 );
 CREATE UNIQUE INDEX [uq_商品信息_项目编码] ON [商品信息] (([项目编码] || '') COLLATE NOCASE);
+-- The look-up by code (the unique index above is on an expression).
+CREATE INDEX [ix_商品信息_项目编码] ON [商品信息] ([项目编码]);
 
 -- Contents of the ticket packages, in stored order.
 CREATE TABLE [套票商品] (
@@ -554,6 +556,8 @@ CREATE TABLE [结帐清单] (
     [服务生] TEXT COLLATE NOCASE
 );
 CREATE INDEX [ix_结帐清单_帐单号] ON [结帐清单] ([帐单号]);
+-- The cost analysis reads the settled lines of a period.
+CREATE INDEX [ix_结帐清单_入帐时间] ON [结帐清单] ([入帐时间]);
 
 -- Counter of the "ZD" numbers of settlements and recharges.
 CREATE TABLE [结帐单号] (
@@ -568,6 +572,7 @@ CREATE TABLE [商品库存] (
     [仓库名称] TEXT COLLATE NOCASE,
     [数量] REAL DEFAULT 0
 );
+CREATE INDEX [ix_商品库存_项目编码_仓库名称] ON [商品库存] ([项目编码], [仓库名称]);
 
 -- Bill lines a count or bath-fee card may pay. Filled by position.
 CREATE TABLE [临时计次结帐单] (
@@ -752,6 +757,10 @@ CREATE TABLE [单据汇总] (
     [登记时间] DATETIME,
     [备注] TEXT COLLATE NOCASE
 );
+-- A document number is issued once; the supplier window lists by name.
+CREATE UNIQUE INDEX [uq_单据汇总_单号] ON [单据汇总] ([单号]);
+CREATE INDEX [ix_单据汇总_单位名称] ON [单据汇总] ([单位名称]);
+CREATE INDEX [ix_单据汇总_日期] ON [单据汇总] ([日期]);
 
 -- Stock document lines.
 CREATE TABLE [单据明细] (
@@ -766,6 +775,10 @@ CREATE TABLE [单据明细] (
     [时间] DATETIME,
     [单位名称] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_单据明细_货单编号] ON [单据明细] ([货单编号]);
+-- Lines by time, and one item's movements in a period.
+CREATE INDEX [ix_单据明细_时间] ON [单据明细] ([时间]);
+CREATE INDEX [ix_单据明细_项目编码_时间] ON [单据明细] ([项目编码], [时间]);
 
 -- Counters of the stock document numbers: purchase, return, transfer,
 -- loss and overflow.
@@ -773,18 +786,22 @@ CREATE TABLE [进货单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_进货单号_开单日期] ON [进货单号] ([开单日期]);
 CREATE TABLE [退货单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_退货单号_开单日期] ON [退货单号] ([开单日期]);
 CREATE TABLE [调拨单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_调拨单号_开单日期] ON [调拨单号] ([开单日期]);
 CREATE TABLE [损溢单号] (
     [开单日期] DATETIME,
     [单据号] TEXT COLLATE NOCASE
 );
+CREATE INDEX [ix_损溢单号_开单日期] ON [损溢单号] ([开单日期]);
 
 -- Lines of the stock document being composed. Filled by position.
 CREATE TABLE [临时货单] (
@@ -824,6 +841,7 @@ CREATE TABLE [成本分析] (
     [进货标记] BOOLEAN DEFAULT 0
 );
 CREATE UNIQUE INDEX [uq_成本分析_项目编码] ON [成本分析] (([项目编码] || '') COLLATE NOCASE);
+CREATE INDEX [ix_成本分析_项目编码] ON [成本分析] ([项目编码]);
 
 -- Suppliers. Documents refer to them by [单位名称].
 CREATE TABLE [供货商] (

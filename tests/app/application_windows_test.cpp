@@ -10,6 +10,7 @@
 #include "core/login_window.h"
 #include "db/installation.h"
 #include "frontdesk/frontdesk_windows.h"
+#include "inventory/inventory_windows.h"
 #include "members/members_windows.h"
 #include "platform/data/connection.h"
 #include "platform/data/sqlite.h"
@@ -46,6 +47,9 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : CashierWindows::CommandHandlers()) {
+            EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
+        }
+        for (const QString& handler : InventoryWindows::CommandHandlers()) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler.toStdString();
         }
         for (const QString& handler : ReportsWindows::CommandHandlers()) {

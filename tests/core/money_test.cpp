@@ -37,6 +37,26 @@ TEST(RoundToCents, LeavesNotFiniteValuesAlone) {
               std::numeric_limits<double>::infinity());
 }
 
+TEST(RoundProductAndQuotient, ApplyTheHundredFirstThenLeftToRight) {
+    struct Case {
+        const char* what;
+        double a;
+        double b;
+        double product;
+        double quotient;
+    };
+    const Case cases[] = {
+        {"tie to even", 1.25, 0.5, 0.62, 2.50}, {"negative quantity", 5.0, -2.0, -10.00, -2.50},
+        {"whole", 3.0, 1.0, 3.00, 3.00},        {"a third", 10.0, 3.0, 30.00, 3.33},
+        {"0.35 x 3", 0.35, 3.0, 1.05, 0.12},    {"zero", 0.0, 7.0, 0.00, 0.00},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(RoundProductToCents(c.a, c.b), c.product) << c.what;
+        EXPECT_DOUBLE_EQ(RoundQuotientToCents(c.a, c.b), c.quotient) << c.what;
+    }
+    EXPECT_FALSE(std::isfinite(RoundQuotientToCents(1.0, 0.0)));
+}
+
 TEST(RoundAmountDue, FollowsTheThreeCheckoutModes) {
     struct Case {
         double x;

@@ -1,0 +1,150 @@
+#pragma once
+// A database with the goods windows built over it, a fixed clock, the prompts
+// recorded and every modal window run by a script.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <memory>
+#include <stdexcept>
+
+#include "core/console_window.h"
+#include "core/current_operator.h"
+#include "core/sentinels.h"
+#include "core/shutdown.h"
+#include "inventory/inventory_windows.h"
+#include "platform/report/report_preview.h"
+#include "support/database_fixture.h"
+#include "support/table_rows.h"
+#include "support/window_seams.h"
+
+namespace inventory_test {
+
+// A control of a window by its object name, not searching the windows it owns.
+template <class T>
+T* OwnControl(QWidget* parent, const QString& name) {
+    for (QObject* object : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->isWindow()) continue;
+        if (widget->objectName() == name) {
+            if (T* match = qobject_cast<T*>(widget)) return match;
+        }
+        if (T* match = OwnControl<T>(widget, name)) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Child(QWidget* window, const QString& name) {
+    T* child = OwnControl<T>(window, name);
+    if (!child) throw std::runtime_error("no control " + name.toStdString());
+    return child;
+}
+
+inline void PickRow(QWidget* window, const QString& grid, int row) {
+    auto* view = Child<QTableView>(window, grid);
+    view->setCurrentIndex(view->model()->index(row, 0));
+}
+
+inline int GridRows(QWidget* window, const QString& grid) {
+    return Child<QTableView>(window, grid)->model()->rowCount();
+}
+
+class InventoryTest : public DatabaseFixture {
+  protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        SetCurrentOperatorName(SuperUserName);
+        console = std::make_unique<TmainForm>();
+        windows = std::make_unique<InventoryWindows>(*console);
+    }
+    void TearDown() override {
+        windows.reset();
+        console.reset();
+        StopBackgroundWork();
+        SetCurrentOperatorName(QString());
+        DatabaseFixture::TearDown();
+    }
+
+    // A stock-kept goods item (or one not kept when `kept` is false).
+    void AddGoods(const QString& code, const QString& name, double cost, double onHand = 0,
+                  bool kept = true, double alarm = 0) {
+        test_rows::AddGoods(db(), code, QStringLiteral("饮料"), name, 0);
+        Query q(db(), QStringLiteral("update [商品信息] set [单位]='瓶',[单位成本]=:cost,"
+                                     "[当前库存]=:kc,[进货标记]=:jh,[报警库存]=:bj "
+                                     "where [项目编码]=:c"));
+        q.bindText("c", code);
+        q.bindDouble("cost", cost);
+        q.bindDouble("kc", onHand);
+        q.bindBool("jh", kept);
+        q.bindDouble("bj", alarm);
+        q.exec();
+    }
+    void AddWarehouse(const QString& code, const QString& name) {
+        Query q(db(), QStringLiteral("insert into [仓库信息] values(:c,:n)"));
+        q.bindText("c", code);
+        q.bindText("n", name);
+        q.exec();
+    }
+    void SetWarehouseStock(const QString& code, const QString& warehouse, double quantity) {
+        Query q(db(), QStringLiteral("insert into [商品库存] values(:c,:w,:q)"));
+        q.bindText("c", code);
+        q.bindText("w", warehouse);
+        q.bindDouble("q", quantity);
+        q.exec();
+    }
+    // A working line of the document being composed.
+    void AddWorkingLine(const QString& code, const QString& name, double price, double quantity,
+                        double amount, const QDateTime& at) {
+        Query q(db(), QStringLiteral("insert into [临时货单] values(:c,:n,'瓶',:p,:q,:a,:t)"));
+        q.bindText("c", code);
+        q.bindText("n", name);
+        q.bindDouble("p", price);
+        q.bindDouble("q", quantity);
+        q.bindDouble("a", amount);
+        q.bindDateTime("t", at);
+        q.exec();
+    }
+    // [商品库存].[数量] of a code and warehouse; NaN when there is no row.
+    double WarehouseStock(const QString& code, const QString& warehouse) {
+        Query q(db(), QStringLiteral("select [数量] from [商品库存] where [项目编码]=:c and "
+                                     "[仓库名称]=:w"));
+        q.bindText("c", code);
+        q.bindText("w", warehouse);
+        q.open();
+        return q.eof() ? std::numeric_limits<double>::quiet_NaN() : q.field(0).asDouble();
+    }
+    double OnHand(const QString& code) {
+        Query q(db(), QStringLiteral("select [当前库存] from [商品信息] where [项目编码]=:c"));
+        q.bindText("c", code);
+        q.open();
+        return q.field(0).asDouble();
+    }
+    qint64 count(const QString& sql) { return scalar(sql).toLongLong(); }
+    // Every row of the stock tables and documents, to compare before and after.
+    QString Snapshot() {
+        QString all;
+        for (const char* table : {"商品信息", "商品库存", "单据汇总", "单据明细", "进货单号",
+                                  "退货单号", "调拨单号", "损溢单号", "临时货单"}) {
+            Query q(db(), QStringLiteral("select * from [%1] order by rowid").arg(table));
+            q.open();
+            for (; !q.eof(); q.next()) {
+                for (int i = 0; i < q.fieldCount(); ++i) all += q.field(i).asString() + "|";
+                all += "\n";
+            }
+        }
+        return all;
+    }
+
+    FixedClock clock;
+    RecordingPrompts prompts;
+    ScriptedModals modals;
+    RecordingErrorReports errors;
+    std::unique_ptr<TmainForm> console;
+    std::unique_ptr<InventoryWindows> windows;
+};
+
+}  // namespace inventory_test
