@@ -10,6 +10,7 @@
 #include "settings/input_method_window.h"
 #include "settings/introduction_window.h"
 #include "settings/operator_rights_window.h"
+#include "settings/password_change.h"
 #include "settings/prepare_settings_window.h"
 #include "settings/settings_window.h"
 #include "settings/shift_rotation.h"
@@ -22,7 +23,8 @@ SettingsWindows::SettingsWindows(TmainForm& console)
       UserinfoForm(std::make_unique<TuserinfoForm>()),
       BqxxForm(std::make_unique<TbqxxForm>()),
       XtjsForm(std::make_unique<TxtjsForm>()),
-      SrfForm(std::make_unique<TsrfForm>()) {
+      SrfForm(std::make_unique<TsrfForm>()),
+      ChangemmForm(std::make_unique<TchangemmForm>()) {
     // The console checks the right of each command before it runs its target.
     TxtszForm* settings = XtszForm.get();
     console.SetCommandTarget("ToolButton7Click",
@@ -40,6 +42,8 @@ SettingsWindows::SettingsWindows(TmainForm& console)
     console.SetCommandTarget("N10Click", [introduction] { PrepareAndShow(introduction); });
     TsrfForm* inputMethod = SrfForm.get();
     console.SetCommandTarget("N5Click", [inputMethod] { PrepareAndShow(inputMethod); });
+    TchangemmForm* password = ChangemmForm.get();
+    console.SetCommandTarget("N44Click", [password] { OpenPasswordChange(password); });
 
     company->MainForm = &console;
     QObject::connect(&console, &TmainForm::CompanyNameShown, company,
@@ -58,6 +62,6 @@ SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }
 const QStringList& SettingsWindows::CommandHandlers() {
     static const QStringList handlers = {"ToolButton7Click", "ToolButton12Click", "N11Click",
                                          "N43Click",         "N8Click",           "N10Click",
-                                         "N5Click"};
+                                         "N5Click",          "N44Click"};
     return handlers;
 }
