@@ -3,7 +3,7 @@
 #include "inventory/list_report.h"
 
 TdjhzreportForm::TdjhzreportForm() {
-    BuildListReport(
+    BuildGoodsListReport(
         layout, QStringLiteral("单据信息表"), QStringLiteral("单据信息报表"),
         {{QStringLiteral("日期"), QStringLiteral("日期"), 18, false, QStringLiteral("yyyy-mm-dd")},
          {QStringLiteral("单据号"), QStringLiteral("单号"), 27},
@@ -19,27 +19,27 @@ TdjhzreportForm::TdjhzreportForm() {
 
 void TdjhzreportForm::Preview(const QString& startDate, const QString& endDate,
                               const Query& documents) {
-    PreviewListReport(layout,
-                      QStringLiteral("查询日期：") + startDate + QStringLiteral(" 至 ") + endDate,
-                      documents);
+    PreviewGoodsListReport(
+        layout, QStringLiteral("查询日期：") + startDate + QStringLiteral(" 至 ") + endDate,
+        documents);
 }
 
 TdjmxreportForm::TdjmxreportForm() {
-    BuildListReport(layout, QStringLiteral("单据明细报表"), QStringLiteral("商品明细查询报表"),
-                    {{QStringLiteral("货单编号"), QStringLiteral("货单编号"), 28},
-                     {QStringLiteral("类型"), QStringLiteral("单据类型"), 12},
-                     {QStringLiteral("项目编码"), QStringLiteral("项目编码"), 18},
-                     {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 30},
-                     {QStringLiteral("单位"), QStringLiteral("单位"), 12},
-                     {QStringLiteral("单价"), QStringLiteral("单价"), 16, false, kMoneyFormat},
-                     {QStringLiteral("数量"), QStringLiteral("数量"), 16, true},
-                     {QStringLiteral("金额"), QStringLiteral("金额"), 20, true, kMoneyFormat},
-                     {QStringLiteral("发生时间"), QStringLiteral("时间"), 38, false,
-                      QStringLiteral("yyyy-mm-dd hh:nn:ss")}});
+    BuildGoodsListReport(layout, QStringLiteral("单据明细报表"), QStringLiteral("商品明细查询报表"),
+                         {{QStringLiteral("货单编号"), QStringLiteral("货单编号"), 28},
+                          {QStringLiteral("类型"), QStringLiteral("单据类型"), 12},
+                          {QStringLiteral("项目编码"), QStringLiteral("项目编码"), 18},
+                          {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 30},
+                          {QStringLiteral("单位"), QStringLiteral("单位"), 12},
+                          {QStringLiteral("单价"), QStringLiteral("单价"), 16, false, kMoneyFormat},
+                          {QStringLiteral("数量"), QStringLiteral("数量"), 16, true},
+                          {QStringLiteral("金额"), QStringLiteral("金额"), 20, true, kMoneyFormat},
+                          {QStringLiteral("发生时间"), QStringLiteral("时间"), 38, false,
+                           QStringLiteral("yyyy-mm-dd hh:nn:ss")}});
 }
 
 void TdjmxreportForm::Preview(const QString& startDate, const QString& endDate,
                               const Query& lines) {
-    PreviewListReport(
+    PreviewGoodsListReport(
         layout, QStringLiteral("查询日期：") + startDate + QStringLiteral(" 至 ") + endDate, lines);
 }

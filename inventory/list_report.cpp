@@ -12,8 +12,8 @@ const QString kCount = QStringLiteral("QRLabel10");
 
 }  // namespace
 
-void BuildListReport(ReportLayout& layout, const QString& caption, const QString& title,
-                     const std::vector<ListReportColumn>& columns) {
+void BuildGoodsListReport(ReportLayout& layout, const QString& caption, const QString& title,
+                          const std::vector<GoodsListColumn>& columns) {
     layout.caption = caption;
     layout.page = PageSetup::a4();
     layout.font = ReportFont::of(QStringLiteral("宋体"), 9);
@@ -31,7 +31,7 @@ void BuildListReport(ReportLayout& layout, const QString& caption, const QString
     ReportBand& summary = layout.addBand(BandKind::Summary, 7);
     double x = 0;
     bool first = true;
-    for (const ListReportColumn& c : columns) {
+    for (const GoodsListColumn& c : columns) {
         header.addLabel(c.title, QRectF(x, 0, c.widthMm, 8))
             .aligned(HAlign::Center, VAlign::Center)
             .bold()
@@ -61,7 +61,7 @@ void BuildListReport(ReportLayout& layout, const QString& caption, const QString
     }
 }
 
-void PreviewListReport(ReportLayout& layout, const QString& headerLine, const Query& rows) {
+void PreviewGoodsListReport(ReportLayout& layout, const QString& headerLine, const Query& rows) {
     layout.setText(kHeaderLine, headerLine);
     layout.setText(kPrinted, QStringLiteral("打印时间：") +
                                  Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +

@@ -10,7 +10,7 @@ class Query;
 // header line at the left (the period or the warehouse) and the print time
 // at the right, boxed columns, and a summary row with "记录数：" under the
 // first column, the sums of the summed columns and dashes under the rest.
-struct ListReportColumn {
+struct GoodsListColumn {
     QString title;
     QString field;
     double widthMm;
@@ -18,11 +18,11 @@ struct ListReportColumn {
     QString format;
 };
 
-void BuildListReport(ReportLayout& layout, const QString& caption, const QString& title,
-                     const std::vector<ListReportColumn>& columns);
+void BuildGoodsListReport(ReportLayout& layout, const QString& caption, const QString& title,
+                          const std::vector<GoodsListColumn>& columns);
 
 // Sets the header line (empty for none), the print time and the count of the
 // rows as filtered, and previews them; `rows` must stay open until it returns.
-void PreviewListReport(ReportLayout& layout, const QString& headerLine, const Query& rows);
+void PreviewGoodsListReport(ReportLayout& layout, const QString& headerLine, const Query& rows);
 
 inline const QString kMoneyFormat = QStringLiteral("0.00");

@@ -3,7 +3,7 @@
 #include "inventory/list_report.h"
 
 TdqkcreportForm::TdqkcreportForm() {
-    BuildListReport(
+    BuildGoodsListReport(
         layout, QStringLiteral("当前库存报表"), QStringLiteral("当前库存报表"),
         {{QStringLiteral("项目编码"), QStringLiteral("项目编码"), 28},
          {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 50},
@@ -14,11 +14,11 @@ TdqkcreportForm::TdqkcreportForm() {
 }
 
 void TdqkcreportForm::Preview(const QString& warehouse, const Query& stock) {
-    PreviewListReport(layout, QStringLiteral("仓库名称：") + warehouse, stock);
+    PreviewGoodsListReport(layout, QStringLiteral("仓库名称：") + warehouse, stock);
 }
 
 TkcbjreportForm::TkcbjreportForm() {
-    BuildListReport(
+    BuildGoodsListReport(
         layout, QStringLiteral("库存报警商品"), QStringLiteral("库存报警商品"),
         {{QStringLiteral("项目编码"), QStringLiteral("项目编码"), 26},
          {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 44},
@@ -29,10 +29,12 @@ TkcbjreportForm::TkcbjreportForm() {
          {QStringLiteral("库存总额"), QStringLiteral("库存总额"), 30, true, kMoneyFormat}});
 }
 
-void TkcbjreportForm::Preview(const Query& goods) { PreviewListReport(layout, QString(), goods); }
+void TkcbjreportForm::Preview(const Query& goods) {
+    PreviewGoodsListReport(layout, QString(), goods);
+}
 
 TcbfxreportForm::TcbfxreportForm() {
-    BuildListReport(
+    BuildGoodsListReport(
         layout, QStringLiteral("成本分析报表"), QStringLiteral("成本分析报表"),
         {{QStringLiteral("项目编码"), QStringLiteral("项目编码"), 20},
          {QStringLiteral("项目名称"), QStringLiteral("项目名称"), 34},
@@ -46,6 +48,6 @@ TcbfxreportForm::TcbfxreportForm() {
 }
 
 void TcbfxreportForm::Preview(const QString& startDate, const QString& endDate, const Query& rows) {
-    PreviewListReport(
+    PreviewGoodsListReport(
         layout, QStringLiteral("统计日期：") + startDate + QStringLiteral(" 至 ") + endDate, rows);
 }
