@@ -5,35 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <stdexcept>
 
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
 #include "db/data_module.h"
-#include "platform/data/sqlite.h"
 #include "settings/backup_on_exit.h"
 
 namespace {
-
-void RawBackup(RawDatabase& source, const QString& target) {
-    sqlite3* copy = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(copy);
-        throw std::runtime_error("raw backup: cannot open the copy");
-    }
-    const QByteArray key = kDatasetKey.toUtf8();
-    sqlite3_key(copy, key.constData(), int(key.size()));
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source.handle(), "main");
-    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE) {
-        sqlite3_backup_finish(backup);
-        sqlite3_close(copy);
-        throw std::runtime_error("raw backup failed");
-    }
-    sqlite3_backup_finish(backup);
-    sqlite3_close(copy);
-}
 
 void ExitBackup(benchmark::State& state, const DatasetSpec& spec) {
     QTemporaryDir dir;
@@ -46,7 +25,7 @@ void ExitBackup(benchmark::State& state, const DatasetSpec& spec) {
 
     BesideYardstick work;
     work.prepareYardstick = [&] { QFile::remove(rawTarget); };
-    work.yardstick = [&] { RawBackup(source, rawTarget); };
+    work.yardstick = [&] { RawOnlineBackup(source, rawTarget, kDatasetKey); };
     // The exit closes the connection; each run starts from an open one.
     work.prepareOurs = [&] { module.open(path, kDatasetKey); };
     work.ours = [&] { BackupOnExit(module, path, folder, kDatasetToday); };

@@ -8,13 +8,16 @@
 
 #include "platform/data/sqlite.h"
 
-RawDatabase::RawDatabase(const QString& path, const QString& key) {
+RawDatabase::RawDatabase(const QString& path, const QString& key, int pageSize) {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK) {
         throw std::runtime_error("raw open failed");
     }
     const QByteArray bytes = key.toUtf8();
     sqlite3_key(db_, bytes.constData(), int(bytes.size()));
+    if (pageSize > 0) {
+        exec(QStringLiteral("PRAGMA cipher_page_size = %1").arg(pageSize).toUtf8().constData());
+    }
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=FULL");
     exec("PRAGMA foreign_keys=OFF");
@@ -68,4 +71,23 @@ qint64 RawStatement::readAll() {
 void RawStatement::run() {
     if (sqlite3_step(statement_) != SQLITE_DONE) throw std::runtime_error("raw write failed");
     sqlite3_reset(statement_);
+}
+
+void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& key) {
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(copy);
+        throw std::runtime_error("raw backup: cannot open the copy");
+    }
+    const QByteArray bytes = key.toUtf8();
+    sqlite3_key(copy, bytes.constData(), int(bytes.size()));
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source.handle(), "main");
+    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE) {
+        sqlite3_backup_finish(backup);
+        sqlite3_close(copy);
+        throw std::runtime_error("raw backup failed");
+    }
+    sqlite3_backup_finish(backup);
+    sqlite3_close(copy);
 }

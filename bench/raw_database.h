@@ -9,7 +9,8 @@ struct sqlite3_stmt;
 
 class RawDatabase {
   public:
-    RawDatabase(const QString& path, const QString& key);
+    // `pageSize` is the file's cipher page size; 0 leaves the library's default.
+    RawDatabase(const QString& path, const QString& key, int pageSize = 0);
     ~RawDatabase();
     RawDatabase(const RawDatabase&) = delete;
     RawDatabase& operator=(const RawDatabase&) = delete;
@@ -38,3 +39,7 @@ class RawStatement {
   private:
     sqlite3_stmt* statement_;
 };
+
+// SQLite's online backup of the open `source` into a new file `target` keyed
+// with `key`, through raw calls.
+void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& key);

@@ -184,9 +184,7 @@ void ConsoleBoard::FillListView(QListWidget* view, Query& units, BoardCounts* co
         auto* item = new QListWidgetItem(units.field(QStringLiteral("编号")).asString(), view);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        const int icon = BoardIconIndex(state);
-        item->setData(kBoardIconRole, icon);
-        if (icon >= 0) item->setIcon(icons_[static_cast<size_t>(icon)]);
+        GiveStateIcon(item, state);
         if (counts) counts->add(state);
     }
 }
@@ -273,10 +271,27 @@ QString ConsoleBoard::SelectedUnitNumber() const {
 bool ConsoleBoard::SetBoardItemIcon(const QString& unitNumber, const QString& state) {
     QListWidgetItem* item = FindBoardItem(unitNumber);
     if (!item) return false;
+    GiveStateIcon(item, state);
+    return true;
+}
+
+void ConsoleBoard::GiveStateIcon(QListWidgetItem* item, const QString& state) {
     const int icon = BoardIconIndex(state);
     item->setData(kBoardIconRole, icon);
     item->setIcon(icon >= 0 ? icons_[static_cast<size_t>(icon)] : QIcon());
-    return true;
+}
+
+void ConsoleBoard::ShowAllUnitsFree() {
+    if (widgets_.heading) {
+        widgets_.heading->setText(BoardMode == kRoomBoard ? QStringLiteral("房间信息")
+                                                          : QStringLiteral("手牌信息"));
+    }
+    for (int i = 0; i < BoardTabCount; ++i) {
+        QListWidget* view = BoardListViews.at(i);
+        for (int row = 0; row < view->count(); ++row) GiveStateIcon(view->item(row), kUnitFree);
+    }
+    const int total = BoardCounters().total;
+    WriteBoardCounters(BoardCounts{total, 0, total, 0, 0});
 }
 
 QLabel* ConsoleBoard::CounterOf(const QString& state) const {

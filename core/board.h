@@ -132,6 +132,10 @@ class ConsoleBoard : public BoardLink {
         RefreshBoardTab(type.name, type.nature, type.kind);
     }
     QString SelectedUnitNumber() const override;
+    void ShowAllUnitsFree() override;
+    // The detail panel belongs to the window that holds the board (TmainForm
+    // clears it); a board on its own has none.
+    void ClearBoardDetail() override {}
 
     // The first item with this caption, tabs in order; nullptr when none.
     QListWidgetItem* FindBoardItem(const QString& unitNumber) const;
@@ -162,6 +166,7 @@ class ConsoleBoard : public BoardLink {
     void FillListView(QListWidget* view, Query& units, BoardCounts* counts);
     void RelistTab(int index, const QString& stateFilter, BoardCounts* counts);
     void ForgetSelectionIn(QListWidget* view);
+    void GiveStateIcon(QListWidgetItem* item, const QString& state);
     QLabel* CounterOf(const QString& state) const;
 
     Widgets widgets_;

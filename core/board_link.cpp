@@ -75,4 +75,12 @@ void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newStat
     if (installedBoard) installedBoard->AdjustBoardCounters(oldState, newState);
 }
 
+void ClearBoardDetailIfLinked() {
+    if (installedBoard) installedBoard->ClearBoardDetail();
+}
+
+void ShowAllUnitsFreeIfLinked() {
+    if (installedBoard) installedBoard->ShowAllUnitsFree();
+}
+
 int ShownBoardModeOrDefault() { return installedBoard ? installedBoard->ShownBoardMode() : 1; }

@@ -38,6 +38,14 @@ class BoardLink {
     virtual void AdjustBoardCounters(const QString& oldState, const QString& newState) = 0;
     // The caption of the selected board item; empty when none is selected.
     virtual QString SelectedUnitNumber() const = 0;
+
+    // The unit detail beside the board emptied: its labels and the heading of
+    // the consumption list, and the list reopened with no rows.
+    virtual void ClearBoardDetail() = 0;
+    // After every unit was set free in the database: the heading for the
+    // mode, every item of every tab the free icon, the counters occupied,
+    // reserved and disabled "0" and free = the total's text.
+    virtual void ShowAllUnitsFree() = 0;
 };
 
 // Installs the board (nullptr removes it); returns the previous one.
@@ -66,5 +74,7 @@ void ChangeUnitState(const QString& unitNumber, const QString& newState);
 // their board work on TransactionGuard::afterCommit themselves.
 void WriteUnitState(const QString& unitNumber, const QString& newState);
 void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState);
+void ClearBoardDetailIfLinked();
+void ShowAllUnitsFreeIfLinked();
 // The board's mode; 1 (wristbands) without a board.
 int ShownBoardModeOrDefault();

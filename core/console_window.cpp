@@ -18,6 +18,7 @@
 
 #include "core/console_commands.h"
 #include "core/console_icons.h"
+#include "core/instant_reminders.h"
 #include "core/operation_manual.h"
 #include "core/sentinels.h"
 #include "core/settings_file.h"
@@ -28,7 +29,6 @@
 #include "db/installation.h"
 #include "platform/data/query.h"
 #include "platform/data/query_table_model.h"
-#include "platform/data/reopen_after_write.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
@@ -281,17 +281,6 @@ void TmainForm::ReadSmsAndVoiceSettings() {
     sms.close();
 }
 
-void TmainForm::EmptyInstantReminders() {
-    ReopenAfterWrite reminders{&vexmorDMForm->ADODS_jstx};
-    // An empty list needs no write: the console's creation then waits for no
-    // other program that is writing to the database.
-    if (OpenFindsRow(ChangeQuery(QStringLiteral("select 1 from [即时提醒]")))) {
-        Query& change = ChangeQuery(QStringLiteral("delete from [即时提醒]"));
-        change.exec();
-    }
-    reminders.reopen();
-}
-
 QString TmainForm::StatusPanelText(int panel) const {
     return panels_.at(static_cast<size_t>(panel))->text();
 }
@@ -336,6 +325,11 @@ void TmainForm::ReopenConsumptionLines(const QString& billNumber, const QString&
 }
 
 void TmainForm::EmptyConsumptionGrid() { ReopenConsumptionLines(NoMatchKey, NoMatchKey); }
+
+void TmainForm::ClearBoardDetail() {
+    ClearUnitInfo();
+    EmptyConsumptionGrid();
+}
 
 void TmainForm::ShowUnitInfo(QListWidgetItem* item, bool quickSearch) {
     ClearUnitInfo();

@@ -93,6 +93,8 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     // The consumption grid reopened with no rows (NoMatchKey), titles centred,
     // widths set.
     void EmptyConsumptionGrid();
+    // Both of the above (BoardLink).
+    void ClearBoardDetail() override;
     // The captions of Label1, Label5, Label6, Label7 and Label30 for BoardMode.
     void ShowBoardModeCaptions();
 
@@ -189,7 +191,6 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void WireCommands();
     void StartClockAndAnimation();
     void ReadSmsAndVoiceSettings();
-    void EmptyInstantReminders();
     void ApplyUnitInfo(const UnitInfo& info);
     void ReopenConsumptionLines(const QString& billNumber, const QString& wristband);
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "db/database_indexes.h"
+
 TvexmorDMForm* vexmorDMForm = nullptr;
 
 QString DataModuleBase::registered(const char* name, Query* query, const char* statement) {
@@ -26,7 +28,17 @@ TvexmorDMForm::TvexmorDMForm()
 
 TvexmorDMForm::~TvexmorDMForm() = default;
 
-void TvexmorDMForm::open(const QString& path, const QString& key) { mainADOC.open(path, key); }
+void TvexmorDMForm::open(const QString& path, const QString& key) {
+    mainADOC.open(path, key);
+    // A file made before an index joined the schema gets it now, so its
+    // look-ups and reports are as fast as a new file's.
+    try {
+        AddMissingIndexes(mainADOC);
+    } catch (...) {
+        mainADOC.close();
+        throw;
+    }
+}
 
 void TvexmorDMForm::close() {
     ADOQ_change.close();

@@ -28,7 +28,8 @@ class TvexmorDMForm : public DataModuleBase,
     TvexmorDMForm();
     ~TvexmorDMForm();
 
-    // Opens mainADOC on the database file with its key.
+    // Opens mainADOC on the database file with its key and adds the indexes
+    // the file lacks (AddMissingIndexes); on failure the file stays closed.
     void open(const QString& path, const QString& key);
     // Closes every dataset, then the connection (restore and compaction swap
     // the file between close() and open()).

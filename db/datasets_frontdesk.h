@@ -43,7 +43,7 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_dxsz, "select * from [短信设置] order by rowid");
 
     // Datasets and queries of the front desk, registration and settlement.
-    CLUB_DATASET(ADODS_gzry, "select [操作人员] from [操作人员] where [操作人员]<>'超级用户'");
+    CLUB_DATASET(ADODS_gzry, "select [操作人员] from [操作人员] where [操作人员]<>'超级用户' order by rowid");
     CLUB_DATASET(ADOQ_czqx, "select [操作人员],[系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] where [操作人员]=:czry");
     CLUB_DATASET(ADODS_fjlx, "select [编号],[项目名称],[项目性质],[计费方式] from [房间类型]");
     CLUB_DATASET(ADODS_spfj, "select [ID],[编号],[名称],[性质],[状态],[所在区域] from [手牌房间] order by [编号]");
@@ -59,11 +59,11 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_hybhxx, "select * from [会员信息] where [会员编号]=:hybh");
     CLUB_DATASET(ADODS_listjs, "select [编号],[姓名],[当前状态] from [技师] order by [编号]");
     CLUB_DATASET(ADODS_ydbj, "select * from [预订包间] order by [预抵时间] DESC");
-    CLUB_DATASET(ADOQ_xfxm, "select [消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[服务生],[记帐人],[计费方式] from [顾客消费] where [帐单号]=:zdh and [手牌号]=:sph");
+    CLUB_DATASET(ADOQ_xfxm, "select [消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[服务生],[记帐人],[计费方式] from [顾客消费] where [帐单号]=:zdh and +[手牌号]=:sph");
     CLUB_DATASET(ADODS_xmqd, "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],[当前库存] from [商品信息] order by [项目编码]");
-    CLUB_DATASET(ADOQ_gkxf, "select [编号],[手牌号],[项目编码],[消费项目],[项目单价] as [单价],[打折比例],[消费数量] as [数量],[消费金额] as [金额],[消费时间],[服务生],[记帐人],[计费方式] from [顾客消费] where [帐单号]=:zdh and [手牌号]=:sph");
+    CLUB_DATASET(ADOQ_gkxf, "select [编号],[手牌号],[项目编码],[消费项目],[项目单价] as [单价],[打折比例],[消费数量] as [数量],[消费金额] as [金额],[消费时间],[服务生],[记帐人],[计费方式] from [顾客消费] where [帐单号]=:zdh and +[手牌号]=:sph");
     CLUB_DATASET(ADOQ_xzfws, "select [编号],[姓名],[性别],[当前状态],[技师类型] from [技师] where [起始时间]<=:time1 and [终止时间]>=:time2");
-    CLUB_DATASET(ADOQ_xfmx, "select [手牌号],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[服务生],[记帐人] from [顾客消费] where [帐单号]=:zdh and [手牌号]=:sph");
+    CLUB_DATASET(ADOQ_xfmx, "select [手牌号],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[服务生],[记帐人] from [顾客消费] where [帐单号]=:zdh and +[手牌号]=:sph");
     CLUB_DATASET(ADOQ_zdhxf, "select * from [顾客消费] where [帐单号]=:zdh order by rowid");
     CLUB_DATASET(ADOQ_yhfa, "select * from [优惠方案] where [消费金额]<=:xfje order by [消费金额] DESC");
     CLUB_DATASET(ADOQ_jzbj, "select [手牌号] from [顾客开单] where [帐单号]=:zdh");

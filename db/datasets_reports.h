@@ -19,10 +19,10 @@ struct ReportsDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_ygtchz, "select [技师编号],[技师姓名],[服务项目],[打折比例],[提成比例],[数量],[消费金额],[提成类别] from [员工提成] where [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
     CLUB_DATASET(ADOQ_ygtchzxx, "select * from [员工提成汇总] where [技师编号]=:jsbh");
     CLUB_DATASET(ADODS_ygtchz, "select * from [员工提成汇总] order by rowid");
-    CLUB_DATASET(ADOQ_ygtcmx, "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],[消费金额],[提成类别] from [员工提成] where [技师编号]=:jsbh and [服务时间]>=:begintime and [服务时间]<=:endtime");
+    CLUB_DATASET(ADOQ_ygtcmx, "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],[消费金额],[提成类别] from [员工提成] where [技师编号]=:jsbh and [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
     CLUB_DATASET(ADODS_ygtcmx, "select * from [员工提成明细] order by [服务时间]");
     CLUB_DATASET(ADOQ_ryybb, "select [帐单号],[手牌号],[进店时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],[结帐状态],[现金],[储值卡],[微信],[支付宝],[银行卡],[代金券],[计次卡],[收款人],[收款时间] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间]");
-    CLUB_DATASET(ADOQ_jzdskrq, "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2");
+    CLUB_DATASET(ADOQ_jzdskrq, "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by rowid");
     CLUB_DATASET(ADOQ_yyybbxx, "select * from [月营业报表] where [结算日期]=:jsrq");
     CLUB_DATASET(ADODS_yyybb, "select * from [月营业报表] order by [结算日期]");
     CLUB_DATASET(ADOQ_jzqdmx, "select * from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差' order by rowid");

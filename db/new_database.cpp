@@ -60,7 +60,11 @@ class HalfMadeFile {
 
 }  // namespace
 
-QString SchemaScript() { return ReadScript(QStringLiteral(":/db/schema.sql")); }
+QString SchemaScript() {
+    return ReadScript(QStringLiteral(":/db/schema.sql")) + QLatin1Char('\n') + IndexesScript();
+}
+
+QString IndexesScript() { return ReadScript(QStringLiteral(":/db/indexes.sql")); }
 
 QString InitialRowsScript() { return ReadScript(QStringLiteral(":/db/initial_rows.sql")); }
 

@@ -7,6 +7,10 @@
 // Refuses (DatabaseError) when the file exists; creates missing folders.
 void CreateNewDatabase(const QString& path, const QString& key, const QString& superUserPassword);
 
-// The schema and the rows of a new database, as compiled into the program.
+// The schema (the tables and every index) and the rows of a new database, as
+// compiled into the program.
 QString SchemaScript();
+// The indexes a year of data needs (part of SchemaScript()); each statement
+// creates one index only when it is missing.
+QString IndexesScript();
 QString InitialRowsScript();

@@ -17,8 +17,8 @@
 --     "column || ''" rather than the bare column: an index on the bare column would
 --     let a select of that one column walk the index and come back sorted by key
 --     instead of in the order the rows were written (shift rotation order, pick
---     lists "in table order"). Plain indexes sit only on columns that are looked up
---     by equality and never selected alone.
+--     lists "in table order"). The indexes that serve look-ups and the reports
+--     are in indexes.sql, which follows this script.
 --
 -- Column names chosen here where the system leaves them open:
 --   [顾客开单].[编号]                 row key of an open-bill row (autonumber, hidden in lists)

@@ -14,6 +14,7 @@
 #include "frontdesk/reservation_pick.h"
 #include "frontdesk/technician_choice.h"
 #include "frontdesk/time_range_dialog.h"
+#include "frontdesk/unit_state.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
-        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),         QStringLiteral("N28Click"),
-        QStringLiteral("N41Click"),         QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),           QStringLiteral("N28Click"),
+        QStringLiteral("N41Click"),           QStringLiteral("N19Click"),
+        QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -42,6 +44,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       XzjsForm(std::make_unique<TxzjsForm>()),
       XfdjreportForm(std::make_unique<TxfdjreportForm>()),
       ZjxfForm(std::make_unique<TzjxfForm>()),
+      SpztForm(std::make_unique<TspztForm>()),
       DoubleClick(console),
       console_(console) {
     LbdjForm->YzhyForm = YzhyForm.get();
@@ -89,8 +92,26 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     DoubleClick.AddRow(
         kWristbandBoard, kUnitOccupied, QString(),
         [consumption](const BoardUnit& unit) { OpenConsumptionWindow(consumption, unit.number); });
+    TspztForm* unitState = SpztForm.get();
+    unitState->LbdjForm = registration;
+    unitState->XzydbkForm = pick;
+    unitState->YddjlrForm = entry;
+    console.SetCommandTarget(QStringLiteral("N19Click"), [unitState, &console] {
+        OpenUnitState(unitState, console.SelectedUnitNumber());
+    });
+    for (const int board : {kWristbandBoard, kRoomBoard}) {
+        DoubleClick.AddRow(
+            board, kUnitDisabled, QStringLiteral("手牌状态"),
+            [unitState](const BoardUnit& unit) { OpenUnitState(unitState, unit.number); });
+    }
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
+}
+
+void FrontdeskWindows::SetRoomOpening(std::function<void(const QString& roomNumber)> open) {
+    SpztForm->OpenRoomOpening = open;
+    DoubleClick.AddRow(kRoomBoard, BoardDoubleClick::kAnyOtherState, kCheckInRight,
+                       [open](const BoardUnit& unit) { open(unit.number); });
 }
 
 FrontdeskWindows::~FrontdeskWindows() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "frontdesk/board_double_click.h"
@@ -8,6 +9,7 @@ class TmainForm;
 class TkdxxreportForm;
 class TlbdjForm;
 class TsjcxForm;
+class TspztForm;
 class TxfdjreportForm;
 class TxzjsForm;
 class TxzydbkForm;
@@ -42,8 +44,15 @@ class FrontdeskWindows {
     std::unique_ptr<TxzjsForm> XzjsForm;
     std::unique_ptr<TxfdjreportForm> XfdjreportForm;
     std::unique_ptr<TzjxfForm> ZjxfForm;
+    std::unique_ptr<TspztForm> SpztForm;
 
     BoardDoubleClick DoubleClick;
+
+    // Room opening of one room (its arrival pick included), given once that
+    // window exists: the state window's "变为占用" on a free or reserved room
+    // and the room board's double click on any room not disabled (right
+    // "顾客开单") then open it.
+    void SetRoomOpening(std::function<void(const QString& roomNumber)> open);
 
   private:
     TmainForm& console_;

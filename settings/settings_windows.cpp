@@ -9,6 +9,7 @@
 #include "settings/copyright_window.h"
 #include "settings/input_method_window.h"
 #include "settings/introduction_window.h"
+#include "settings/maintenance_windows.h"
 #include "settings/operator_rights_window.h"
 #include "settings/password_change.h"
 #include "settings/prepare_settings_window.h"
@@ -24,7 +25,8 @@ SettingsWindows::SettingsWindows(TmainForm& console)
       BqxxForm(std::make_unique<TbqxxForm>()),
       XtjsForm(std::make_unique<TxtjsForm>()),
       SrfForm(std::make_unique<TsrfForm>()),
-      ChangemmForm(std::make_unique<TchangemmForm>()) {
+      ChangemmForm(std::make_unique<TchangemmForm>()),
+      Maintenance(std::make_unique<MaintenanceWindows>(console)) {
     // The console checks the right of each command before it runs its target.
     TxtszForm* settings = XtszForm.get();
     console.SetCommandTarget("ToolButton7Click",
@@ -60,8 +62,9 @@ SettingsWindows::SettingsWindows(TmainForm& console)
 SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }
 
 const QStringList& SettingsWindows::CommandHandlers() {
-    static const QStringList handlers = {"ToolButton7Click", "ToolButton12Click", "N11Click",
-                                         "N43Click",         "N8Click",           "N10Click",
-                                         "N5Click",          "N44Click"};
+    static const QStringList handlers =
+        QStringList{"ToolButton7Click", "ToolButton12Click", "N11Click", "N43Click",
+                    "N8Click",          "N10Click",          "N5Click",  "N44Click"} +
+        MaintenanceWindows::CommandHandlers();
     return handlers;
 }

@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <memory>
 
+class MaintenanceWindows;
 class TbqxxForm;
 class TchangemmForm;
 class TczszForm;
@@ -27,12 +28,13 @@ class SettingsWindows {
     // The console commands whose targets this set installs.
     static const QStringList& CommandHandlers();
 
-    std::unique_ptr<TxtszForm> XtszForm;          // "系统设置"
-    std::unique_ptr<TjsglForm> JsglForm;          // "技师管理"
-    std::unique_ptr<TczszForm> CzszForm;          // "操作权限"
-    std::unique_ptr<TuserinfoForm> UserinfoForm;  // "公司信息设置"
-    std::unique_ptr<TbqxxForm> BqxxForm;          // "版权信息"
-    std::unique_ptr<TxtjsForm> XtjsForm;          // "系统介绍"
-    std::unique_ptr<TsrfForm> SrfForm;            // "设置输入法"
-    std::unique_ptr<TchangemmForm> ChangemmForm;  // "更改密码"
+    std::unique_ptr<TxtszForm> XtszForm;              // "系统设置"
+    std::unique_ptr<TjsglForm> JsglForm;              // "技师管理"
+    std::unique_ptr<TczszForm> CzszForm;              // "操作权限"
+    std::unique_ptr<TuserinfoForm> UserinfoForm;      // "公司信息设置"
+    std::unique_ptr<TbqxxForm> BqxxForm;              // "版权信息"
+    std::unique_ptr<TxtjsForm> XtjsForm;              // "系统介绍"
+    std::unique_ptr<TsrfForm> SrfForm;                // "设置输入法"
+    std::unique_ptr<TchangemmForm> ChangemmForm;      // "更改密码"
+    std::unique_ptr<MaintenanceWindows> Maintenance;  // backup, restore, compaction, clean-up
 };

@@ -9,6 +9,7 @@
 
 #include "platform/data/database_backup.h"
 #include "platform/data/database_error.h"
+#include "platform/data/database_sidecars.h"
 #include "platform/data/private_files.h"
 #include "platform/data/query.h"
 #include "platform/data/sqlite.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-constexpr int kMaxCachedStatements = 200;
+constexpr size_t kMaxCachedStatements = 200;
 
 QString savepointName(int level) { return QStringLiteral("club_level_%1").arg(level); }
 
@@ -47,10 +48,6 @@ void verifyReadable(sqlite3* db, const QString& path) {
                                 .arg(QDir::toNativeSeparators(path), message),
                             {}, sqlite3_extended_errcode(db));
     }
-}
-
-void removeSidecars(const QString& path) {
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) QFile::remove(path + suffix);
 }
 
 }  // namespace
@@ -146,7 +143,7 @@ void Connection::create(const QString& path, const QString& key) {
     } catch (const DatabaseError& e) {
         close();
         QFile::remove(path);
-        removeSidecars(path);
+        RemoveDatabaseSidecars(path);
         throw DatabaseError(
             QStringLiteral("Cannot create the database file %1: %2").arg(shown, e.message()),
             e.statement(), e.code());
@@ -311,15 +308,11 @@ void Connection::backupTo(const QString& targetPath) const {
     BackUpOpenDatabase(db_, path_, key_, targetPath);
 }
 
-sqlite3_stmt* Connection::acquireStatement(const QString& sql, quint64* generation) {
-    requireOpen(sql);
-    *generation = generation_;
-    auto cached = statements_.find(sql);
-    if (cached != statements_.end()) {
-        sqlite3_stmt* stmt = cached.value();
-        statements_.erase(cached);
-        return stmt;
-    }
+namespace {
+
+// Prepares the one statement of `sql`; a text with a second statement is
+// refused, since that one would silently not run.
+sqlite3_stmt* PrepareOne(sqlite3* db_, const QString& sql) {
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -342,20 +335,51 @@ sqlite3_stmt* Connection::acquireStatement(const QString& sql, quint64* generati
     return stmt;
 }
 
-void Connection::releaseStatement(const QString& sql, sqlite3_stmt* statement, quint64 generation) {
+}  // namespace
+
+sqlite3_stmt* Connection::acquireStatement(const QString& sql, quint64* generation,
+                                           CachedStatement** entry) {
+    requireOpen(sql);
+    *generation = generation_;
+    *entry = nullptr;
+    auto cached = statements_.find(sql);
+    if (cached != statements_.end()) {
+        if (!cached->second.lent) {
+            cached->second.lent = true;
+            *entry = &cached->second;
+            return cached->second.statement;
+        }
+        // The same text while its statement is lent (a nested use): one of its own.
+        return PrepareOne(db_, sql);
+    }
+    sqlite3_stmt* stmt = PrepareOne(db_, sql);
+    if (statements_.size() < kMaxCachedStatements) {
+        CachedStatement& added = statements_[sql];
+        added = {stmt, true};
+        *entry = &added;
+    }
+    return stmt;
+}
+
+void Connection::releaseStatement(sqlite3_stmt* statement, quint64 generation,
+                                  CachedStatement* entry) {
     if (!statement) return;
-    if (!db_ || generation != generation_ || statements_.contains(sql) ||
-        statements_.size() >= kMaxCachedStatements) {
+    // A statement of a file since closed is its borrower's to finalize; its
+    // entry went with the cache.
+    if (!db_ || generation != generation_ || !entry) {
         sqlite3_finalize(statement);
         return;
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    statements_.insert(sql, statement);
+    entry->lent = false;
 }
 
 void Connection::dropStatements() {
-    for (sqlite3_stmt* stmt : std::as_const(statements_)) sqlite3_finalize(stmt);
+    // Lent statements are finalized by their borrowers when they hand them back.
+    for (auto& [sql, cached] : statements_) {
+        if (!cached.lent) sqlite3_finalize(cached.statement);
+    }
     statements_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -77,8 +78,16 @@ class Connection {
     void runAfterCommitWork(std::vector<std::function<void()>> work);
     void run(const QString& sql);
     void requireOpen(const QString& statement = {}) const;
-    sqlite3_stmt* acquireStatement(const QString& sql, quint64* generation);
-    void releaseStatement(const QString& sql, sqlite3_stmt* statement, quint64 generation);
+    // A prepared statement of recent texts, lent out to one user at a time.
+    struct CachedStatement {
+        sqlite3_stmt* statement = nullptr;
+        bool lent = false;
+    };
+    // The text is looked up once: the borrower keeps its cache entry (null
+    // when the statement is its own, not cached) and hands it back with it.
+    sqlite3_stmt* acquireStatement(const QString& sql, quint64* generation,
+                                   CachedStatement** entry);
+    void releaseStatement(sqlite3_stmt* statement, quint64 generation, CachedStatement* entry);
     void dropStatements();
 
     sqlite3* db_ = nullptr;
@@ -88,7 +97,8 @@ class Connection {
     // The work registered at each open level; index 0 is the outermost.
     std::vector<std::vector<std::function<void()>>> afterCommit_;
     quint64 generation_ = 0;  // counts opens, so a statement of an old file is never reused
-    QHash<QString, sqlite3_stmt*> statements_;
+    // Node-based, so an entry lent out stays where it is while others are added.
+    std::unordered_map<QString, CachedStatement> statements_;
     QSet<Query*> queries_;
 };
 

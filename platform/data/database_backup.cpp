@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/data/database_error.h"
+#include "platform/data/database_sidecars.h"
 #include "platform/data/private_files.h"
 #include "platform/data/sqlite.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr int kBusyAttempts = 100;
 constexpr int kBusyPauseMs = 50;
-
-void RemoveWithSidecars(const QString& path) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        QFile::remove(path + QLatin1String(suffix));
-    }
-}
 
 // Every page of the copy read back from the file through its key: the pages
 // the backup left in the copy's cache are dropped first, so the check sees
@@ -58,12 +53,12 @@ void BackUpOpenDatabase(sqlite3* source, const QString& sourcePath, const QStrin
             QStringLiteral("Cannot back up the database onto itself: %1").arg(shown));
     }
     const QString part = target + QStringLiteral(".part");
-    RemoveWithSidecars(part);
+    RemoveDatabaseFile(part);
 
     sqlite3* copy = nullptr;
     auto failWith = [&](const QString& message) {
         if (copy) sqlite3_close(copy);
-        RemoveWithSidecars(part);
+        RemoveDatabaseFile(part);
         throw DatabaseError(
             QStringLiteral("Cannot back up the database to %1: %2").arg(shown, message));
     };
@@ -98,8 +93,7 @@ void BackUpOpenDatabase(sqlite3* source, const QString& sourcePath, const QStrin
     if (sqlite3_close(copy) != SQLITE_OK) failWith(QString::fromUtf8(sqlite3_errmsg(copy)));
     copy = nullptr;
     // A stale WAL beside the target would be replayed into the new copy.
-    QFile::remove(target + QStringLiteral("-wal"));
-    QFile::remove(target + QStringLiteral("-shm"));
+    RemoveDatabaseSidecars(target);
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) !=
         0) {
         failWith(QStringLiteral("the finished copy cannot be renamed"));

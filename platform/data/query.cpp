@@ -34,14 +34,151 @@ QString withoutBrackets(const QString& name) {
 
 QString text(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
 
+// The rows of a result in SQLite's own form: numbers as they are, text and
+// blobs as bytes side by side in one buffer. A cell becomes a QVariant (and
+// its text a QString) only when it is read.
+class ResultRows {
+  public:
+    void reset(int columns) {
+        columns_ = columns;
+        rowsWithoutColumns_ = 0;
+        cells_.clear();
+        bytes_.clear();
+    }
+    int size() const {
+        return columns_ > 0 ? int(cells_.size() / size_t(columns_)) : rowsWithoutColumns_;
+    }
+    bool empty() const { return size() == 0; }
+
+    // The current row of a stepped statement, its first `columns_` columns.
+    void appendFrom(sqlite3_stmt* statement) {
+        for (int i = 0; i < columns_; ++i) {
+            Cell cell;
+            cell.type = sqlite3_column_type(statement, i);
+            switch (cell.type) {
+                case SQLITE_INTEGER:
+                    cell.integer = sqlite3_column_int64(statement, i);
+                    break;
+                case SQLITE_FLOAT:
+                    cell.real = sqlite3_column_double(statement, i);
+                    break;
+                case SQLITE_TEXT:
+                    keep(cell, reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                         sqlite3_column_bytes(statement, i));
+                    break;
+                case SQLITE_BLOB:
+                    keep(cell, static_cast<const char*>(sqlite3_column_blob(statement, i)),
+                         sqlite3_column_bytes(statement, i));
+                    break;
+                default:
+                    cell.type = SQLITE_NULL;
+                    break;
+            }
+            cells_.push_back(cell);
+        }
+        if (columns_ == 0) ++rowsWithoutColumns_;
+    }
+    // A row of stored values (null, qint64, double, QString or QByteArray).
+    void append(const std::vector<QVariant>& values) {
+        for (int i = 0; i < columns_; ++i) {
+            cells_.emplace_back();
+            set(int(cells_.size()) - 1, i < int(values.size()) ? values[size_t(i)] : QVariant());
+        }
+        if (columns_ == 0) ++rowsWithoutColumns_;
+    }
+    void erase(int row) {
+        if (columns_ == 0) {
+            --rowsWithoutColumns_;
+            return;
+        }
+        const auto first = cells_.begin() + std::ptrdiff_t(row) * columns_;
+        cells_.erase(first, first + columns_);
+    }
+
+    QVariant value(int row, int column) const {
+        const Cell& cell = cells_[size_t(row) * size_t(columns_) + size_t(column)];
+        switch (cell.type) {
+            case SQLITE_INTEGER:
+                return cell.integer;
+            case SQLITE_FLOAT:
+                return cell.real;
+            case SQLITE_TEXT:
+                return QString::fromUtf8(bytes_.data() + cell.offset, cell.size);
+            case SQLITE_BLOB:
+                return QByteArray(bytes_.data() + cell.offset, cell.size);
+            default:
+                return {};
+        }
+    }
+    void setValue(int row, int column, const QVariant& stored) {
+        set(row * columns_ + column, stored);
+    }
+
+  private:
+    struct Cell {
+        int type = SQLITE_NULL;
+        int size = 0;  // bytes of text or blob
+        union {
+            qint64 integer = 0;
+            double real;
+            qint64 offset;  // where its bytes start
+        };
+    };
+
+    void keep(Cell& cell, const char* data, int size) {
+        cell.offset = qint64(bytes_.size());
+        cell.size = size;
+        if (size > 0) bytes_.append(data, size_t(size));
+    }
+    void set(int index, const QVariant& stored) {
+        Cell& cell = cells_[size_t(index)];
+        cell = Cell();
+        if (!stored.isValid() || stored.isNull()) return;
+        switch (stored.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+                cell.type = SQLITE_INTEGER;
+                cell.integer = stored.toLongLong();
+                break;
+            case QMetaType::Double:
+                cell.type = SQLITE_FLOAT;
+                cell.real = stored.toDouble();
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = stored.toByteArray();
+                cell.type = SQLITE_BLOB;
+                keep(cell, bytes.constData(), int(bytes.size()));
+                break;
+            }
+            default: {
+                const QByteArray utf8 = stored.toString().toUtf8();
+                cell.type = SQLITE_TEXT;
+                keep(cell, utf8.constData(), int(utf8.size()));
+                break;
+            }
+        }
+    }
+
+    int columns_ = 0;
+    int rowsWithoutColumns_ = 0;
+    std::vector<Cell> cells_;
+    std::string bytes_;
+};
+
 }  // namespace
 
 struct Query::State {
-    // Parameters of the text and the values bound to them (by key, see
-    // parameterKey), in the stored form.
+    // Parameters of the text, learnt once per text: SQLite's names (prefix
+    // kept), the slot of each (names that differ only in case or prefix share
+    // one), and the values bound to the slots, in the stored form.
     bool parametersKnown = false;
     QStringList parameters;
-    QHash<QString, QVariant> bound;
+    std::vector<int> slotOfParameter;  // -1 for a parameter without a name
+    QStringList slotKeys;
+    std::vector<QVariant> boundValues;
+    std::vector<bool> isBound;
+    // The caller's spellings of a name already resolved to its slot.
+    QHash<QString, int> slotByName;
 
     // How the text runs: as given, or with the rowid of its table appended
     // so that rows can be edited.
@@ -54,7 +191,9 @@ struct Query::State {
 
     // The rows held and the cursor over the visible (filtered) ones.
     std::vector<Column> columns;
-    std::vector<std::vector<QVariant>> rows;
+    // Field names already resolved to their column for this result.
+    QHash<QString, int> columnByName;
+    ResultRows rows;
     std::vector<qint64> rowids;
     std::vector<int> visible;
     int pos = -1;
@@ -193,10 +332,33 @@ QString Query::parameterKey(const QString& name) const {
 void Query::describeParameters() const {
     if (state_->parametersKnown) return;
     Statement statement(*connection_, sql_);
-    QStringList names;
-    for (int i = 1; i <= statement.parameterCount(); ++i) names << statement.parameterName(i);
-    state_->parameters = names;
-    state_->parametersKnown = true;
+    learnParameters(statement);
+}
+
+void Query::learnParameters(const Statement& statement) const {
+    State& s = *state_;
+    s.parameters.clear();
+    s.slotOfParameter.clear();
+    s.slotKeys.clear();
+    for (int i = 1; i <= statement.parameterCount(); ++i) {
+        const QString name = statement.parameterName(i);
+        s.parameters << name;
+        if (name.isEmpty()) {
+            s.slotOfParameter.push_back(-1);
+            continue;
+        }
+        const QString key = parameterKey(name);
+        int slot = int(s.slotKeys.indexOf(key));
+        if (slot < 0) {
+            slot = int(s.slotKeys.size());
+            s.slotKeys << key;
+        }
+        s.slotOfParameter.push_back(slot);
+    }
+    s.boundValues.assign(size_t(s.slotKeys.size()), QVariant());
+    s.isBound.assign(size_t(s.slotKeys.size()), false);
+    s.slotByName.clear();
+    s.parametersKnown = true;
 }
 
 QStringList Query::parameterNames() const {
@@ -210,13 +372,19 @@ QStringList Query::parameterNames() const {
 
 void Query::setBinding(const QString& name, const QVariant& stored) {
     describeParameters();
-    const QString key = parameterKey(name);
-    bool found = false;
-    for (const QString& p : state_->parameters) found = found || parameterKey(p) == key;
-    if (!found) {
-        throw DatabaseError(QStringLiteral("The statement has no parameter :%1.").arg(key), sql_);
+    State& s = *state_;
+    int slot = s.slotByName.value(name, -1);
+    if (slot < 0) {
+        const QString key = parameterKey(name);
+        slot = int(s.slotKeys.indexOf(key));
+        if (slot < 0) {
+            throw DatabaseError(QStringLiteral("The statement has no parameter :%1.").arg(key),
+                                sql_);
+        }
+        s.slotByName.insert(name, slot);
     }
-    state_->bound.insert(key, stored);
+    s.boundValues[size_t(slot)] = stored;
+    s.isBound[size_t(slot)] = true;
 }
 
 void Query::bind(const QString& name, const QVariant& value) {
@@ -232,49 +400,44 @@ void Query::bindDate(const QString& name, const QDate& value) { bind(name, value
 void Query::bindTime(const QString& name, const QTime& value) { bind(name, value); }
 void Query::bindDateTime(const QString& name, const QDateTime& value) { bind(name, value); }
 void Query::bindNull(const QString& name) { setBinding(name, QVariant()); }
-void Query::clearBindings() { state_->bound.clear(); }
+void Query::clearBindings() {
+    std::fill(state_->isBound.begin(), state_->isBound.end(), false);
+    std::fill(state_->boundValues.begin(), state_->boundValues.end(), QVariant());
+}
 
-namespace {
-
-// Binds every parameter of the statement from the values bound by name.
-void bindAll(Statement& statement, const QHash<QString, QVariant>& bound,
-             const std::function<QString(const QString&)>& keyOf) {
-    for (int i = 1; i <= statement.parameterCount(); ++i) {
-        const QString name = statement.parameterName(i);
-        if (name.isEmpty()) {
+// Binds every parameter of the statement (the query's text, or the same text
+// with the rowid added to its columns) from the values bound to its slots.
+void Query::bindAll(Statement& statement) const {
+    if (!state_->parametersKnown) learnParameters(statement);
+    const State& s = *state_;
+    const int count = statement.parameterCount();
+    for (int i = 1; i <= count; ++i) {
+        const int slot = i <= int(s.slotOfParameter.size()) ? s.slotOfParameter[size_t(i - 1)] : -1;
+        if (slot < 0) {
             throw DatabaseError(QStringLiteral("The statement has a parameter without a name."),
                                 statement.shownSql());
         }
-        const auto value = bound.constFind(keyOf(name));
-        if (value == bound.constEnd()) {
-            throw DatabaseError(QStringLiteral("No value given for the parameter %1.").arg(name),
-                                statement.shownSql());
+        if (!s.isBound[size_t(slot)]) {
+            throw DatabaseError(
+                QStringLiteral("No value given for the parameter %1.").arg(s.parameters[i - 1]),
+                statement.shownSql());
         }
-        statement.bind(i, value.value());
+        statement.bind(i, s.boundValues[size_t(slot)]);
     }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Query: running
 
 void Query::prepare() {
     Statement statement(*connection_, sql_);
-    if (!state_->parametersKnown) {
-        QStringList names;
-        for (int i = 1; i <= statement.parameterCount(); ++i) {
-            names << statement.parameterName(i);
-        }
-        state_->parameters = names;
-        state_->parametersKnown = true;
-    }
+    if (!state_->parametersKnown) learnParameters(statement);
 }
 
 int Query::exec() {
     close();
     Statement statement(*connection_, sql_);
-    bindAll(statement, state_->bound, [this](const QString& n) { return parameterKey(n); });
+    bindAll(statement);
     return statement.run();
 }
 
@@ -324,7 +487,7 @@ void Query::open() {
     }
 
     Statement statement(*connection_, s.runSql, sql_);
-    bindAll(statement, s.bound, [this](const QString& n) { return parameterKey(n); });
+    bindAll(statement);
     const int count = statement.columnCount() - (s.editable ? 1 : 0);
     s.columns.clear();
     for (int i = 0; i < count; ++i) {
@@ -335,14 +498,12 @@ void Query::open() {
         c.origin = text(sqlite3_column_origin_name(statement.handle(), i));
         s.columns.push_back(c);
     }
-    s.rows.clear();
+    s.columnByName.clear();
+    s.rows.reset(count);
     s.rowids.clear();
     while (statement.step()) {
-        std::vector<QVariant> row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i) row.push_back(statement.value(i));
-        s.rows.push_back(std::move(row));
-        if (s.editable) s.rowids.push_back(statement.value(count).toLongLong());
+        s.rows.appendFrom(statement.handle());
+        if (s.editable) s.rowids.push_back(sqlite3_column_int64(statement.handle(), count));
     }
     open_ = true;
     try {
@@ -356,7 +517,7 @@ void Query::open() {
 void Query::close() {
     cancel();
     open_ = false;
-    state_->rows.clear();
+    state_->rows.reset(int(state_->columns.size()));
     state_->rowids.clear();
     state_->visible.clear();
     state_->pos = -1;
@@ -463,12 +624,18 @@ QString Query::fieldName(int position) const {
 }
 
 int Query::fieldIndex(const QString& name) const {
+    // Windows read fields by name row after row: each spelling is resolved
+    // once per result, then found by its hash.
+    const auto known = state_->columnByName.constFind(name);
+    if (known != state_->columnByName.constEnd()) return known.value();
     const QString wanted = withoutBrackets(name.trimmed());
     const auto& columns = state_->columns;
-    for (int i = 0; i < int(columns.size()); ++i) {
-        if (columns[i].name.compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    int found = -1;
+    for (int i = 0; i < int(columns.size()) && found < 0; ++i) {
+        if (columns[i].name.compare(wanted, Qt::CaseInsensitive) == 0) found = i;
     }
-    return -1;
+    state_->columnByName.insert(name, found);
+    return found;
 }
 
 Field Query::field(const QString& name) const {
@@ -495,7 +662,7 @@ Field Query::field(int position) const {
             if (column == position) return Field(c.name, value, c.kind);
         }
     }
-    return Field(c.name, s.rows[row][position], c.kind);
+    return Field(c.name, s.rows.value(row, position), c.kind);
 }
 
 Field Query::fieldAt(int row, int position) const {
@@ -515,7 +682,7 @@ Field Query::fieldAt(int row, int position) const {
             if (column == position) return Field(c.name, value, c.kind);
         }
     }
-    return Field(c.name, s.rows[index][position], c.kind);
+    return Field(c.name, s.rows.value(index, position), c.kind);
 }
 
 dbvalue::ColumnKind Query::columnKind(int position) const {
@@ -553,8 +720,8 @@ void Query::applyFilter() {
     State& s = *state_;
     std::vector<int> visible;
     if (filter_.isEmpty()) {
-        visible.resize(s.rows.size());
-        for (int i = 0; i < int(s.rows.size()); ++i) visible[i] = i;
+        visible.resize(size_t(s.rows.size()));
+        for (int i = 0; i < s.rows.size(); ++i) visible[size_t(i)] = i;
     } else {
         QHash<QString, int> index;
         for (const QString& column : filter_.columns()) {
@@ -567,11 +734,10 @@ void Query::applyFilter() {
             }
             index.insert(column.toLower(), at);
         }
-        for (int i = 0; i < int(s.rows.size()); ++i) {
-            const std::vector<QVariant>& row = s.rows[i];
+        for (int i = 0; i < s.rows.size(); ++i) {
             const bool keep = filter_.matches([&](const QString& column) {
                 const int at = index.value(column.toLower(), -1);
-                return at < 0 ? QVariant() : row[at];
+                return at < 0 ? QVariant() : s.rows.value(i, at);
             });
             if (keep) visible.push_back(i);
         }
@@ -698,7 +864,7 @@ void Query::post() {
             const QVariant stored = reread.value(i);
             for (int c = 0; c < int(s.columns.size()); ++c) {
                 if (s.columns[c].origin.compare(origins[i], Qt::CaseInsensitive) == 0) {
-                    s.rows[row][c] = stored;
+                    s.rows.setValue(row, c, stored);
                 }
             }
         }
@@ -741,9 +907,9 @@ void Query::insertAndShow(const QStringList& columns, const std::vector<QVariant
     if (reread.step()) {
         for (int i = 0; i < int(row.size()); ++i) row[i] = reread.value(i);
     }
-    s.rows.push_back(std::move(row));
+    s.rows.append(row);
     s.rowids.push_back(rowid);
-    s.visible.push_back(int(s.rows.size()) - 1);
+    s.visible.push_back(s.rows.size() - 1);
     s.pos = int(s.visible.size()) - 1;
     s.bof = s.eof = false;
 }
@@ -809,7 +975,7 @@ void Query::deleteCurrent() {
         statement.bind(1, s.rowids[row]);
         statement.run();
     }
-    s.rows.erase(s.rows.begin() + row);
+    s.rows.erase(row);
     s.rowids.erase(s.rowids.begin() + row);
     s.visible.erase(s.visible.begin() + s.pos);
     for (int& index : s.visible) {

@@ -13,6 +13,7 @@
 #include "platform/data/values.h"
 
 class Connection;
+class Statement;
 
 // One field of the current row of an opened query.
 class Field {
@@ -152,6 +153,8 @@ class Query {
     void requireOpen() const;
     void requireEditable() const;
     void describeParameters() const;
+    void learnParameters(const Statement& statement) const;
+    void bindAll(Statement& statement) const;
     QString parameterKey(const QString& name) const;
     void setBinding(const QString& name, const QVariant& stored);
     void applyFilter();

@@ -19,14 +19,14 @@ QString quoteIdentifier(const QString& name) {
 Statement::Statement(Connection& connection, const QString& sql, const QString& shown)
     : connection_(connection), sql_(sql), shown_(shown) {
     try {
-        stmt_ = connection_.acquireStatement(sql_, &generation_);
+        stmt_ = connection_.acquireStatement(sql_, &generation_, &cacheEntry_);
     } catch (const DatabaseError& e) {
         if (shown_.isEmpty()) throw;
         throw DatabaseError(e.message(), shown_, e.code());
     }
 }
 
-Statement::~Statement() { connection_.releaseStatement(sql_, stmt_, generation_); }
+Statement::~Statement() { connection_.releaseStatement(stmt_, generation_, cacheEntry_); }
 
 int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 

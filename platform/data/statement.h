@@ -2,9 +2,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/data/connection.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
-class Connection;
 
 // A prepared statement borrowed from the connection for one call: bound,
 // stepped and returned (reset) when it goes out of scope. Used inside this
@@ -46,6 +47,7 @@ class Statement {
     QString shown_;
     sqlite3_stmt* stmt_ = nullptr;
     quint64 generation_ = 0;
+    Connection::CachedStatement* cacheEntry_ = nullptr;  // null when not cached
 };
 
 // Throws DatabaseError with SQLite's current message for `db`.

@@ -13,6 +13,29 @@ QDateTime fromParts(const QDate& date, const QTime& time) {
     return QDateTime(date, time);
 }
 
+// The parts of a text in exactly the stored form "yyyy-MM-dd hh:mm:ss",
+// read without a QDateTime: a local date-time consults the time zone, which
+// for a report of many rows costs more than reading them.
+bool storedParts(const QString& text, QDate* date, QTime* time) {
+    if (text.size() != 19) return false;
+    for (int i = 0; i < 19; ++i) {
+        const char16_t c = text[i].unicode();
+        const char16_t separator = i == 4 || i == 7     ? u'-'
+                                   : i == 10            ? u' '
+                                   : i == 13 || i == 16 ? u':'
+                                                        : 0;
+        if (separator ? c != separator : (c < u'0' || c > u'9')) return false;
+    }
+    auto number = [&](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i) value = value * 10 + (text[i].unicode() - u'0');
+        return value;
+    };
+    *date = QDate(number(0, 4), number(5, 2), number(8, 2));
+    *time = QTime(number(11, 2), number(14, 2), number(17, 2));
+    return date->isValid() && time->isValid();
+}
+
 }  // namespace
 
 QDate timeOnlyDay() { return QDate(1899, 12, 30); }
@@ -56,11 +79,19 @@ QDateTime readDateTime(const QString& stored) {
 }
 
 bool isStoredDateTime(const QString& text) {
-    static const QRegularExpression pattern(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)");
-    return text.size() == 19 && pattern.match(text).hasMatch() && readDateTime(text).isValid();
+    QDate date;
+    QTime time;
+    return storedParts(text, &date, &time);
 }
 
 QString displayDateTime(const QString& stored) {
+    QDate date;
+    QTime time;
+    if (storedParts(stored, &date, &time)) {
+        if (time == QTime(0, 0)) return stored.left(10);
+        if (date == timeOnlyDay()) return stored.mid(11);
+        return stored;
+    }
     const QDateTime v = readDateTime(stored);
     if (!v.isValid()) return stored;
     if (v.time() == QTime(0, 0)) return v.date().toString("yyyy-MM-dd");
@@ -150,6 +181,9 @@ QString displayText(const QVariant& stored, ColumnKind kind) {
         case ColumnKind::DateTime:
             return displayDateTime(text);
         case ColumnKind::TimeOfDay: {
+            QDate date;
+            QTime time;
+            if (storedParts(text, &date, &time)) return text.mid(11);
             const QDateTime v = readDateTime(text);
             return v.isValid() ? v.time().toString("HH:mm:ss") : text;
         }

@@ -113,8 +113,8 @@ TEST_F(CommitTest, ACashBillIsSettledInOneGo) {
     EXPECT_EQ(count("顾客开单"), 0);
     EXPECT_EQ(count("顾客消费"), 0);
     EXPECT_EQ(scalar("select [当前库存] from [商品信息] where [项目编码]='G1'").toInt(), 8);
-    EXPECT_EQ(scalar("select group_concat([编号]||[状态]) from [手牌房间] where [编号] in "
-                     "('A01','888')")
+    EXPECT_EQ(scalar("select group_concat([编号]||[状态]) from (select * from [手牌房间] "
+                     "where [编号] in ('A01','888') order by rowid)")
                   .toString(),
               "A01可供,888可供");
     ASSERT_EQ(previews.count(), 1);

@@ -114,7 +114,9 @@ TEST_F(FrontdeskWindowsTest, TheDoubleClickRefusesWithoutTheRightAndIgnoresOther
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行顾客开单操作！"});
     EXPECT_EQ(prompts.last().kind, PromptKind::Error);
     prompts.clear();
-    console->NewListViewDblClick(selectOnBoard("A05"));
+    console->NewListViewDblClick(selectOnBoard("A05"));  // disabled: its own right
+    EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行手牌状态操作！"});
+    prompts.clear();
     QListWidget* view = selectOnBoard("A01");
     view->clearSelection();
     console->NewListViewDblClick(view);  // beside the items

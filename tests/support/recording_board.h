@@ -16,7 +16,8 @@ class RecordingBoard : public BoardLink {
     int mode = 1;
     QString selected;   // the caption SelectedUnitNumber gives
     QStringList calls;  // "add:<caption>", "refresh:<caption>", "rebuild", "items", "items+count",
-                        // "state:<unit>:<state>", "icon:<unit>:<state>", "counters:<old>><new>"
+                        // "state:<unit>:<state>", "icon:<unit>:<state>", "counters:<old>><new>",
+                        // "detail", "all-free"
 
     int ShownBoardMode() const override { return mode; }
     void AddBoardTab(const UnitTypeKey& type) override {
@@ -38,6 +39,8 @@ class RecordingBoard : public BoardLink {
         calls << QStringLiteral("counters:%1>%2").arg(oldState, newState);
     }
     QString SelectedUnitNumber() const override { return selected; }
+    void ClearBoardDetail() override { calls << QStringLiteral("detail"); }
+    void ShowAllUnitsFree() override { calls << QStringLiteral("all-free"); }
 
   private:
     BoardLink* previous_;

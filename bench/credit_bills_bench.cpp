@@ -1,0 +1,55 @@
+// The credit-bill list (ADODS_gzd: the "挂帐" bills by member) on a year of
+// settled bills, through the data module beside the same statement through
+// raw sqlite3; once with the schema's indexes and once without the partial
+// index of the credit bills, which shows what that index is for.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "bench/beside_yardstick.h"
+#include "bench/dataset.h"
+#include "bench/raw_database.h"
+#include "db/data_module.h"
+
+namespace {
+
+void CreditBills(benchmark::State& state, const DatasetSpec& spec, bool withPartialIndex) {
+    QTemporaryDir dir;
+    const QString path = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("club.cld"));
+    TvexmorDMForm module;
+    module.open(path, kDatasetKey);
+    if (!withPartialIndex)
+        module.mainADOC.executeScript(QStringLiteral("drop index [ix_结帐单_挂帐]"));
+    RawDatabase raw(path, kDatasetKey);
+    RawStatement statement(raw, module.ADODS_gzd.sql());
+    BesideYardstick work;
+    work.yardstick = [&] { benchmark::DoNotOptimize(statement.readAll()); };
+    work.ours = [&] {
+        Query& bills = module.ADODS_gzd;
+        bills.close();
+        bills.open();
+        qint64 characters = 0;
+        for (bills.first(); !bills.eof(); bills.next()) {
+            characters += bills.field(QStringLiteral("会员编号")).asString().size();
+        }
+        bills.close();
+        benchmark::DoNotOptimize(characters);
+    };
+    Measure(state, work);
+}
+
+void BM_CreditBillList_Day(benchmark::State& state) {
+    CreditBills(state, DatasetSpec::Day(), true);
+}
+void BM_CreditBillList_Year(benchmark::State& state) {
+    CreditBills(state, DatasetSpec::Year(), true);
+}
+void BM_CreditBillList_WithoutPartialIndex_Year(benchmark::State& state) {
+    CreditBills(state, DatasetSpec::Year(), false);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CreditBillList_Day)->Apply(Timed);
+BENCHMARK(BM_CreditBillList_Year)->Apply(Timed);
+BENCHMARK(BM_CreditBillList_WithoutPartialIndex_Year)->Apply(Timed);
