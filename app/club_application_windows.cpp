@@ -8,6 +8,7 @@
 #include "core/startup.h"
 #include "frontdesk/frontdesk_windows.h"
 #include "inventory/inventory_windows.h"
+#include "members/card_password_window.h"
 #include "members/members_windows.h"
 #include "reports/reports_windows.h"
 #include "settings/settings_windows.h"
@@ -41,9 +42,9 @@ QWidget* ClubApplicationWindows::CreateWindows() {
 
     // One line per subsystem; the links between sets follow their creation.
     SettingsWindows& settings = Sets.Create<SettingsWindows>(*MainForm);
-    Sets.Create<MembersWindows>(*MainForm);
+    MembersWindows& members = Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
-    Sets.Create<CashierWindows>(*MainForm);
+    Sets.Create<CashierWindows>(*MainForm).SetCardPasswordPrompt(members.HymmForm.get());
     Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
     Sets.Create<ReportsWindows>(*MainForm);
     return LoginForm.get();

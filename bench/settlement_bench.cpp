@@ -17,6 +17,7 @@
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
+#include "bench/unattended.h"
 #include "cashier/cashier_windows.h"
 #include "cashier/settlement_commit.h"
 #include "cashier/settlement_preparation.h"
@@ -32,18 +33,6 @@
 #include "platform/ui/prompt.h"
 
 namespace {
-
-// Every question answered OK, every modal window returning at once.
-struct Unattended : PromptSeam, ModalSeam {
-    PromptSeam* previousPrompt = SetPromptSeam(this);
-    ModalSeam* previousModal = SetModalSeam(this);
-    ~Unattended() override {
-        SetPromptSeam(previousPrompt);
-        SetModalSeam(previousModal);
-    }
-    bool show(const QString&, PromptKind, const QString&, QWidget*) override { return true; }
-    int show(QWidget*) override { return 0; }
-};
 
 // A year with the sizes of a busy club; the day on the suite's base data.
 DatasetSpec YearSpec() {

@@ -1,22 +1,39 @@
 #include "cashier/cashier_windows.h"
 
+#include "cashier/counter_payment_window.h"
+#include "cashier/counter_receipt.h"
+#include "cashier/counter_sales_window.h"
 #include "cashier/settlement_preparation.h"
 #include "cashier/settlement_receipt.h"
 #include "cashier/settlement_window.h"
+#include "cashier/voucher_dialog.h"
+#include "cashier/voucher_list.h"
 #include "core/console_window.h"
 
 CashierWindows::CashierWindows(TmainForm& console)
     : SyjzForm(std::make_unique<TsyjzForm>()),
       JzdreportForm(std::make_unique<TjzdreportForm>()),
+      CsxsForm(std::make_unique<TcsxsForm>()),
+      PosjzForm(std::make_unique<TposjzForm>()),
+      PosjzreportForm(std::make_unique<TposjzreportForm>()),
+      DjqglForm(std::make_unique<TdjqglForm>()),
+      FfdjqForm(std::make_unique<TffdjqForm>()),
       console_(console) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
+    CsxsForm->PosjzForm = PosjzForm.get();
+    PosjzForm->MainForm = &console_;
+    PosjzForm->PosjzreportForm = PosjzreportForm.get();
+    PosjzForm->CsxsForm = CsxsForm.get();
+    DjqglForm->FfdjqForm = FfdjqForm.get();
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });
     console_.SetCommandTarget(QStringLiteral("N34Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), true);
     });
+    console_.SetCommandTarget(QStringLiteral("N45Click"), [this] { CsxsForm->OpenForSale(); });
+    console_.SetCommandTarget(QStringLiteral("N24Click"), [this] { DjqglForm->OpenRegister(); });
 }
 
 CashierWindows::~CashierWindows() {
@@ -24,10 +41,15 @@ CashierWindows::~CashierWindows() {
 }
 
 const QStringList& CashierWindows::CommandHandlers() {
-    static const QStringList handlers{QStringLiteral("N27Click"), QStringLiteral("N34Click")};
+    static const QStringList handlers{QStringLiteral("N27Click"), QStringLiteral("N34Click"),
+                                      QStringLiteral("N45Click")};
     return handlers;
 }
 
 void CashierWindows::SetRechargeWindow(SettlementRechargeWindow* window) {
     SyjzForm->HyczForm = window;
+}
+
+void CashierWindows::SetCardPasswordPrompt(CardPasswordPrompt* prompt) {
+    CsxsForm->PasswordPrompt = prompt;
 }

@@ -6,10 +6,18 @@ class TmainForm;
 class TsyjzForm;
 class TjzdreportForm;
 class SettlementRechargeWindow;
+class TcsxsForm;
+class TposjzForm;
+class TposjzreportForm;
+class CardPasswordPrompt;
+class TdjqglForm;
+class TffdjqForm;
 
 // The cashier's windows: the cashier window "收银结账" and its receipt,
 // created once for the run, and the console's settlement commands "宾客结帐"
-// (N27) and "分拆结帐" (N34) of the wristband pop-up.
+// (N27) and "分拆结帐" (N34) of the wristband pop-up; the counter sale
+// "超市销售" (N45) with its payment window and receipt; the voucher register
+// "代金券管理" (N24) with its issue dialog.
 class CashierWindows {
   public:
     explicit CashierWindows(TmainForm& console);
@@ -23,8 +31,17 @@ class CashierWindows {
     // The member recharge window, for the settlement's recharge detour.
     void SetRechargeWindow(SettlementRechargeWindow* window);
 
+    // The member card password prompt, asked when the counter sale
+    // identifies a member whose card has a password.
+    void SetCardPasswordPrompt(CardPasswordPrompt* prompt);
+
     std::unique_ptr<TsyjzForm> SyjzForm;
     std::unique_ptr<TjzdreportForm> JzdreportForm;
+    std::unique_ptr<TcsxsForm> CsxsForm;
+    std::unique_ptr<TposjzForm> PosjzForm;
+    std::unique_ptr<TposjzreportForm> PosjzreportForm;
+    std::unique_ptr<TdjqglForm> DjqglForm;
+    std::unique_ptr<TffdjqForm> FfdjqForm;
 
   private:
     TmainForm& console_;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cashier/after_commit_work.h"
 #include "cashier/member_recharge_link.h"
 #include "cashier/settlement_payment.h"
 #include "cashier/settlement_receipt.h"
@@ -69,14 +70,6 @@ bool PaymentFits(TsyjzForm& window) {
         return false;
     }
     return true;
-}
-
-void DebitStoredValue(const QString& member, double balance, double deduction) {
-    Query& q = ChangeQuery(
-        QStringLiteral("update [会员信息] set [储值卡余额]=:czkye where [会员编号]=:hybh"));
-    q.bindDouble(QStringLiteral("czkye"), balance - deduction);
-    q.bindText(QStringLiteral("hybh"), member);
-    q.exec();
 }
 
 void PayCreditBill(TsyjzForm& window, const SettlementPayment& pay, const QString& state) {
@@ -154,17 +147,6 @@ QString MemberPhone(const QString& member) {
     return phone;
 }
 
-// Work after the commit reports its own failure and never stops the window
-// from finishing.
-template <class Work>
-void AfterSettlement(Work work) {
-    try {
-        work();
-    } catch (...) {
-        ReportUncaught(std::current_exception());
-    }
-}
-
 }  // namespace
 
 void CommitSettlement(TsyjzForm& window) {
@@ -191,7 +173,7 @@ void CommitSettlement(TsyjzForm& window) {
         TransactionGuard guard(db);
         guard.afterCommit([&committed] { committed = true; });
         if (!statusTicked && ui.Label14->text() == kDeductStoredValue) {
-            DebitStoredValue(member, Amount(ui.Label23), ui.CurrencyEdit2->value());
+            SetStoredValueBalance(member, Amount(ui.Label23) - ui.CurrencyEdit2->value());
         }
         if (window.SignerName.isEmpty()) window.SignerName = EmptyTextMarker;
         if (window.CreditBillMode) {
@@ -220,13 +202,13 @@ void CommitSettlement(TsyjzForm& window) {
         TmainForm* console = window.MainForm;
         if (!window.CreditBillMode && !guest && console && console->SmsOnConsumption &&
             console->SmsLoginState == QStringLiteral("已登录")) {
-            AfterSettlement([&] {
+            RunAfterCommit([&] {
                 SendMemberSms(*console, SmsKind::Consumption, ui.Label21->text(), member,
                               ui.Label20->text(), MemberPhone(member));
             });
         }
         if (ui.CheckBox1->isChecked() && window.JzdreportForm) {
-            AfterSettlement([&] {
+            RunAfterCommit([&] {
                 FillSettlementReceipt(*window.JzdreportForm, window, ui.Label3->text(),
                                       ui.ComboBox1->currentText(), number);
             });

@@ -97,17 +97,23 @@ QString CardLine(const QString& memberNumber) {
 
 }  // namespace
 
+void FillVenueLabels(ReportLayout& layout, const QString& nameLabel, const QString& phoneLabel,
+                     const QString& addressLabel) {
+    Query& venue = ChangeQuery(QStringLiteral("select * from [用户信息] order by rowid"));
+    venue.open();
+    layout.setText(nameLabel, venue.field(QStringLiteral("用户名称")).asString());
+    layout.setText(phoneLabel,
+                   QStringLiteral("电话：") + venue.field(QStringLiteral("联系电话")).asString());
+    layout.setText(addressLabel,
+                   QStringLiteral("地址：") + venue.field(QStringLiteral("联系地址")).asString());
+    venue.close();
+}
+
 void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, const QString& amount,
                            const QString& method, const QString& number) {
     ReportLayout& layout = report.layout;
-    Query& venue = ChangeQuery(QStringLiteral("select * from [用户信息] order by rowid"));
-    venue.open();
-    layout.setText(QStringLiteral("QRLabel1"), venue.field(QStringLiteral("用户名称")).asString());
-    layout.setText(QStringLiteral("QRLabel12"),
-                   QStringLiteral("电话：") + venue.field(QStringLiteral("联系电话")).asString());
-    layout.setText(QStringLiteral("QRLabel13"),
-                   QStringLiteral("地址：") + venue.field(QStringLiteral("联系地址")).asString());
-    venue.close();
+    FillVenueLabels(layout, QStringLiteral("QRLabel1"), QStringLiteral("QRLabel12"),
+                    QStringLiteral("QRLabel13"));
 
     const Ui::TsyjzForm& ui = *window.ui;
     const QString member = ui.Label21->text();

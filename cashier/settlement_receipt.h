@@ -28,3 +28,8 @@ double ReceiptLengthMm(int rows);
 // window's labels. Used by "打印清单", the commit and the combined payment.
 void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, const QString& amount,
                            const QString& method, const QString& number);
+
+// The venue's name, "电话：" + its phone and "地址：" + its address, from
+// [用户信息], into three named labels of a receipt.
+void FillVenueLabels(ReportLayout& layout, const QString& nameLabel, const QString& phoneLabel,
+                     const QString& addressLabel);

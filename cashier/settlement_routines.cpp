@@ -31,7 +31,9 @@ bool RoomHeldElsewhere(const QString& room, const QString& roomItem) {
     return OpenFindsRow(q);
 }
 
-void CountGoodsSold(const QString& code, double quantity) {
+}  // namespace
+
+void CountGoodsSold(const QString& code, double quantity, WarehouseEffect effect) {
     Query& read =
         ChangeQuery(QStringLiteral("select [进货标记],[当前库存],[销售总数] from [商品信息] where "
                                    "[项目编码]=:xmbm order by rowid"));
@@ -46,10 +48,30 @@ void CountGoodsSold(const QString& code, double quantity) {
     write.bindDouble(QStringLiteral("xszs"), sold + quantity);
     write.bindText(QStringLiteral("xmbm"), code);
     write.exec();
-    if (stocked) AdjustStock(code, kMainWarehouse, -quantity);
+    if (stocked) AdjustStockTotal(code, -quantity);
+    if (stocked || effect == WarehouseEffect::EveryLine)
+        AdjustWarehouseStock(code, kMainWarehouse, -quantity);
 }
 
-}  // namespace
+void InsertSettledLine(const SettledLine& line) {
+    Query& insert = ChangeQuery(QStringLiteral(
+        "insert into [结帐清单] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[打折比例],"
+        "[消费数量],[应收金额],[入帐时间],[消费结束时间],[记帐人],[服务生]) "
+        "values(:zdh,:sph,:xmbm,:xfxm,:xmdj,:dzbl,:xfsl,:ysje,:rzsj,:jssj,:jzr,:fws)"));
+    insert.bindText(QStringLiteral("zdh"), line.billNumber);
+    insert.bindText(QStringLiteral("sph"), line.wristband);
+    insert.bindText(QStringLiteral("xmbm"), line.code);
+    insert.bindText(QStringLiteral("xfxm"), line.item);
+    insert.bindDouble(QStringLiteral("xmdj"), line.price);
+    insert.bindDouble(QStringLiteral("dzbl"), line.rate);
+    insert.bindDouble(QStringLiteral("xfsl"), line.quantity);
+    insert.bindDouble(QStringLiteral("ysje"), line.amount);
+    insert.bind(QStringLiteral("rzsj"), line.bookedAt);
+    insert.bindDateTime(QStringLiteral("jssj"), Now());
+    insert.bindText(QStringLiteral("jzr"), line.bookedBy);
+    insert.bindText(QStringLiteral("fws"), line.waiter);
+    insert.exec();
+}
 
 void WriteSettledLines(const QString& settlementNumber) {
     Query list(vexmorDMForm->mainADOC, QStringLiteral("select * from [临时结帐单] order by rowid"));
@@ -59,29 +81,22 @@ void WriteSettledLines(const QString& settlementNumber) {
         const QString item = list.field(QStringLiteral("消费项目")).asString();
         const double quantity = list.field(QStringLiteral("消费数量")).asDouble();
         if (!IsMinimumChargeLine(item)) {
-            CountGoodsSold(code, quantity);
+            CountGoodsSold(code, quantity, WarehouseEffect::StockedGoodsOnly);
             ReleaseTechnician(list.field(QStringLiteral("编号")).asInt());
         }
-        Query& insert = ChangeQuery(QStringLiteral(
-            "insert into [结帐清单] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[打折比例],"
-            "[消费数量],[应收金额],[入帐时间],[消费结束时间],[记帐人],[服务生]) "
-            "values(:zdh,:sph,:xmbm,:xfxm,:xmdj,:dzbl,:xfsl,:ysje,:rzsj,:jssj,:jzr,:fws)"));
-        insert.bindText(QStringLiteral("zdh"), settlementNumber);
-        insert.bindText(QStringLiteral("sph"), list.field(QStringLiteral("手牌号")).asString());
-        insert.bindText(QStringLiteral("xmbm"), code);
-        insert.bindText(QStringLiteral("xfxm"), item);
-        insert.bindDouble(QStringLiteral("xmdj"),
-                          list.field(QStringLiteral("项目单价")).asDouble());
-        insert.bindDouble(QStringLiteral("dzbl"),
-                          list.field(QStringLiteral("打折比例")).asDouble());
-        insert.bindDouble(QStringLiteral("xfsl"), quantity);
-        insert.bindDouble(QStringLiteral("ysje"),
-                          list.field(QStringLiteral("消费金额")).asDouble());
-        insert.bind(QStringLiteral("rzsj"), list.field(QStringLiteral("消费时间")).value());
-        insert.bindDateTime(QStringLiteral("jssj"), Now());
-        insert.bindText(QStringLiteral("jzr"), list.field(QStringLiteral("记帐人")).asString());
-        insert.bindText(QStringLiteral("fws"), list.field(QStringLiteral("服务生")).asString());
-        insert.exec();
+        SettledLine line;
+        line.billNumber = settlementNumber;
+        line.wristband = list.field(QStringLiteral("手牌号")).asString();
+        line.code = code;
+        line.item = item;
+        line.price = list.field(QStringLiteral("项目单价")).asDouble();
+        line.rate = list.field(QStringLiteral("打折比例")).asDouble();
+        line.quantity = quantity;
+        line.amount = list.field(QStringLiteral("消费金额")).asDouble();
+        line.bookedAt = list.field(QStringLiteral("消费时间")).value();
+        line.bookedBy = list.field(QStringLiteral("记帐人")).asString();
+        line.waiter = list.field(QStringLiteral("服务生")).asString();
+        InsertSettledLine(line);
         if (item.size() >= 2 && item.right(2) == kRoomLineSuffix &&
             !RoomHeldElsewhere(code, item)) {
             ReleaseUnit(code, kRoomKind);
@@ -205,4 +220,12 @@ void AccrueMemberTotals(const QString& memberNumber, double amount) {
     if (addPoints) write.bindInt(QStringLiteral("dqjf"), points + PointsEarned(amount, perPoint));
     write.bindText(QStringLiteral("hybh"), memberNumber);
     write.exec();
+}
+
+void SetStoredValueBalance(const QString& memberNumber, double balance) {
+    Query& q = ChangeQuery(
+        QStringLiteral("update [会员信息] set [储值卡余额]=:czkye where [会员编号]=:hybh"));
+    q.bindDouble(QStringLiteral("czkye"), balance);
+    q.bindText(QStringLiteral("hybh"), memberNumber);
+    q.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 
 // What a settlement does to the open bill, goods, stock, technicians, units
 // and the member, inside the caller's transaction on the data module's
@@ -7,6 +8,31 @@
 // caller rolls the whole settlement back. Board changes wait for the commit.
 
 inline const QString kSeveralWristbands = QStringLiteral("多个手牌");
+
+// Which "主仓库" rows a sold line lowers: those of stocked goods ([进货标记]),
+// as a settlement does, or those of every line, as a counter sale does.
+// [当前库存] changes for stocked goods only either way.
+enum class WarehouseEffect { StockedGoodsOnly, EveryLine };
+
+// The goods' [销售总数] grows by the quantity, and the stock falls by it as
+// `effect` says (nothing but the warehouse row when no goods has the code).
+void CountGoodsSold(const QString& code, double quantity, WarehouseEffect effect);
+
+// One row of [结帐清单]; [消费结束时间] is now.
+struct SettledLine {
+    QString billNumber;
+    QString wristband;
+    QString code;
+    QString item;
+    double price = 0;
+    double rate = 1;
+    double quantity = 0;
+    double amount = 0;
+    QVariant bookedAt;  // [入帐时间] as stored
+    QString bookedBy;
+    QString waiter;
+};
+void InsertSettledLine(const SettledLine& line);
 
 // Per line of [临时结帐单], in list order: the goods' sold total, the stock
 // of stocked goods in "主仓库", the technician freed (minimum lines touch
@@ -37,6 +63,9 @@ void ReleaseSettledWristbands(int settleMode, const QString& billNumber, const Q
 // [消费积分], cut to a whole number (no points when that setting is 0 or
 // less).
 void AccrueMemberTotals(const QString& memberNumber, double amount);
+
+// The member's [储值卡余额] := balance.
+void SetStoredValueBalance(const QString& memberNumber, double balance);
 
 // Points earned by an amount at `amountPerPoint` (0 when it is not positive).
 qint64 PointsEarned(double amount, double amountPerPoint);

@@ -25,7 +25,7 @@ void AdjustWarehouseStock(const QString& goodsCode, const QString& warehouse, do
     write.exec();
 }
 
-void AdjustStock(const QString& goodsCode, const QString& warehouse, double delta) {
+void AdjustStockTotal(const QString& goodsCode, double delta) {
     Query& read = ChangeQuery(
         QStringLiteral("select [当前库存] from [商品信息] where [项目编码]=:xmbm order by rowid"));
     read.bindText(QStringLiteral("xmbm"), goodsCode);
@@ -38,6 +38,9 @@ void AdjustStock(const QString& goodsCode, const QString& warehouse, double delt
     write.bindDouble(QStringLiteral("dqkc"), onHand + delta);
     write.bindText(QStringLiteral("xmbm"), goodsCode);
     write.exec();
+}
 
+void AdjustStock(const QString& goodsCode, const QString& warehouse, double delta) {
+    AdjustStockTotal(goodsCode, delta);
     AdjustWarehouseStock(goodsCode, warehouse, delta);
 }

@@ -12,5 +12,8 @@ inline const QString kMainWarehouse = QStringLiteral("主仓库");
 void AdjustWarehouseStock(const QString& goodsCode, const QString& warehouse, double delta);
 
 // [商品信息].[当前库存] of the item := its value + delta (nothing when no item
-// has the code), then AdjustWarehouseStock.
+// has the code).
+void AdjustStockTotal(const QString& goodsCode, double delta);
+
+// AdjustStockTotal, then AdjustWarehouseStock.
 void AdjustStock(const QString& goodsCode, const QString& warehouse, double delta);

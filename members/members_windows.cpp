@@ -7,12 +7,14 @@
 #include "db/data_module.h"
 #include "members/birthday_list_window.h"
 #include "members/birthday_reminders.h"
+#include "members/card_password_window.h"
 #include "platform/data/query_table_model.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 
-MembersWindows::MembersWindows(TmainForm& console) : MrtxForm(std::make_unique<TmrtxForm>()) {
+MembersWindows::MembersWindows(TmainForm& console)
+    : MrtxForm(std::make_unique<TmrtxForm>()), HymmForm(std::make_unique<ThymmForm>()) {
     QObject::connect(&console, &TmainForm::OperatorLoggedIn, MrtxForm.get(), [this] {
         if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
             vexmorDMForm->ADODS_srtx.recordCount() > 0) {

@@ -4,6 +4,7 @@
 
 class TmainForm;
 class TmrtxForm;
+class ThymmForm;
 
 // The members' windows: created once with the console, for the run.
 // After every login the birthday list is rebuilt and shown when it has rows.
@@ -18,6 +19,7 @@ class MembersWindows {
     static const QStringList& CommandHandlers();
 
     std::unique_ptr<TmrtxForm> MrtxForm;  // "会员生日提醒"
+    std::unique_ptr<ThymmForm> HymmForm;  // "会员密码输入窗口", for the till
 
   private:
     // The birthday window over the rebuilt list, laid out and shown modally.

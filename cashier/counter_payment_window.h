@@ -1,0 +1,44 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class TmainForm;
+class TcsxsForm;
+class TposjzreportForm;
+namespace Ui {
+class TposjzForm;
+}
+
+// "POS结账": the payment of a counter sale. The counter-sales window fills it
+// and shows it; "确定结账" writes the sale in one transaction, previews its
+// receipt, sends the member's message and resets the counter-sales window.
+class TposjzForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TposjzForm(QWidget* parent = nullptr);
+    ~TposjzForm() override;
+
+    // The controls, for the tests and the receipt.
+    Ui::TposjzForm* ui;
+
+    bool StoredValueMember = false;
+    QString MemberNumber;
+    QString MemberName;
+
+    // Windows this one reaches, given by the window set.
+    TmainForm* MainForm = nullptr;                // SMS account and state
+    TposjzreportForm* PosjzreportForm = nullptr;  // the receipt
+    TcsxsForm* CsxsForm = nullptr;                // reset after a sale
+
+    // Fills the window for a basket: the previewed number, the total in the
+    // three amount labels and the money edit, no change, the first method;
+    // a stored-value member pays by "储值卡" with the money edit disabled.
+    void PrepareForSale(const QString& number, double total, bool storedValueMember,
+                        const QString& memberNumber, const QString& memberName);
+
+  public slots:
+    void FormCreate();
+    void CurrencyEdit1Change();
+    void BitBtn1Click();  // "确定结账"
+    void BitBtn2Click();  // "取消退出"
+};

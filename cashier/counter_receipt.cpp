@@ -1,0 +1,90 @@
+#include "cashier/counter_receipt.h"
+
+#include "cashier/settlement_receipt.h"
+#include "core/current_operator.h"
+#include "core/money.h"
+#include "core/sentinels.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+#include "platform/report/report_preview.h"
+#include "platform/ui/clock.h"
+
+namespace {
+
+const QString kSong = QStringLiteral("宋体");
+
+}  // namespace
+
+double CounterReceiptLengthMm(int rows) { return 6.0 * rows + 72.0; }
+
+TposjzreportForm::TposjzreportForm() {
+    layout.caption = QStringLiteral("POS结账单");
+    layout.page = PageSetup::custom(58, CounterReceiptLengthMm(1));
+    layout.page.marginsMm = QMarginsF(5, 5, 5, 5);
+    layout.font = ReportFont::of(kSong, 9);
+
+    ReportBand& title = layout.addBand(BandKind::Title, 28.8);
+    title.addLabel(QString(), QRectF(0, 2, 0, 0))
+        .centred()
+        .withFont(QStringLiteral("华文中宋"), 12, true)
+        .named(QStringLiteral("QRLabel1"));
+    title.addLabel(QString(), QRectF(0, 9.5, 0, 0)).named(QStringLiteral("QRLabel25"));
+    title.addLabel(QString(), QRectF(0, 14.3, 0, 0)).named(QStringLiteral("QRLabel5"));
+    title.addLabel(QString(), QRectF(0, 19.1, 0, 0)).named(QStringLiteral("QRLabel6"));
+    title.addLabel(QString(), QRectF(0, 23.8, 0, 0)).named(QStringLiteral("QRLabel3"));
+    title.addHLine(0, 28, 48, ReportPen::of(LineStyle::DashDotDot));
+
+    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
+    header.addLabel(QStringLiteral("项目名称"), QRectF(0, 0.5, 0, 0));
+    header.addLabel(QStringLiteral("数量"), QRectF(24, 0.5, 0, 0));
+    header.addLabel(QStringLiteral("金额"), QRectF(35, 0.5, 0, 0));
+
+    ReportBand& detail = layout.addBand(BandKind::Detail, 5.3);
+    detail.addField(QStringLiteral("项目名称"), QRectF(0, 0.5, 23.5, 0)).clipped();
+    detail.addField(QStringLiteral("数量"), QRectF(24, 0.5, 10.5, 0)).clipped();
+    detail.addField(QStringLiteral("金额"), QRectF(35, 0.5, 13, 0), QStringLiteral("0.00"))
+        .clipped();
+
+    ReportBand& summary = layout.addBand(BandKind::Summary, 27);
+    summary.addHLine(0, 0.5, 48, ReportPen::of(LineStyle::DashDotDot));
+    summary.addLabel(QString(), QRectF(0, 2.1, 0, 0)).named(QStringLiteral("QRLabel4"));
+    summary.addLabel(QString(), QRectF(0, 6.9, 0, 0)).named(QStringLiteral("QRLabel14"));
+    summary.addLabel(QStringLiteral("谢谢光临，欢迎再次惠顾！"), QRectF(0, 12.5, 0, 0))
+        .named(QStringLiteral("QRLabel2"));
+    summary.addLabel(QString(), QRectF(0, 17.3, 0, 0)).named(QStringLiteral("QRLabel15"));
+    summary.addLabel(QString(), QRectF(0, 22.1, 0, 0)).named(QStringLiteral("QRLabel16"));
+}
+
+void TposjzreportForm::SetPageLength(int rows) {
+    layout.page.widthMm = 58;
+    layout.page.heightMm = CounterReceiptLengthMm(rows);
+}
+
+void FillCounterReceipt(TposjzreportForm& report, const CounterReceipt& sale) {
+    ReportLayout& layout = report.layout;
+    FillVenueLabels(layout, QStringLiteral("QRLabel1"), QStringLiteral("QRLabel15"),
+                    QStringLiteral("QRLabel16"));
+
+    layout.setText(QStringLiteral("QRLabel25"),
+                   QStringLiteral("收银时间：") + Now().toString(QStringLiteral("yy-MM-dd hh:mm")));
+    layout.setText(QStringLiteral("QRLabel5"), QStringLiteral("流水单号：") + sale.number);
+    layout.setText(QStringLiteral("QRLabel6"),
+                   QStringLiteral("收 银 员：") + CurrentOperatorName());
+    layout.setText(QStringLiteral("QRLabel3"), sale.memberNumber == EmptyTextMarker
+                                                   ? QStringLiteral("会员姓名：普通宾客")
+                                                   : QStringLiteral("会员姓名：") +
+                                                         sale.memberName + QLatin1Char('\\') +
+                                                         sale.memberNumber);
+    layout.setText(QStringLiteral("QRLabel4"),
+                   QStringLiteral("合计金额：") + FormatMoneyWithSign(sale.total) +
+                       QLatin1Char('(') + sale.method + QLatin1Char(')'));
+    layout.setText(QStringLiteral("QRLabel14"),
+                   QStringLiteral("卡内余额：") + FormatMoneyWithSign(sale.balanceAfter));
+
+    Query basket(vexmorDMForm->mainADOC,
+                 QStringLiteral("select * from [临时销售单] order by rowid"));
+    basket.open();
+    report.SetPageLength(basket.recordCount());
+    layout.setDetailRows(basket);
+    PreviewReport(layout);
+}

@@ -1,0 +1,193 @@
+#include "cashier/counter_sale_commit.h"
+
+#include <exception>
+
+#include "cashier/after_commit_work.h"
+#include "cashier/counter_payment_window.h"
+#include "cashier/counter_receipt.h"
+#include "cashier/counter_sales_window.h"
+#include "cashier/settlement_routines.h"
+#include "core/console_window.h"
+#include "core/current_operator.h"
+#include "core/daily_number.h"
+#include "core/money.h"
+#include "core/sentinels.h"
+#include "core/sms_gateway.h"
+#include "db/change_query.h"
+#include "db/data_module.h"
+#include "platform/data/connection.h"
+#include "platform/data/query.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/prompt.h"
+#include "ui_counter_payment_window.h"
+
+namespace {
+
+const QString kGuest = QStringLiteral("普通宾客");
+const QString kCounterWristband = QStringLiteral("possp");
+constexpr int kStoredValueMethod = 1;
+
+bool Warn(TposjzForm& window, const QString& text, QWidget* focus) {
+    ShowPrompt(text, PromptKind::Warning, kPromptCaption, &window);
+    focus->setFocus();
+    return false;
+}
+
+struct CounterPayment {
+    QString method;
+    double cash = 0, storedValue = 0, wechat = 0, alipay = 0, bankCard = 0;
+};
+
+// The whole amount goes to the chosen method's column.
+CounterPayment PaymentOf(int methodIndex, const QString& method, double amount) {
+    CounterPayment pay;
+    pay.method = method;
+    double* columns[] = {&pay.cash, &pay.storedValue, &pay.wechat, &pay.alipay, &pay.bankCard};
+    if (methodIndex >= 0 && methodIndex < 5) *columns[methodIndex] = amount;
+    return pay;
+}
+
+void InsertCounterBill(const QString& number, double amount, const CounterPayment& pay,
+                       const QString& member, const QString& memberName) {
+    const QDateTime now = Now();
+    Query& q = ChangeQuery(QStringLiteral(
+        "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
+        "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
+        "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
+        "[微信],[支付宝]) values(:zdh,:sph,0,:xfje,0,:ssje,0,:qdr,:skfs,:xj,:czk,0,:yhk,0,"
+        ":sksj,:jdsj,:skr,:jzzt,:dqzt,:yhkh,:hybh,:hyxm,:jzbz,:wx,:zfb)"));
+    q.bindText(QStringLiteral("zdh"), number);
+    q.bindText(QStringLiteral("sph"), kCounterWristband);
+    q.bindDouble(QStringLiteral("xfje"), amount);
+    q.bindDouble(QStringLiteral("ssje"), amount);
+    q.bindText(QStringLiteral("qdr"), EmptyTextMarker);
+    q.bindText(QStringLiteral("skfs"), pay.method);
+    q.bindDouble(QStringLiteral("xj"), pay.cash);
+    q.bindDouble(QStringLiteral("czk"), pay.storedValue);
+    q.bindDouble(QStringLiteral("yhk"), pay.bankCard);
+    q.bindDateTime(QStringLiteral("sksj"), now);
+    q.bindDateTime(QStringLiteral("jdsj"), now);
+    q.bindText(QStringLiteral("skr"), CurrentOperatorName());
+    q.bindText(QStringLiteral("jzzt"), QStringLiteral("已结帐"));
+    q.bindText(QStringLiteral("dqzt"), QStringLiteral("已离店"));
+    q.bindText(QStringLiteral("yhkh"), EmptyTextMarker);
+    q.bindText(QStringLiteral("hybh"), member);
+    q.bindText(QStringLiteral("hyxm"), memberName);
+    q.bindText(QStringLiteral("jzbz"), EmptyTextMarker);
+    q.bindDouble(QStringLiteral("wx"), pay.wechat);
+    q.bindDouble(QStringLiteral("zfb"), pay.alipay);
+    q.exec();
+}
+
+// One settled line per basket line, in the basket's order, each with its
+// goods' sold total and stock.
+void WriteCounterLines(const QString& number) {
+    Query basket(vexmorDMForm->mainADOC,
+                 QStringLiteral("select * from [临时销售单] order by rowid"));
+    basket.open();
+    for (; !basket.eof(); basket.next()) {
+        SettledLine line;
+        line.billNumber = number;
+        line.wristband = kCounterWristband;
+        line.code = basket.field(QStringLiteral("项目编码")).asString();
+        line.item = basket.field(QStringLiteral("项目名称")).asString();
+        line.price = basket.field(QStringLiteral("单价")).asDouble();
+        line.rate = basket.field(QStringLiteral("打折比例")).asDouble();
+        line.quantity = basket.field(QStringLiteral("数量")).asDouble();
+        line.amount = basket.field(QStringLiteral("金额")).asDouble();
+        line.bookedAt = Now();
+        line.bookedBy = basket.field(QStringLiteral("记帐人")).asString();
+        line.waiter = EmptyTextMarker;
+        InsertSettledLine(line);
+        CountGoodsSold(line.code, line.quantity, WarehouseEffect::EveryLine);
+    }
+    basket.close();
+}
+
+struct MemberCard {
+    QString phone;
+    double balance = 0;
+};
+
+MemberCard ReadMemberCard(const QString& member) {
+    Query& q = ChangeQuery(QStringLiteral(
+        "select [电话],[储值卡余额] from [会员信息] where [会员编号]=:hybh order by rowid"));
+    q.bindText(QStringLiteral("hybh"), member);
+    q.open();
+    MemberCard card;
+    if (!q.eof()) {
+        card.phone = q.field(0).asString();
+        card.balance = q.field(1).asDouble();
+    }
+    q.close();
+    return card;
+}
+
+}  // namespace
+
+void CommitCounterSale(TposjzForm& window) {
+    Ui::TposjzForm& ui = *window.ui;
+    const double amount = ParseMoney(ui.Label11->text());
+    if (CompareMoney(ui.CurrencyEdit1->value(), amount) < 0) {
+        Warn(window, QStringLiteral("支付金额不足！"), ui.CurrencyEdit1);
+        return;
+    }
+    const int methodIndex = ui.ComboBox1->currentIndex();
+    if (!window.StoredValueMember && methodIndex == kStoredValueMethod) {
+        Warn(window, QStringLiteral("非储值卡会员不能选择储值卡支付方式！"), ui.ComboBox1);
+        return;
+    }
+    const QString member = window.MemberNumber.isEmpty() || window.MemberNumber == kGuest
+                               ? EmptyTextMarker
+                               : window.MemberNumber;
+    const QString memberName = window.MemberName == kGuest ? EmptyTextMarker : window.MemberName;
+    const CounterPayment pay = PaymentOf(methodIndex, ui.ComboBox1->currentText(), amount);
+    const bool isMember = member != EmptyTextMarker;
+
+    CounterReceipt receipt;
+    receipt.memberNumber = member;
+    receipt.memberName = memberName;
+    receipt.total = amount;
+    receipt.method = pay.method;
+    MemberCard card;
+    bool committed = false;
+    try {
+        TransactionGuard guard(vexmorDMForm->mainADOC);
+        guard.afterCommit([&committed] { committed = true; });
+        receipt.number = TakeDailyNumber(DailyNumberKind::CounterSale);
+        InsertCounterBill(receipt.number, amount, pay, member, memberName);
+        WriteCounterLines(receipt.number);
+        if (isMember) {
+            AccrueMemberTotals(member, amount);
+            card = ReadMemberCard(member);
+            receipt.balanceAfter = card.balance;
+            if (methodIndex == kStoredValueMethod) {
+                receipt.balanceAfter = RoundToCents(card.balance - amount);
+                SetStoredValueBalance(member, receipt.balanceAfter);
+            }
+        }
+        guard.commit();
+    } catch (...) {
+        if (!committed) {
+            ShowPrompt(QStringLiteral("操作失败，请重新结账！"), PromptKind::Warning,
+                       kPromptCaption, &window);
+            return;
+        }
+        ReportUncaught(std::current_exception());
+    }
+
+    ui.Label8->setText(receipt.number);
+    if (ui.CheckBox1->isChecked() && window.PosjzreportForm) {
+        RunAfterCommit([&] { FillCounterReceipt(*window.PosjzreportForm, receipt); });
+    }
+    TmainForm* console = window.MainForm;
+    if (isMember && console && console->SmsOnConsumption &&
+        console->SmsLoginState == QStringLiteral("已登录")) {
+        RunAfterCommit([&] {
+            SendMemberSms(*console, SmsKind::Consumption, window.MemberName, member,
+                          FormatMoney(amount), card.phone);
+        });
+    }
+    if (window.CsxsForm) RunAfterCommit([&] { window.CsxsForm->ResetForNextSale(); });
+    window.accept();
+}

@@ -1,0 +1,379 @@
+#include "cashier/counter_sales_window.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "cashier/counter_payment_window.h"
+#include "cashier/counter_sale_rules.h"
+#include "core/card_password_prompt.h"
+#include "core/current_operator.h"
+#include "core/daily_number.h"
+#include "core/money.h"
+#include "core/scratch_table.h"
+#include "db/data_module.h"
+#include "platform/data/connection.h"
+#include "platform/data/query.h"
+#include "platform/data/values.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/grid_look.h"
+#include "platform/ui/list_filters.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
+#include "ui_counter_sales_window.h"
+
+namespace {
+
+const QString kGuest = QStringLiteral("普通宾客");
+const QString kNone = QStringLiteral("无");
+const QString kPointsCaption = QStringLiteral("当前积分：");
+const QList<int> kBasketWidths{kHiddenColumn, 110, 50, 60, 40, 60, 60, 100};
+const QList<int> kPickerWidths{55, 90, 50, 55};
+
+Query& Basket() { return vexmorDMForm->ADODS_tmpxsd; }
+Query& Picker() { return vexmorDMForm->ADODS_xssp; }
+
+// The quantity of a quantity edit: an empty edit becomes "1"; false (after
+// the warning) when the text is no number.
+bool ReadQuantity(QLineEdit* edit, QWidget* window, double* quantity) {
+    if (edit->text().isEmpty()) edit->setText(QStringLiteral("1"));
+    const std::optional<double> number = NumberInEdit(edit);
+    if (number) *quantity = *number;
+    if (!number) {
+        ShowPrompt(QStringLiteral("请输入有效的数量！"), PromptKind::Warning, kPromptCaption,
+                   window);
+        edit->setFocus();
+    }
+    return number.has_value();
+}
+
+void EmptyBecomesOne(QLineEdit* edit) {
+    if (edit->text().isEmpty()) edit->setText(QStringLiteral("1"));
+}
+
+}  // namespace
+
+TcsxsForm::TcsxsForm(QWidget* parent) : QDialog(parent), ui(new Ui::TcsxsForm) {
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    ui->Panel1->hide();
+    ui->Panel2->hide();
+    FilterNumericKey(ui->Edit5, NumericKind::SignedQuantity);
+    FilterNumericKey(ui->Edit6, NumericKind::SignedQuantity);
+
+    BindQueryGrid(ui->DBGrid1, &Basket());
+    ApplyGridLook(ui->DBGrid1, GridLook::striped());
+    BindQueryGrid(ui->DBGrid2, &Picker());
+    ApplyGridLook(ui->DBGrid2, GridLook::striped());
+
+    ui->Edit1->installEventFilter(this);
+    ui->Edit4->installEventFilter(this);
+    connect(ui->Edit4, &QLineEdit::textChanged, this, &TcsxsForm::Edit4Change);
+    connect(ui->Edit5, &QLineEdit::editingFinished, this, &TcsxsForm::Edit5Exit);
+    connect(ui->Edit6, &QLineEdit::editingFinished, this, &TcsxsForm::Edit6Exit);
+    connect(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &TcsxsForm::DBGrid1DblClick);
+    connect(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, &TcsxsForm::DBGrid2DblClick);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TcsxsForm::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TcsxsForm::BitBtn2Click);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, &TcsxsForm::BitBtn3Click);
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &TcsxsForm::BitBtn4Click);
+    connect(ui->BitBtn5, &QPushButton::clicked, this, &TcsxsForm::BitBtn5Click);
+    connect(ui->BitBtn6, &QPushButton::clicked, this, &TcsxsForm::BitBtn6Click);
+    connect(ui->BitBtn7, &QPushButton::clicked, this, &TcsxsForm::BitBtn7Click);
+    connect(ui->BitBtn8, &QPushButton::clicked, this, &TcsxsForm::BitBtn8Click);
+    FormCreate();
+}
+
+TcsxsForm::~TcsxsForm() { delete ui; }
+
+void TcsxsForm::FormCreate() {
+    StoredValueMember = false;
+    SaleTotal = 0;
+}
+
+bool TcsxsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Edit1KeyPress();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == ui->Edit1) Edit1Click();
+        if (watched == ui->Edit4) Edit4Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TcsxsForm::ShowGuest() {
+    ui->Edit1->setText(kGuest);
+    ui->Edit2->setText(kNone);
+    ui->Label6->setText(kGuest);
+    ui->Label7->setText(kNone);
+    ui->Label8->setText(kNone);
+}
+
+void TcsxsForm::ReloadBasket() { ReloadQueryGrid(ui->DBGrid1, kBasketWidths); }
+
+void TcsxsForm::ResetForNextSale() {
+    ui->Edit3->setText(NextDailyNumber(DailyNumberKind::CounterSale));
+    ShowGuest();
+    {
+        const QSignalBlocker quiet(ui->Edit4);
+        ui->Edit4->clear();
+    }
+    ui->Edit5->setText(QStringLiteral("1"));
+    ui->Label4->setText(kPointsCaption);
+    Basket().close();
+    ResetScratchTable(QStringLiteral("临时销售单"), Basket());
+    ReloadBasket();
+    StoredValueMember = false;
+    SaleTotal = 0;
+    MemberName.clear();
+    ui->Edit1->setEnabled(true);
+    ui->Panel1->hide();
+    ui->Panel2->hide();
+}
+
+void TcsxsForm::OpenForSale() {
+    ResetForNextSale();
+    PrepareAndShow(this);
+}
+
+void TcsxsForm::RefuseMember() {
+    ShowPrompt(QStringLiteral("没有此会员或此会员卡已经停用，请") + QLatin1Char('\r') +
+                   QStringLiteral("查看会员输入是否有误！"),
+               PromptKind::Warning, kPromptCaption, this);
+    ShowGuest();
+    ui->Edit1->setFocus();
+}
+
+void TcsxsForm::Edit1KeyPress() {
+    const QString number = ui->Edit1->text().trimmed();
+    if (number.isEmpty() || number == kGuest) return;
+    Query& member = vexmorDMForm->ADOQ_hybhxx;
+    member.close();
+    member.bindText(QStringLiteral("hybh"), number);
+    member.open();
+    // A card is valid through its expiry day.
+    const QDate expiry = member.eof() ? QDate() : member.field(QStringLiteral("有效日期")).asDate();
+    if (member.eof() ||
+        member.field(QStringLiteral("当前状态")).asString() == QStringLiteral("停用") ||
+        (!member.field(QStringLiteral("永久会员")).asBool() && expiry.isValid() &&
+         expiry < Today())) {
+        member.close();
+        RefuseMember();
+        return;
+    }
+    const QString password = member.field(QStringLiteral("密码")).asString();
+    if (!password.isEmpty() && PasswordPrompt && !PasswordPrompt->ConfirmCardPassword(password)) {
+        member.close();
+        ShowGuest();
+        ui->Edit1->setFocus();
+        return;
+    }
+    AcceptMember(number);
+}
+
+void TcsxsForm::AcceptMember(const QString& number) {
+    Query& member = vexmorDMForm->ADOQ_hybhxx;
+    const QString kind = member.field(QStringLiteral("会员卡类型")).asString();
+    const QString level = member.field(QStringLiteral("会员等级")).asString();
+    const double balance = member.field(QStringLiteral("储值卡余额")).asDouble();
+    const bool discountsStoredValue = member.field(QStringLiteral("储值卡打折")).asBool();
+    MemberName = member.field(QStringLiteral("会员姓名")).asString();
+    ui->Label6->setText(MemberName + QLatin1Char('(') + kind + QLatin1Char(')'));
+    ui->Label7->setText(level);
+    ui->Edit1->setText(number);
+    ui->Edit1->setEnabled(false);
+    StoredValueMember = kind == QStringLiteral("储值卡");
+    if (kind == QStringLiteral("折扣卡")) {
+        ui->Label4->setText(kPointsCaption);
+        ui->Label8->setText(QString::number(member.field(QStringLiteral("当前积分")).asInt()));
+    } else if (StoredValueMember) {
+        ui->Label4->setText(QStringLiteral("卡内余额："));
+        ui->Label8->setText(dbvalue::numberText(balance));
+    } else {
+        ui->Label4->setText(QStringLiteral("  卡次数："));
+        ui->Label8->setText(dbvalue::numberText(balance));
+    }
+    member.close();
+
+    if (kind == QStringLiteral("折扣卡") || discountsStoredValue) {
+        Query& levels = vexmorDMForm->ADOQ_hydjxx;
+        levels.close();
+        levels.bindText(QStringLiteral("hydj"), level);
+        levels.open();
+        if (!levels.eof())
+            ui->Edit2->setText(
+                dbvalue::numberText(levels.field(QStringLiteral("商品打折")).asDouble()));
+        levels.close();
+    }
+}
+
+void TcsxsForm::Edit1Click() {
+    if (ui->Edit1->isEnabled()) ui->Edit1->clear();
+}
+
+void TcsxsForm::OpenPicker() {
+    Picker().close();
+    Picker().clearFilter();
+    Picker().open();
+    ReloadQueryGrid(ui->DBGrid2, kPickerWidths);
+    ui->Panel1->show();
+    ui->Panel1->raise();
+}
+
+void TcsxsForm::Edit4Click() {
+    if (ui->Panel1->isVisible()) return;
+    OpenPicker();
+}
+
+void TcsxsForm::Edit4Change() {
+    if (!ui->Panel1->isVisible()) OpenPicker();
+    Picker().clearFilter();
+    const QString text = ui->Edit4->text().trimmed();
+    if (!text.isEmpty())
+        Picker().setFilter(
+            CodeOrNameFilter(QStringLiteral("项目编码"), QStringLiteral("项目名称"), text));
+    ReloadQueryGrid(ui->DBGrid2, kPickerWidths);
+}
+
+void TcsxsForm::ClosePicker() {
+    Picker().clearFilter();
+    Picker().close();
+    ReloadQueryGrid(ui->DBGrid2, kPickerWidths);
+    {
+        const QSignalBlocker quiet(ui->Edit4);
+        ui->Edit4->clear();
+    }
+    ui->Panel1->hide();
+    ui->Edit4->setFocus();
+}
+
+void TcsxsForm::BitBtn5Click() {
+    if (!HasCurrentRow(Picker())) return;
+    const QString code = Picker().field(QStringLiteral("项目编码")).asString();
+    const QString name = Picker().field(QStringLiteral("项目名称")).asString();
+    const double price = Picker().field(QStringLiteral("单价")).asDouble();
+
+    Query& goods = vexmorDMForm->ADOQ_xmbmxx;
+    goods.close();
+    goods.bindText(QStringLiteral("xmbm"), code);
+    goods.open();
+    const bool noDiscount = !goods.eof() && goods.field(QStringLiteral("不打折")).asBool();
+    const bool package = !goods.eof() && goods.field(QStringLiteral("项目类别")).asString() ==
+                                             QStringLiteral("套票");
+    goods.close();
+    double rate = 1;
+    if (ui->Edit2->text() != kNone && !noDiscount) rate = ParseMoney(ui->Edit2->text());
+
+    double quantity = 0;
+    if (!ReadQuantity(ui->Edit5, this, &quantity)) return;
+    const QString clerk = CurrentOperatorName();
+    const QDateTime now = Now();
+    const double amount = CounterLineAmount(price, quantity, rate);
+    {
+        TransactionGuard guard(vexmorDMForm->mainADOC);
+        if (package) {
+            Query& contents = vexmorDMForm->ADOQ_tpspxx;
+            contents.close();
+            contents.bindText(QStringLiteral("tpbh"), code);
+            contents.open();
+            for (; !contents.eof(); contents.next()) {
+                Basket().appendRow({contents.field(QStringLiteral("项目编号")).value(),
+                                    contents.field(QStringLiteral("项目名称")).value(), 0.0, rate,
+                                    quantity, 0.0, clerk, dbvalue::toStored(now)});
+            }
+            contents.close();
+        }
+        Basket().appendRow(
+            {code, name, price, rate, quantity, amount, clerk, dbvalue::toStored(now)});
+        guard.commit();
+    }
+    // Kept at cent precision, so that the balance check compares what is shown.
+    SaleTotal = RoundToCents(SaleTotal + amount);
+    ReloadBasket();
+    ClosePicker();
+}
+
+void TcsxsForm::DBGrid2DblClick() { BitBtn5Click(); }
+
+void TcsxsForm::BitBtn6Click() { ClosePicker(); }
+
+void TcsxsForm::Edit5Exit() { EmptyBecomesOne(ui->Edit5); }
+
+void TcsxsForm::Edit6Exit() { EmptyBecomesOne(ui->Edit6); }
+
+void TcsxsForm::BitBtn1Click() {
+    if (!HasCurrentRow(Basket())) return;
+    ui->Label14->setText(Basket().field(QStringLiteral("项目名称")).asString());
+    ui->Edit6->setText(dbvalue::numberText(Basket().field(QStringLiteral("数量")).asDouble()));
+    ui->Panel2->show();
+    ui->Panel2->raise();
+    ui->Edit6->setFocus();
+}
+
+void TcsxsForm::DBGrid1DblClick() { BitBtn1Click(); }
+
+void TcsxsForm::BitBtn7Click() {
+    if (!HasCurrentRow(Basket())) return;
+    double quantity = 0;
+    if (!ReadQuantity(ui->Edit6, this, &quantity)) return;
+    Query& basket = Basket();
+    const double amount =
+        CounterLineAmount(basket.field(QStringLiteral("单价")).asDouble(), quantity,
+                          basket.field(QStringLiteral("打折比例")).asDouble());
+    const double oldAmount = basket.field(QStringLiteral("金额")).asDouble();
+    basket.edit();
+    basket.setField(QStringLiteral("数量"), quantity);
+    basket.setField(QStringLiteral("金额"), amount);
+    basket.post();
+    SaleTotal = RoundToCents(SaleTotal - oldAmount + amount);
+    ReloadBasket();
+    ui->Panel2->hide();
+}
+
+void TcsxsForm::BitBtn8Click() { ui->Panel2->hide(); }
+
+void TcsxsForm::BitBtn2Click() {
+    if (!HasCurrentRow(Basket())) return;
+    if (!ShowPrompt(QStringLiteral("真的要删除此消费项目吗？"), PromptKind::Question,
+                    kPromptCaption, this))
+        return;
+    const double amount = Basket().field(QStringLiteral("金额")).asDouble();
+    Basket().deleteCurrent();
+    SaleTotal = RoundToCents(SaleTotal - amount);
+    ReloadBasket();
+}
+
+void TcsxsForm::BitBtn3Click() {
+    if (!HasCurrentRow(Basket())) return;
+    if (StoredValueMember && CompareMoney(ParseMoney(ui->Label8->text()), SaleTotal) < 0) {
+        ShowPrompt(QStringLiteral("储值卡余额不足！"), PromptKind::Warning, kPromptCaption, this);
+        return;
+    }
+    if (!PosjzForm) return;
+    const bool member = !ui->Edit1->isEnabled();
+    PosjzForm->PrepareForSale(ui->Edit3->text().trimmed(), SaleTotal, StoredValueMember,
+                              member ? ui->Edit1->text().trimmed() : kGuest,
+                              member ? MemberName : kGuest);
+    PosjzForm->CsxsForm = this;
+    PrepareAndShow(PosjzForm);
+}
+
+void TcsxsForm::BitBtn4Click() { reject(); }
+
+void TcsxsForm::done(int result) {
+    Picker().clearFilter();
+    Picker().close();
+    Basket().close();
+    ReloadQueryGrid(ui->DBGrid2, kPickerWidths);
+    ReloadBasket();
+    QDialog::done(result);
+}
