@@ -15,6 +15,7 @@
 #include "frontdesk/line_refund.h"
 #include "frontdesk/member_lookup.h"
 #include "frontdesk/registration_change.h"
+#include "frontdesk/reservation_entry.h"
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_list_report.h"
 #include "frontdesk/reservation_pick.h"
@@ -22,6 +23,7 @@
 #include "frontdesk/room_opening.h"
 #include "frontdesk/technician_choice.h"
 #include "frontdesk/time_range_dialog.h"
+#include "frontdesk/unit_state.h"
 #include "frontdesk/unit_swap.h"
 
 namespace {
@@ -32,13 +34,14 @@ const QString kCheckInRight = QStringLiteral("顾客开单");
 
 const QStringList& FrontdeskWindows::CommandHandlers() {
     static const QStringList names{
-        QStringLiteral("ToolButton1Click"),   QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"),   QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),           QStringLiteral("N29Click"),
-        QStringLiteral("N38Click"),           QStringLiteral("N18Click"),
-        QStringLiteral("N22Click"),           QStringLiteral("N17Click"),
-        QStringLiteral("N36Click"),           QStringLiteral("N35Click"),
-        QStringLiteral("NewListViewDblClick")};
+        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
+        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
+        QStringLiteral("N40Click"),         QStringLiteral("N29Click"),
+        QStringLiteral("N38Click"),         QStringLiteral("N18Click"),
+        QStringLiteral("N22Click"),         QStringLiteral("N17Click"),
+        QStringLiteral("N36Click"),         QStringLiteral("N28Click"),
+        QStringLiteral("N41Click"),         QStringLiteral("N19Click"),
+        QStringLiteral("N35Click"),         QStringLiteral("NewListViewDblClick")};
     return names;
 }
 
@@ -50,6 +53,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       SjcxForm(std::make_unique<TsjcxForm>()),
       YdbjreportForm(std::make_unique<TydbjreportForm>()),
       YdglForm(std::make_unique<TydglForm>()),
+      YddjlrForm(std::make_unique<TyddjlrForm>()),
       XzjsForm(std::make_unique<TxzjsForm>()),
       XfdjreportForm(std::make_unique<TxfdjreportForm>()),
       GktcForm(std::make_unique<TgktcForm>()),
@@ -61,6 +65,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       XgdjForm(std::make_unique<TxgdjForm>()),
       BtjsForm(std::make_unique<TbtjsForm>()),
       ThspForm(std::make_unique<TthspForm>()),
+      SpztForm(std::make_unique<TspztForm>()),
       KfjForm(std::make_unique<TkfjForm>()),
       DoubleClick(console),
       console_(console) {
@@ -68,6 +73,7 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     LbdjForm->KdxxreportForm = KdxxreportForm.get();
     YdglForm->SjcxForm = SjcxForm.get();
     YdglForm->YdbjreportForm = YdbjreportForm.get();
+    YddjlrForm->YdglForm = YdglForm.get();
     ZjxfForm->XzjsForm = XzjsForm.get();
     ZjxfForm->XzydbkForm = XzydbkForm.get();
     ZjxfForm->XfdjreportForm = XfdjreportForm.get();
@@ -86,6 +92,14 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     });
     console.SetCommandTarget(QStringLiteral("ToolButton2Click"),
                              [reservations] { OpenReservationList(reservations); });
+    TyddjlrForm* entry = YddjlrForm.get();
+    reservations->OpenNewReservation = [entry] { OpenReservationEntry(entry); };
+    reservations->OpenReservationForEdit = [entry] { OpenReservationEntryForChange(entry); };
+    for (const char* handler : {"N28Click", "N41Click"}) {
+        console.SetCommandTarget(QString::fromLatin1(handler), [entry, &console] {
+            OpenReservationEntry(entry, console.SelectedUnitNumber());
+        });
+    }
 
     const auto openRegistration = [registration, pick](const BoardUnit& unit) {
         OpenGuestRegistrationFor(registration, pick, unit.number);
@@ -123,6 +137,18 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     });
     console.SetCommandTarget(QStringLiteral("N36Click"),
                              [&console] { CheckOutRoom(console.SelectedUnitNumber()); });
+    TspztForm* unitState = SpztForm.get();
+    unitState->LbdjForm = registration;
+    unitState->XzydbkForm = pick;
+    unitState->YddjlrForm = entry;
+    console.SetCommandTarget(QStringLiteral("N19Click"), [unitState, &console] {
+        OpenUnitState(unitState, console.SelectedUnitNumber());
+    });
+    for (const int board : {kWristbandBoard, kRoomBoard}) {
+        DoubleClick.AddRow(
+            board, kUnitDisabled, QStringLiteral("手牌状态"),
+            [unitState](const BoardUnit& unit) { OpenUnitState(unitState, unit.number); });
+    }
     KfjForm->YzhyForm = YzhyForm.get();
     KfjForm->KdxxreportForm = KdxxreportForm.get();
     TkfjForm* roomOpening = KfjForm.get();
@@ -132,12 +158,18 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     // Any room that is not disabled (the state window has that row); a room
     // without a row opens nothing, as the pop-up refuses it.
     DoubleClick.AddRow(kRoomBoard, BoardDoubleClick::kAnyOtherState, kCheckInRight,
-                       [roomOpening, pick](const BoardUnit& unit) {
-                           if (!unit.found || unit.state == kUnitDisabled) return;
-                           OpenRoomOpeningFor(roomOpening, pick, unit.number);
+                       [this](const BoardUnit& unit) {
+                           if (unit.found && roomOpening_) roomOpening_(unit.number);
                        });
+    SetRoomOpening(
+        [roomOpening, pick](const QString& room) { OpenRoomOpeningFor(roomOpening, pick, room); });
     console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
                              [this] { DoubleClick.Run(console_.DoubleClickedListView); });
+}
+
+void FrontdeskWindows::SetRoomOpening(std::function<void(const QString& roomNumber)> open) {
+    SpztForm->OpenRoomOpening = open;
+    roomOpening_ = std::move(open);
 }
 
 FrontdeskWindows::~FrontdeskWindows() {

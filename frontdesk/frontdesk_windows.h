@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "frontdesk/board_double_click.h"
@@ -12,6 +13,7 @@ class TkfjForm;
 class TlbdjForm;
 class TsjcxForm;
 class TthspForm;
+class TspztForm;
 class TxfdjreportForm;
 class TxfzdForm;
 class TxfzdreportForm;
@@ -21,6 +23,7 @@ class TxfmxreportForm;
 class TxzjsForm;
 class TxzydbkForm;
 class TydbjreportForm;
+class TyddjlrForm;
 class TydglForm;
 class TyzhyForm;
 class TzjxfForm;
@@ -46,6 +49,7 @@ class FrontdeskWindows {
     std::unique_ptr<TsjcxForm> SjcxForm;
     std::unique_ptr<TydbjreportForm> YdbjreportForm;
     std::unique_ptr<TydglForm> YdglForm;
+    std::unique_ptr<TyddjlrForm> YddjlrForm;
     std::unique_ptr<TxzjsForm> XzjsForm;
     std::unique_ptr<TxfdjreportForm> XfdjreportForm;
     std::unique_ptr<TgktcForm> GktcForm;
@@ -57,10 +61,18 @@ class FrontdeskWindows {
     std::unique_ptr<TxgdjForm> XgdjForm;
     std::unique_ptr<TbtjsForm> BtjsForm;
     std::unique_ptr<TthspForm> ThspForm;
+    std::unique_ptr<TspztForm> SpztForm;
     std::unique_ptr<TkfjForm> KfjForm;
 
     BoardDoubleClick DoubleClick;
 
+    // Room opening of one room (its arrival pick included), given once that
+    // window exists: the state window's "变为占用" on a free or reserved room
+    // and the room board's double click on any room not disabled (right
+    // "顾客开单") then open it.
+    void SetRoomOpening(std::function<void(const QString& roomNumber)> open);
+
   private:
     TmainForm& console_;
+    std::function<void(const QString& roomNumber)> roomOpening_;
 };

@@ -61,10 +61,7 @@ void TyzhyForm::Refuse(const QString& text) {
 void TyzhyForm::SpeedButton1Click() {
     const QString number = ui->Edit1->text().trimmed();
     if (number.isEmpty()) return;
-    Query& member = vexmorDMForm->ADOQ_hybhxx;
-    member.close();
-    member.bindText(QStringLiteral("hybh"), number);
-    member.open();
+    Query& member = OpenMemberByNumber(number);
     if (member.eof()) {
         member.close();
         Refuse(QStringLiteral("没有此会员，请查看会员输入是否有误！"));
@@ -116,4 +113,12 @@ void TyzhyForm::done(int result) {
 void ShowMemberLookup(TyzhyForm* window) {
     window->PrepareForOpening();
     PrepareAndShow(window);
+}
+
+Query& OpenMemberByNumber(const QString& memberNumber) {
+    Query& member = vexmorDMForm->ADOQ_hybhxx;
+    member.close();
+    member.bindText(QStringLiteral("hybh"), memberNumber);
+    member.open();
+    return member;
 }

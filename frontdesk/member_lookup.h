@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+class Query;
+
 namespace Ui {
 class TyzhyForm;
 }
@@ -31,3 +33,7 @@ class TyzhyForm : public QDialog {
 
 // The opening of the "验证会员" link of guest registration and room opening.
 void ShowMemberLookup(TyzhyForm* window);
+
+// The data module's ADOQ_hybhxx reopened on one member number (at eof when
+// there is no such member); the caller closes it.
+Query& OpenMemberByNumber(const QString& memberNumber);

@@ -11,6 +11,7 @@
 #include "settings/introduction_window.h"
 #include "settings/maintenance_windows.h"
 #include "settings/operator_rights_window.h"
+#include "settings/password_change.h"
 #include "settings/prepare_settings_window.h"
 #include "settings/settings_window.h"
 #include "settings/shift_rotation.h"
@@ -24,6 +25,7 @@ SettingsWindows::SettingsWindows(TmainForm& console)
       BqxxForm(std::make_unique<TbqxxForm>()),
       XtjsForm(std::make_unique<TxtjsForm>()),
       SrfForm(std::make_unique<TsrfForm>()),
+      ChangemmForm(std::make_unique<TchangemmForm>()),
       Maintenance(std::make_unique<MaintenanceWindows>(console)) {
     // The console checks the right of each command before it runs its target.
     TxtszForm* settings = XtszForm.get();
@@ -42,6 +44,8 @@ SettingsWindows::SettingsWindows(TmainForm& console)
     console.SetCommandTarget("N10Click", [introduction] { PrepareAndShow(introduction); });
     TsrfForm* inputMethod = SrfForm.get();
     console.SetCommandTarget("N5Click", [inputMethod] { PrepareAndShow(inputMethod); });
+    TchangemmForm* password = ChangemmForm.get();
+    console.SetCommandTarget("N44Click", [password] { OpenPasswordChange(password); });
 
     company->MainForm = &console;
     QObject::connect(&console, &TmainForm::CompanyNameShown, company,
@@ -60,7 +64,7 @@ SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }
 const QStringList& SettingsWindows::CommandHandlers() {
     static const QStringList handlers =
         QStringList{"ToolButton7Click", "ToolButton12Click", "N11Click", "N43Click",
-                    "N8Click",          "N10Click",          "N5Click"} +
+                    "N8Click",          "N10Click",          "N5Click",  "N44Click"} +
         MaintenanceWindows::CommandHandlers();
     return handlers;
 }

@@ -4,6 +4,7 @@
 
 class MaintenanceWindows;
 class TbqxxForm;
+class TchangemmForm;
 class TczszForm;
 class TjsglForm;
 class TmainForm;
@@ -14,7 +15,7 @@ class TxtszForm;
 
 // The settings and administration windows: the system settings, the
 // technician management, the operator rights, the company window, the About
-// windows and the input-method window. Created once with the console, for the
+// windows, the input-method window and the password change. Created once with the console, for the
 // run; the set installs the console commands that open them, follows the
 // console's company name and gives the console the voice setting.
 class SettingsWindows {
@@ -34,5 +35,6 @@ class SettingsWindows {
     std::unique_ptr<TbqxxForm> BqxxForm;              // "版权信息"
     std::unique_ptr<TxtjsForm> XtjsForm;              // "系统介绍"
     std::unique_ptr<TsrfForm> SrfForm;                // "设置输入法"
+    std::unique_ptr<TchangemmForm> ChangemmForm;      // "更改密码"
     std::unique_ptr<MaintenanceWindows> Maintenance;  // backup, restore, compaction, clean-up
 };

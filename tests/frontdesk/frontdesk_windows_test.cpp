@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -12,6 +13,7 @@
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "frontdesk/guest_registration.h"
+#include "frontdesk/reservation_entry.h"
 #include "frontdesk/reservation_list.h"
 #include "frontdesk/reservation_pick.h"
 #include "frontdesk_fixture.h"
@@ -112,7 +114,9 @@ TEST_F(FrontdeskWindowsTest, TheDoubleClickRefusesWithoutTheRightAndIgnoresOther
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行顾客开单操作！"});
     EXPECT_EQ(prompts.last().kind, PromptKind::Error);
     prompts.clear();
-    console->NewListViewDblClick(selectOnBoard("A05"));
+    console->NewListViewDblClick(selectOnBoard("A05"));  // disabled: its own right
+    EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行手牌状态操作！"});
+    prompts.clear();
     QListWidget* view = selectOnBoard("A01");
     view->clearSelection();
     console->NewListViewDblClick(view);  // beside the items
@@ -142,6 +146,36 @@ TEST_F(FrontdeskWindowsTest, RegistrationVerifiesAMemberAndStagesByDoubleClick) 
     QTest::mouseClick(control<QLabel>(registration, "Label8"), Qt::LeftButton);
     EXPECT_EQ(modals.shown(), QStringList{"TyzhyForm"});
     EXPECT_EQ(number, "");
+}
+
+}  // namespace
+
+namespace {
+
+class ReservationEntryWiringTest : public WithConsole<FrontdeskFixture> {};
+
+TEST_F(ReservationEntryWiringTest, ThePopUpsAndTheListOpenReservationEntryPrepared) {
+    QStringList picked;
+    QList<bool> modes;
+    modals.always<TyddjlrForm>([&](TyddjlrForm* w) {
+        modes << w->AddMode;
+        picked << GridColumnTexts(control<QTableView>(w, "DBGrid2"), 1).join(",");
+        w->reject();
+    });
+    for (const char* handler : {"N28Click", "N41Click"}) {
+        selectOnBoard(QString::fromLatin1(handler) == "N28Click" ? "A05" : "A04");
+        console->RunConsoleCommand(handler);
+    }
+    modals.always<TydglForm>([&](TydglForm* w) {
+        control<QPushButton>(w, "BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
+        control<QTableView>(w, "DBGrid1")->doubleClicked(QModelIndex());
+    });
+    console->RunConsoleCommand("ToolButton2Click");
+    EXPECT_EQ(picked, (QStringList{"A05", "A04", "", "", ""}));
+    EXPECT_EQ(modes, (QList<bool>{true, true, true, false, false}));
+    EXPECT_EQ(windows->YddjlrForm->ReservationId,
+              scalar("select [编号] from [预订包间] where [房间编号]='A06'").toLongLong());
 }
 
 }  // namespace

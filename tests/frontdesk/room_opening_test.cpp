@@ -299,9 +299,10 @@ TEST_F(RoomOpeningTest, ThePopUpAndTheDoubleClickOpenTheRoom) {
     console->NewListViewDblClick(selectOnBoard("V03"));
     EXPECT_EQ(modals.shown(), (QStringList{"TkfjForm", "TkfjForm", "TxzydbkForm", "TkfjForm"}));
 
-    // A disabled room does not open room opening.
+    // A disabled room opens the state window, not room opening.
+    modals.on("TspztForm", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     console->NewListViewDblClick(selectOnBoard("V04"));
-    EXPECT_EQ(modals.shown().size(), 4);
+    EXPECT_EQ(modals.shown().mid(4), QStringList{"TspztForm"});
 }
 
 TEST_F(RoomOpeningTest, TheWindowAsTheOperatorSeesIt) {
