@@ -27,12 +27,12 @@ constexpr int kParty = 30;
 constexpr int kFirstFree = 100;  // the data set's open bills hold the wristbands before it
 
 // History on 500 units: 300 wristbands and 200 rooms.
-DatasetSpec CheckInSpec(DatasetSpec spec) {
-    spec.wristbands = 300;
-    spec.rooms = 200;
-    spec.openBills = kFirstFree;
-    spec.openLines = 700;
-    return spec;
+DatasetSpec CheckInSpec(DatasetSpec sizes) {
+    sizes.wristbands = 300;
+    sizes.rooms = 200;
+    sizes.openBills = kFirstFree;
+    sizes.openLines = 700;
+    return sizes;
 }
 
 QString Party(int i) { return WristbandNumber(kFirstFree + i); }
@@ -45,8 +45,8 @@ struct Bench {
     std::unique_ptr<TlbdjForm> form;
     QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 
-    explicit Bench(const DatasetSpec& spec) {
-        path = CopyOfDataset(CheckInSpec(spec), HistoryShape::Settled, dir.filePath("club.cld"));
+    explicit Bench(const DatasetSpec& sizes) {
+        path = CopyOfDataset(CheckInSpec(sizes), HistoryShape::Settled, dir.filePath("club.cld"));
         raw = std::make_unique<RawDatabase>(path, kDatasetKey);
         // Every wristband type has a minimum charge and a billing mode, and the
         // ticket a price: three lines per wristband.
@@ -183,9 +183,9 @@ struct Bench {
     }
 };
 
-void RegistrationOf30(benchmark::State& state, const DatasetSpec& spec) {
+void RegistrationOf30(benchmark::State& state, const DatasetSpec& sizes) {
     SetCurrentOperatorName(SuperUserName);
-    Bench b(spec);
+    Bench b(sizes);
     BesideYardstick work;
     work.prepareOurs = [&] {
         b.reset();

@@ -24,8 +24,8 @@ struct ConsoleOn {
     TvexmorDMForm module;
     std::unique_ptr<TmainForm> console;
 
-    ConsoleOn(const DatasetSpec& spec, HistoryShape shape) {
-        module.open(CopyOfDataset(spec, shape, dir.filePath("club.cld")), kDatasetKey);
+    ConsoleOn(const DatasetSpec& sizes, HistoryShape shape) {
+        module.open(CopyOfDataset(sizes, shape, dir.filePath("club.cld")), kDatasetKey);
         use();
         console = std::make_unique<TmainForm>();
         console->resize(1000, 700);
@@ -44,8 +44,8 @@ struct ConsoleOn {
 struct Consoles {
     ConsoleOn settled;
     ConsoleOn leftOpen;
-    explicit Consoles(const DatasetSpec& spec)
-        : settled(spec, HistoryShape::Settled), leftOpen(spec, HistoryShape::LeftOpen) {}
+    explicit Consoles(const DatasetSpec& sizes)
+        : settled(sizes, HistoryShape::Settled), leftOpen(sizes, HistoryShape::LeftOpen) {}
 };
 
 void Click(ConsoleOn& side) {
@@ -60,9 +60,9 @@ void SwitchBoard(ConsoleOn& side) {
     side.console->Image1MouseDown(0);    // back to the wristbands
 }
 
-void RunBesideSettled(benchmark::State& state, const DatasetSpec& spec, void (*work)(ConsoleOn&)) {
+void RunBesideSettled(benchmark::State& state, const DatasetSpec& sizes, void (*work)(ConsoleOn&)) {
     SetCurrentOperatorName(SuperUserName);
-    Consoles consoles(spec);
+    Consoles consoles(sizes);
     BesideYardstick measured;
     measured.yardstick = [&] { work(consoles.settled); };
     measured.ours = [&] { work(consoles.leftOpen); };

@@ -53,8 +53,8 @@ struct ConsumptionOn {
     std::unique_ptr<TxfdjreportForm> slip;
     std::unique_ptr<TzjxfForm> window;
 
-    explicit ConsumptionOn(const DatasetSpec& spec, const char* setup) {
-        const QString path = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("club.cld"));
+    explicit ConsumptionOn(const DatasetSpec& sizes, const char* setup) {
+        const QString path = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("club.cld"));
         raw = std::make_unique<RawDatabase>(path, kDatasetKey);
         raw->exec("begin");
         raw->exec(setup);
@@ -86,9 +86,9 @@ const char* kCategories =
 
 void BM_ConsumptionWindowOpens_2000Goods(benchmark::State& state) {
     SetCurrentOperatorName(SuperUserName);
-    DatasetSpec spec = DatasetSpec::Day();
-    spec.goods = 2000;
-    ConsumptionOn side(spec, kCategories);
+    DatasetSpec sizes = DatasetSpec::Day();
+    sizes.goods = 2000;
+    ConsumptionOn side(sizes, kCategories);
     RawStatement goods(*side.raw,
                        "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],"
                        "[当前库存] from [商品信息] order by [项目编码]");
@@ -109,9 +109,9 @@ void BM_ConsumptionWindowOpens_2000Goods(benchmark::State& state) {
 
 void BM_ConsumptionSearchKeystroke_2000Goods(benchmark::State& state) {
     SetCurrentOperatorName(SuperUserName);
-    DatasetSpec spec = DatasetSpec::Day();
-    spec.goods = 2000;
-    ConsumptionOn side(spec, kCategories);
+    DatasetSpec sizes = DatasetSpec::Day();
+    sizes.goods = 2000;
+    ConsumptionOn side(sizes, kCategories);
     side.window->PrepareFor(WristbandNumber(0));
     auto* search = side.window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     RawStatement filtered(*side.raw,
@@ -158,10 +158,10 @@ QString PackageSetup() {
 
 void BM_ConsumptionPackageWithTechnician_Year(benchmark::State& state) {
     SetCurrentOperatorName(SuperUserName);
-    DatasetSpec spec = DatasetSpec::Year();
-    spec.commissions = 100000;
+    DatasetSpec sizes = DatasetSpec::Year();
+    sizes.commissions = 100000;
     const QByteArray setup = PackageSetup().toUtf8();
-    ConsumptionOn side(spec, setup.constData());
+    ConsumptionOn side(sizes, setup.constData());
     ConfirmChoice confirm;
     ModalSeam* previous = SetModalSeam(&confirm);
     const QString wristband = WristbandNumber(0);

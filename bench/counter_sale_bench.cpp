@@ -32,10 +32,10 @@
 namespace {
 
 DatasetSpec YearSpec() {
-    DatasetSpec spec = DatasetSpec::Year();
-    spec.members = 20000;
-    spec.goods = 2000;
-    return spec;
+    DatasetSpec sizes = DatasetSpec::Year();
+    sizes.members = 20000;
+    sizes.goods = 2000;
+    return sizes;
 }
 
 constexpr int kBasketLines = 50;
@@ -152,10 +152,10 @@ struct CounterBench {
     Unattended unattended;
     int runs = 0;
 
-    explicit CounterBench(const DatasetSpec& spec) {
-        const QString mine = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("ours.cld"));
+    explicit CounterBench(const DatasetSpec& sizes) {
+        const QString mine = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("ours.cld"));
         const QString theirs =
-            CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("yardstick.cld"));
+            CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("yardstick.cld"));
         module.open(mine, kDatasetKey);
         vexmorDMForm = &module;
         ours = std::make_unique<RawDatabase>(mine, kDatasetKey);

@@ -13,9 +13,9 @@
 
 namespace {
 
-void CreditBills(benchmark::State& state, const DatasetSpec& spec, bool withPartialIndex) {
+void CreditBills(benchmark::State& state, const DatasetSpec& sizes, bool withPartialIndex) {
     QTemporaryDir dir;
-    const QString path = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("club.cld"));
+    const QString path = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("club.cld"));
     TvexmorDMForm module;
     module.open(path, kDatasetKey);
     if (!withPartialIndex)

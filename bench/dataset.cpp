@@ -108,7 +108,7 @@ const QString kStore = QStringLiteral("主仓库");
 
 struct Generator {
     sqlite3* db;
-    const DatasetSpec& spec;
+    const DatasetSpec& sizes;
     HistoryShape shape;
     Random random{20260101};
 
@@ -123,7 +123,7 @@ struct Generator {
         Insert type(db,
                     "insert into [房间类型] ([项目名称],[项目类型],[项目性质],[计费方式],"
                     "[容纳人数]) values(?,?,?,?,?)");
-        for (int i = 0; i < spec.wristbandTypes; ++i) {
+        for (int i = 0; i < sizes.wristbandTypes; ++i) {
             type.text(WristbandTypeName(i))
                 .text(QStringLiteral("手牌类"))
                 .text(i % 2 ? QStringLiteral("女") : QStringLiteral("男"))
@@ -131,7 +131,7 @@ struct Generator {
                 .integer(1)
                 .run();
         }
-        for (int i = 0; i < spec.roomTypes; ++i) {
+        for (int i = 0; i < sizes.roomTypes; ++i) {
             type.text(RoomTypeName(i))
                 .text(QStringLiteral("区域类"))
                 .text(QStringLiteral("房间"))
@@ -143,20 +143,20 @@ struct Generator {
         Insert unit(db,
                     "insert into [手牌房间] ([编号],[类型],[名称],[性质],[状态],[所在区域]) "
                     "values(?,?,?,?,?,?)");
-        for (int i = 0; i < spec.wristbands; ++i) {
-            const int t = i % std::max(1, spec.wristbandTypes);
+        for (int i = 0; i < sizes.wristbands; ++i) {
+            const int t = i % std::max(1, sizes.wristbandTypes);
             unit.text(WristbandNumber(i))
                 .text(QStringLiteral("手牌类"))
                 .text(WristbandTypeName(t))
                 .text(t % 2 ? QStringLiteral("女") : QStringLiteral("男"))
-                .text(i < spec.openBills ? QStringLiteral("占用") : QStringLiteral("可供"))
+                .text(i < sizes.openBills ? QStringLiteral("占用") : QStringLiteral("可供"))
                 .text(QStringLiteral("一楼"))
                 .run();
         }
-        for (int i = 0; i < spec.rooms; ++i) {
+        for (int i = 0; i < sizes.rooms; ++i) {
             unit.text(RoomNumber(i))
                 .text(QStringLiteral("区域类"))
-                .text(RoomTypeName(i % std::max(1, spec.roomTypes)))
+                .text(RoomTypeName(i % std::max(1, sizes.roomTypes)))
                 .text(QStringLiteral("房间"))
                 .text(QStringLiteral("可供"))
                 .text(QStringLiteral("二楼"))
@@ -168,7 +168,7 @@ struct Generator {
                      "[计费方式],[预设单价],[当前库存],[进货标记],[报警库存]) "
                      "values(?,?,?,'份',?,'',?,?,1,5)");
         Insert stock(db, "insert into [商品库存] ([项目编码],[仓库名称],[数量]) values(?,?,?)");
-        for (int i = 0; i < spec.goods; ++i) {
+        for (int i = 0; i < sizes.goods; ++i) {
             const double price = 5 + random.below(60) * 5;
             const double quantity = 100 + random.below(900);
             goods.text(GoodsCode(i))
@@ -184,7 +184,7 @@ struct Generator {
         Insert technician(db,
                           "insert into [技师] ([编号],[姓名],[性别],[技师类型],[当前状态],"
                           "[服务班次],[起始时间],[终止时间]) values(?,?,?,'',?,'',?,?)");
-        for (int i = 0; i < spec.technicians; ++i) {
+        for (int i = 0; i < sizes.technicians; ++i) {
             technician.text(TechnicianNumber(i))
                 .text(TechnicianName(i))
                 .text(i % 2 ? QStringLiteral("女") : QStringLiteral("男"))
@@ -198,8 +198,8 @@ struct Generator {
                       "insert into [会员信息] ([会员编号],[会员姓名],[性别],[会员卡类型],"
                       "[储值卡余额],[当前积分],[生日],[电话],[登记日期],[当前状态]) "
                       "values(?,?,?,'储值卡',?,?,?,?,?,'正常')");
-        const QDateTime firstDay(kDatasetToday.addDays(-spec.historyDays), QTime(0, 0));
-        for (int i = 0; i < spec.members; ++i) {
+        const QDateTime firstDay(kDatasetToday.addDays(-sizes.historyDays), QTime(0, 0));
+        for (int i = 0; i < sizes.members; ++i) {
             member.text(MemberNumber(i))
                 .text(MemberName(i))
                 .text(i % 2 ? QStringLiteral("女") : QStringLiteral("男"))
@@ -209,7 +209,7 @@ struct Generator {
                     QDate(1970 + random.below(35), 1 + random.below(12), 1 + random.below(28)),
                     QTime(0, 0))))
                 .text(QStringLiteral("139%1").arg(10000000 + i))
-                .text(Stamp(firstDay.addDays(random.below(spec.historyDays))))
+                .text(Stamp(firstDay.addDays(random.below(sizes.historyDays))))
                 .run();
         }
     }
@@ -238,30 +238,30 @@ struct Generator {
                           "[服务时间],[标记编号]) values(?,?,?,0.3,1,?,1,'点钟',1,?,?,?,?)");
 
         const bool leftOpen = shape == HistoryShape::LeftOpen;
-        const int days = std::max(1, spec.historyDays);
-        const int perDay = std::max(1, spec.settledBills / days);
-        const int commissionEvery =
-            spec.commissions > 0
-                ? std::max(1, int(qint64(spec.settledBills) * spec.linesPerBill / spec.commissions))
-                : 0;
+        const int days = std::max(1, sizes.historyDays);
+        const int perDay = std::max(1, sizes.settledBills / days);
+        const int commissionEvery = sizes.commissions > 0
+                                        ? std::max(1, int(qint64(sizes.settledBills) *
+                                                          sizes.linesPerBill / sizes.commissions))
+                                        : 0;
         int commissions = 0;
         qint64 lineCount = 0;
-        for (int b = 0; b < spec.settledBills; ++b) {
+        for (int b = 0; b < sizes.settledBills; ++b) {
             const int dayIndex = std::min(days - 1, b / perDay);
             const QDate day = kDatasetToday.addDays(-days + dayIndex);
             const int seq = b - dayIndex * perDay;
             const QString number = QStringLiteral("ZD") + day.toString(QStringLiteral("yyyyMMdd")) +
                                    QStringLiteral("%1").arg(seq + 1, 4, 10, QLatin1Char('0'));
-            const QString wristband = WristbandNumber(random.below(std::max(1, spec.wristbands)));
+            const QString wristband = WristbandNumber(random.below(std::max(1, sizes.wristbands)));
             // Arrivals spread over the opening hours (10:00 to 23:59).
             const QDateTime arrival(day, QTime(10, 0).addSecs(random.below(14 * 3600 - 7200)));
             const QDateTime paid = arrival.addSecs(3600 + random.below(3600));
-            const bool credit = random.percent(spec.creditBillPercent);
-            const bool ofMember = random.percent(spec.memberBillPercent);
-            const int m = random.below(std::max(1, spec.members));
+            const bool credit = random.percent(sizes.creditBillPercent);
+            const bool ofMember = random.percent(sizes.memberBillPercent);
+            const int m = random.below(std::max(1, sizes.members));
             double total = 0;
-            for (int l = 0; l < spec.linesPerBill; ++l) {
-                const int g = random.below(std::max(1, spec.goods));
+            for (int l = 0; l < sizes.linesPerBill; ++l) {
+                const int g = random.below(std::max(1, sizes.goods));
                 const double price = 5 + (g % 60) * 5;
                 const double quantity = 1 + random.below(3);
                 const QDateTime at = arrival.addSecs(60 * l);
@@ -291,9 +291,9 @@ struct Generator {
                         .text(kOperator)
                         .run();
                 }
-                if (commissionEvery && commissions < spec.commissions &&
+                if (commissionEvery && commissions < sizes.commissions &&
                     ++lineCount % commissionEvery == 0) {
-                    const int t = random.below(std::max(1, spec.technicians));
+                    const int t = random.below(std::max(1, sizes.technicians));
                     commission.text(TechnicianNumber(t))
                         .text(TechnicianName(t))
                         .text(GoodsName(g))
@@ -348,16 +348,16 @@ struct Generator {
                         "insert into [顾客消费] ([帐单号],[手牌号],[项目编码],[消费项目],"
                         "[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[服务生],[记帐人],"
                         "[计费方式]) values(?,?,?,?,?,1,1,?,?,'',?,'')");
-        const int bills = std::min(spec.openBills, spec.wristbands);
+        const int bills = std::min(sizes.openBills, sizes.wristbands);
         if (bills <= 0) return;
         std::vector<double> totals(size_t(bills), 0.0);
         std::vector<QDateTime> arrivals;
         for (int i = 0; i < bills; ++i) {
             arrivals.emplace_back(kDatasetToday, QTime(10, 0).addSecs(random.below(4 * 3600)));
         }
-        for (int l = 0; l < spec.openLines; ++l) {
+        for (int l = 0; l < sizes.openLines; ++l) {
             const int b = l % bills;
-            const int g = random.below(std::max(1, spec.goods));
+            const int g = random.below(std::max(1, sizes.goods));
             const double price = 5 + (g % 60) * 5;
             totals[size_t(b)] += price;
             openLine.text(OpenBillNumber(b))
@@ -381,7 +381,7 @@ struct Generator {
     }
 };
 
-void Generate(const QString& path, const DatasetSpec& spec, HistoryShape shape) {
+void Generate(const QString& path, const DatasetSpec& sizes, HistoryShape shape) {
     const QString part = path + QStringLiteral(".part");
     QFile::remove(part);
     CreateNewDatabase(part, kDatasetKey, kDatasetSuperUserPassword);
@@ -394,7 +394,7 @@ void Generate(const QString& path, const DatasetSpec& spec, HistoryShape shape) 
     sqlite3_key(db, key.constData(), int(key.size()));
     try {
         Exec(db, "begin");
-        Generator generator{db, spec, shape};
+        Generator generator{db, sizes, shape};
         generator.baseData();
         generator.history();
         generator.today();
@@ -415,11 +415,11 @@ void Generate(const QString& path, const DatasetSpec& spec, HistoryShape shape) 
 DatasetSpec DatasetSpec::Year() { return {}; }
 
 DatasetSpec DatasetSpec::Day() {
-    DatasetSpec spec;
-    spec.historyDays = 1;
-    spec.settledBills = spec.settledBills / 365;
-    spec.commissions = spec.commissions / 365;
-    return spec;
+    DatasetSpec sizes;
+    sizes.historyDays = 1;
+    sizes.settledBills = sizes.settledBills / 365;
+    sizes.commissions = sizes.commissions / 365;
+    return sizes;
 }
 
 QString DatasetSpec::cacheKey() const {
@@ -432,7 +432,7 @@ QString DatasetSpec::cacheKey() const {
     return parts.join(QLatin1Char('-'));
 }
 
-QString Dataset(const DatasetSpec& spec, HistoryShape shape) {
+QString Dataset(const DatasetSpec& sizes, HistoryShape shape) {
     // The schema is part of the key: a cached file made before a schema change
     // would measure the old tables.
     const QString schema = QString::number(qHash(SchemaScript()), 16);
@@ -443,13 +443,13 @@ QString Dataset(const DatasetSpec& spec, HistoryShape shape) {
         folder + QStringLiteral("/%1-%2.cld")
                      .arg(shape == HistoryShape::Settled ? QStringLiteral("settled")
                                                          : QStringLiteral("open"),
-                          spec.cacheKey());
-    if (!QFileInfo::exists(path)) Generate(path, spec, shape);
+                          sizes.cacheKey());
+    if (!QFileInfo::exists(path)) Generate(path, sizes, shape);
     return path;
 }
 
-QString CopyOfDataset(const DatasetSpec& spec, HistoryShape shape, const QString& path) {
-    const QString source = Dataset(spec, shape);
+QString CopyOfDataset(const DatasetSpec& sizes, HistoryShape shape, const QString& path) {
+    const QString source = Dataset(sizes, shape);
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));

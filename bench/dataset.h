@@ -7,10 +7,10 @@
 // A benchmark takes a data set by size and shape, copies it when it writes,
 // and opens the copy with kDatasetKey:
 //
-//     DatasetSpec spec = DatasetSpec::Year();
-//     spec.technicians = 200;                 // a size of its own
-//     spec.commissions = 300000;              // (cached under its own name)
-//     const QString file = CopyOfDataset(spec, HistoryShape::Settled, folder + "/club.cld");
+//     DatasetSpec sizes = DatasetSpec::Year();
+//     sizes.technicians = 200;                 // a size of its own
+//     sizes.commissions = 300000;              // (cached under its own name)
+//     const QString file = CopyOfDataset(sizes, HistoryShape::Settled, folder + "/club.cld");
 //     module.open(file, kDatasetKey);
 //
 // The generator's keys are fixed so a benchmark can name rows without
@@ -58,9 +58,9 @@ enum class HistoryShape {
 };
 
 // The cached data set, built when missing. Never write to it: copy it.
-QString Dataset(const DatasetSpec& spec, HistoryShape shape);
+QString Dataset(const DatasetSpec& sizes, HistoryShape shape);
 // A fresh copy of the data set at `path` (replaced when it exists).
-QString CopyOfDataset(const DatasetSpec& spec, HistoryShape shape, const QString& path);
+QString CopyOfDataset(const DatasetSpec& sizes, HistoryShape shape, const QString& path);
 
 QString WristbandNumber(int i);   // "S0001" ...
 QString RoomNumber(int i);        // "R001" ...

@@ -14,9 +14,9 @@
 
 namespace {
 
-void ExitBackup(benchmark::State& state, const DatasetSpec& spec) {
+void ExitBackup(benchmark::State& state, const DatasetSpec& sizes) {
     QTemporaryDir dir;
-    const QString path = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("club.cld"));
+    const QString path = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("club.cld"));
     const QString folder = dir.filePath("backup");
     QDir().mkpath(folder);
     const QString rawTarget = dir.filePath("raw.clb");

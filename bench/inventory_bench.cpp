@@ -33,12 +33,12 @@
 namespace {
 
 DatasetSpec YearSpec() {
-    DatasetSpec spec = DatasetSpec::Year();
-    spec.members = 20000;
-    spec.goods = 2000;
-    spec.commissions = 300000;
-    spec.technicians = 200;
-    return spec;
+    DatasetSpec sizes = DatasetSpec::Year();
+    sizes.members = 20000;
+    sizes.goods = 2000;
+    sizes.commissions = 300000;
+    sizes.technicians = 200;
+    return sizes;
 }
 
 constexpr int kDocuments = 3000;
@@ -49,7 +49,7 @@ const QString kWarehouses[] = {QStringLiteral("主仓库"), QStringLiteral("一�
                                QStringLiteral("四号库")};
 
 // The stock side of the year, added to a copy of the data set.
-void AddStockHistory(RawDatabase& raw, const DatasetSpec& spec) {
+void AddStockHistory(RawDatabase& raw, const DatasetSpec& sizes) {
     raw.exec("begin");
     raw.exec("update [商品信息] set [进货标记]=1 where [项目编码] like 'G%'");
     RawStatement warehouse(raw, QStringLiteral("insert into [仓库信息] values(?,?)"));
@@ -58,7 +58,7 @@ void AddStockHistory(RawDatabase& raw, const DatasetSpec& spec) {
         warehouse.bindText(1, QStringLiteral("00%1").arg(w));
         warehouse.bindText(2, kWarehouses[w]);
         warehouse.run();
-        for (int g = 0; g < spec.goods; ++g) {
+        for (int g = 0; g < sizes.goods; ++g) {
             stock.bindText(1, GoodsCode(g));
             stock.bindText(2, kWarehouses[w]);
             stock.run();
@@ -86,7 +86,7 @@ void AddStockHistory(RawDatabase& raw, const DatasetSpec& spec) {
         for (int l = 0; l < kLinesPerDocument; ++l) {
             line.bindText(1, number);
             line.bindText(2, QString::fromUtf8(types[d % 5]));
-            line.bindText(3, GoodsCode((d * kLinesPerDocument + l) % spec.goods));
+            line.bindText(3, GoodsCode((d * kLinesPerDocument + l) % sizes.goods));
             line.bindText(4, at);
             line.run();
         }
@@ -223,14 +223,14 @@ struct InventoryBench {
     int runs = 0;
 
     InventoryBench() {
-        const DatasetSpec spec = YearSpec();
-        const QString mine = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("ours.cld"));
+        const DatasetSpec sizes = YearSpec();
+        const QString mine = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("ours.cld"));
         const QString theirs =
-            CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("yardstick.cld"));
+            CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("yardstick.cld"));
         ours = std::make_unique<RawDatabase>(mine, kDatasetKey);
         yardstick = std::make_unique<RawDatabase>(theirs, kDatasetKey);
-        AddStockHistory(*ours, spec);
-        AddStockHistory(*yardstick, spec);
+        AddStockHistory(*ours, sizes);
+        AddStockHistory(*yardstick, sizes);
         module.open(mine, kDatasetKey);
         vexmorDMForm = &module;
         SetCurrentOperatorName(SuperUserName);

@@ -24,10 +24,10 @@ namespace {
 constexpr int kStockDocumentLines = 100000;  // [单据明细]
 
 DatasetSpec MaintenanceSpec() {
-    DatasetSpec spec = DatasetSpec::Year();
-    spec.commissions = 300000;
-    spec.goods = 2000;
-    return spec;
+    DatasetSpec sizes = DatasetSpec::Year();
+    sizes.commissions = 300000;
+    sizes.goods = 2000;
+    return sizes;
 }
 
 // The year's data set with a year of stock-document lines, cached beside it.

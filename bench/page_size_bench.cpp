@@ -36,14 +36,14 @@ struct PageSizes {
     QTemporaryDir dir;
     QString small;
     QString large;
-    explicit PageSizes(const DatasetSpec& spec) {
-        small = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("small.cld"));
+    explicit PageSizes(const DatasetSpec& sizes) {
+        small = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("small.cld"));
         large = ExportWithLargePages(small, dir.filePath("large.cld"));
     }
 };
 
-void Compare(benchmark::State& state, const DatasetSpec& spec, const QString& sql) {
-    PageSizes files(spec);
+void Compare(benchmark::State& state, const DatasetSpec& sizes, const QString& sql) {
+    PageSizes files(sizes);
     RawDatabase small(files.small, kDatasetKey);
     RawDatabase large(files.large, kDatasetKey, 4096);
     RawStatement smallRead(small, sql);

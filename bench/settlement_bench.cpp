@@ -36,12 +36,12 @@ namespace {
 
 // A year with the sizes of a busy club; the day on the suite's base data.
 DatasetSpec YearSpec() {
-    DatasetSpec spec = DatasetSpec::Year();
-    spec.members = 20000;
-    spec.goods = 2000;
-    spec.commissions = 300000;
-    spec.technicians = 200;
-    return spec;
+    DatasetSpec sizes = DatasetSpec::Year();
+    sizes.members = 20000;
+    sizes.goods = 2000;
+    sizes.commissions = 300000;
+    sizes.technicians = 200;
+    return sizes;
 }
 
 const QString kBill = QStringLiteral("KDBENCH0001");
@@ -239,10 +239,10 @@ struct SettlementBench {
     Unattended unattended;
     int runs = 0;
 
-    explicit SettlementBench(const DatasetSpec& spec) {
-        const QString mine = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("ours.cld"));
+    explicit SettlementBench(const DatasetSpec& sizes) {
+        const QString mine = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("ours.cld"));
         const QString theirs =
-            CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("yardstick.cld"));
+            CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("yardstick.cld"));
         module.open(mine, kDatasetKey);
         vexmorDMForm = &module;
         ours = std::make_unique<RawDatabase>(mine, kDatasetKey);
@@ -282,8 +282,8 @@ struct SettlementBench {
     }
 };
 
-void Commit(benchmark::State& state, const DatasetSpec& spec) {
-    SettlementBench b(spec);
+void Commit(benchmark::State& state, const DatasetSpec& sizes) {
+    SettlementBench b(sizes);
     BesideYardstick work;
     work.prepareYardstick = [&] { Restore(*b.yardstick); };
     work.yardstick = [&] { RawCommit(*b.yardstick, ++b.runs); };
@@ -296,8 +296,8 @@ void Commit(benchmark::State& state, const DatasetSpec& spec) {
     b.check(state);
 }
 
-void PrepareAndCommit(benchmark::State& state, const DatasetSpec& spec) {
-    SettlementBench b(spec);
+void PrepareAndCommit(benchmark::State& state, const DatasetSpec& sizes) {
+    SettlementBench b(sizes);
     BesideYardstick work;
     work.prepareYardstick = [&] { Restore(*b.yardstick); };
     work.yardstick = [&] { RawCommit(*b.yardstick, ++b.runs); };

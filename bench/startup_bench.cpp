@@ -26,9 +26,9 @@ void RunProbe(benchmark::State& state, const QStringList& arguments) {
     }
 }
 
-void StartUpToLogin(benchmark::State& state, const DatasetSpec& spec) {
+void StartUpToLogin(benchmark::State& state, const DatasetSpec& sizes) {
     QTemporaryDir folder;
-    CopyOfDataset(spec, HistoryShape::Settled, DatabaseFilePath(folder.path()));
+    CopyOfDataset(sizes, HistoryShape::Settled, DatabaseFilePath(folder.path()));
     WriteDatabasePassword(folder.path(), kDatasetKey);
     BesideYardstick work;
     work.yardstick = [&] { RunProbe(state, {QStringLiteral("empty")}); };

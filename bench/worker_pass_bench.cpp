@@ -27,8 +27,8 @@ struct Bench {
     std::unique_ptr<RawDatabase> raw;
     std::atomic<bool> running{true};
 
-    explicit Bench(const DatasetSpec& spec) {
-        path = CopyOfDataset(spec, HistoryShape::Settled, dir.filePath("club.cld"));
+    explicit Bench(const DatasetSpec& sizes) {
+        path = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("club.cld"));
         raw = std::make_unique<RawDatabase>(path, kDatasetKey);
         // The first lines, one on each open bill, are billed by the hour.
         raw->exec(
