@@ -48,6 +48,8 @@ CREATE INDEX IF NOT EXISTS [ix_结帐清单_入帐时间] ON [结帐清单] ([�
 CREATE INDEX IF NOT EXISTS [ix_结帐清单_消费结束时间] ON [结帐清单] ([消费结束时间]);
 CREATE INDEX IF NOT EXISTS [ix_员工提成_服务时间] ON [员工提成] ([服务时间]);
 CREATE INDEX IF NOT EXISTS [ix_员工提成_技师编号] ON [员工提成] ([技师编号]);
+-- A bill's commission rows: the bill merge and the wristband swap find them by bill.
+CREATE INDEX IF NOT EXISTS [ix_员工提成_帐单号] ON [员工提成] ([帐单号]);
 
 -- Member, finance and stock history by day and by member or document.
 CREATE INDEX IF NOT EXISTS [ix_会员充值_充值时间] ON [会员充值] ([充值时间]);

@@ -54,6 +54,18 @@ void MoveWristbandToBill(const QString& table, const QString& newBill, const QSt
 
 }  // namespace
 
+void MergeIntoBill(const QString& mainBill,
+                   const std::vector<std::pair<QString, QString>>& others) {
+    // One save: a failure part way leaves every bill as it was.
+    TransactionGuard guard(Db());
+    for (const auto& [oldBill, wristband] : others) {
+        for (const QString& table :
+             {QStringLiteral("顾客开单"), QStringLiteral("顾客消费"), QStringLiteral("员工提成")})
+            MoveWristbandToBill(table, mainBill, oldBill, wristband);
+    }
+    guard.commit();
+}
+
 TbtjsForm::TbtjsForm(QWidget* parent) : QDialog(parent), ui(new Ui::TbtjsForm) {
     ui->setupUi(this);
     ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
@@ -153,14 +165,7 @@ void TbtjsForm::BitBtn1Click() {
         if (wristband != mainWristband)
             others.emplace_back(merge.field(QStringLiteral("帐单号")).asString(), wristband);
     }
-    // One save: a failure part way leaves every bill as it was.
-    TransactionGuard guard(Db());
-    for (const auto& [oldBill, wristband] : others) {
-        for (const QString& table :
-             {QStringLiteral("顾客开单"), QStringLiteral("顾客消费"), QStringLiteral("员工提成")})
-            MoveWristbandToBill(table, mainBill, oldBill, wristband);
-    }
-    guard.commit();
+    MergeIntoBill(mainBill, others);
     closeLists();
     accept();
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <QString>
+#include <utility>
+#include <vector>
 
 class QModelIndex;
 namespace Ui {
@@ -40,3 +43,7 @@ class TbtjsForm : public QDialog {
 
 // The window prepared and shown modally (the command "合并帐单").
 void OpenBillMerge(TbtjsForm* window);
+
+// The writes of a merge: each (old bill, wristband) of `others`, its lines and
+// its commission rows moved to `mainBill`, in one transaction.
+void MergeIntoBill(const QString& mainBill, const std::vector<std::pair<QString, QString>>& others);
