@@ -23,16 +23,11 @@ TposjzreportForm::TposjzreportForm() {
     layout.page.marginsMm = QMarginsF(5, 5, 5, 5);
     layout.font = ReportFont::of(kSong, 9);
 
-    ReportBand& title = layout.addBand(BandKind::Title, 28.8);
-    title.addLabel(QString(), QRectF(0, 2, 0, 0))
-        .centred()
-        .withFont(QStringLiteral("华文中宋"), 12, true)
-        .named(QStringLiteral("QRLabel1"));
-    title.addLabel(QString(), QRectF(0, 9.5, 0, 0)).named(QStringLiteral("QRLabel25"));
-    title.addLabel(QString(), QRectF(0, 14.3, 0, 0)).named(QStringLiteral("QRLabel5"));
-    title.addLabel(QString(), QRectF(0, 19.1, 0, 0)).named(QStringLiteral("QRLabel6"));
-    title.addLabel(QString(), QRectF(0, 23.8, 0, 0)).named(QStringLiteral("QRLabel3"));
-    title.addHLine(0, 28, 48, ReportPen::of(LineStyle::DashDotDot));
+    AddSlipTitleBand(
+        layout,
+        {QStringLiteral("QRLabel1"), QStringLiteral("QRLabel25"), QStringLiteral("QRLabel5"),
+         QStringLiteral("QRLabel6"), QStringLiteral("QRLabel3")},
+        48);
 
     ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
     header.addLabel(QStringLiteral("项目名称"), QRectF(0, 0.5, 0, 0));

@@ -21,6 +21,20 @@ const QString kGuestLabel = QStringLiteral("普通宾客");
 
 }  // namespace
 
+void AddSlipTitleBand(ReportLayout& layout, const std::array<QString, 5>& labelNames,
+                      double ruleMm) {
+    ReportBand& title = layout.addBand(BandKind::Title, 28.8);
+    title.addLabel(QString(), QRectF(0, 2, 0, 0))
+        .centred()
+        .withFont(QStringLiteral("华文中宋"), 12, true)
+        .named(labelNames[0]);
+    const double tops[] = {9.5, 14.3, 19.1, 23.8};
+    for (int i = 0; i < 4; ++i) {
+        title.addLabel(QString(), QRectF(0, tops[i], 0, 0)).named(labelNames[i + 1]);
+    }
+    title.addHLine(0, 28, ruleMm, ReportPen::of(LineStyle::DashDotDot));
+}
+
 double ReceiptLengthMm(int rows) { return 6.0 * rows + 76.0; }
 
 TjzdreportForm::TjzdreportForm() {
@@ -29,16 +43,11 @@ TjzdreportForm::TjzdreportForm() {
     layout.page.marginsMm = QMarginsF(5, 5, 2, 5);
     layout.font = ReportFont::of(kSong, 9);
 
-    ReportBand& title = layout.addBand(BandKind::Title, 28.8);
-    title.addLabel(QString(), QRectF(0, 2, 0, 0))
-        .centred()
-        .withFont(QStringLiteral("华文中宋"), 12, true)
-        .named(QStringLiteral("QRLabel1"));
-    title.addLabel(QString(), QRectF(0, 9.5, 0, 0)).named(QStringLiteral("QRLabel2"));
-    title.addLabel(QString(), QRectF(0, 14.3, 0, 0)).named(QStringLiteral("QRLabel3"));
-    title.addLabel(QString(), QRectF(0, 19.1, 0, 0)).named(QStringLiteral("QRLabel4"));
-    title.addLabel(QString(), QRectF(0, 23.8, 0, 0)).named(QStringLiteral("QRLabel5"));
-    title.addHLine(0, 28, 51, ReportPen::of(LineStyle::DashDotDot));
+    AddSlipTitleBand(
+        layout,
+        {QStringLiteral("QRLabel1"), QStringLiteral("QRLabel2"), QStringLiteral("QRLabel3"),
+         QStringLiteral("QRLabel4"), QStringLiteral("QRLabel5")},
+        51);
 
     ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
     header.addLabel(QStringLiteral("手牌"), QRectF(0, 0.5, 0, 0));

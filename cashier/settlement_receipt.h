@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <array>
 
 #include "platform/report/report_layout.h"
 
@@ -31,5 +32,11 @@ void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, cons
 
 // The venue's name, "电话：" + its phone and "地址：" + its address, from
 // [用户信息], into three named labels of a receipt.
+// The title band of the 58 mm slips: the venue in bold, centred at the top,
+// four lines of text under it, named as given (venue first), and a
+// dash-dot-dot rule `ruleMm` long under them.
+void AddSlipTitleBand(ReportLayout& layout, const std::array<QString, 5>& labelNames,
+                      double ruleMm);
+
 void FillVenueLabels(ReportLayout& layout, const QString& nameLabel, const QString& phoneLabel,
                      const QString& addressLabel);
