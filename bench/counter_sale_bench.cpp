@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/beside_yardstick.h"
+#include "bench/cashier_bench.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
 #include "bench/unattended.h"
@@ -142,37 +143,7 @@ void RawVouchers(RawDatabase& raw) {
     raw.exec("commit");
 }
 
-struct CounterBench {
-    QTemporaryDir dir;
-    TvexmorDMForm module;
-    std::unique_ptr<RawDatabase> ours;
-    std::unique_ptr<RawDatabase> yardstick;
-    std::unique_ptr<TmainForm> console;
-    std::unique_ptr<CashierWindows> windows;
-    Unattended unattended;
-    int runs = 0;
-
-    explicit CounterBench(const DatasetSpec& sizes) {
-        const QString mine = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("ours.cld"));
-        const QString theirs =
-            CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("yardstick.cld"));
-        module.open(mine, kDatasetKey);
-        vexmorDMForm = &module;
-        ours = std::make_unique<RawDatabase>(mine, kDatasetKey);
-        yardstick = std::make_unique<RawDatabase>(theirs, kDatasetKey);
-        SetCurrentOperatorName(SuperUserName);
-        console = std::make_unique<TmainForm>();
-        windows = std::make_unique<CashierWindows>(*console);
-        windows->PosjzForm->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(false);
-    }
-    ~CounterBench() {
-        windows.reset();
-        console.reset();
-        StopBackgroundWork();
-        SetCurrentOperatorName(QString());
-        vexmorDMForm = nullptr;
-    }
-};
+using CounterBench = CashierBench;
 
 void BM_CounterSaleCommit_Year(benchmark::State& state) {
     CounterBench b(YearSpec());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/beside_yardstick.h"
+#include "bench/cashier_bench.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
 #include "bench/unattended.h"
@@ -229,36 +230,8 @@ void RawCommit(RawDatabase& raw, int run) {
     raw.exec("commit");
 }
 
-struct SettlementBench {
-    QTemporaryDir dir;
-    TvexmorDMForm module;
-    std::unique_ptr<RawDatabase> ours;  // our copy, for restoring its rows
-    std::unique_ptr<RawDatabase> yardstick;
-    std::unique_ptr<TmainForm> console;
-    std::unique_ptr<CashierWindows> windows;
-    Unattended unattended;
-    int runs = 0;
-
-    explicit SettlementBench(const DatasetSpec& sizes) {
-        const QString mine = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("ours.cld"));
-        const QString theirs =
-            CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("yardstick.cld"));
-        module.open(mine, kDatasetKey);
-        vexmorDMForm = &module;
-        ours = std::make_unique<RawDatabase>(mine, kDatasetKey);
-        yardstick = std::make_unique<RawDatabase>(theirs, kDatasetKey);
-        SetCurrentOperatorName(SuperUserName);
-        console = std::make_unique<TmainForm>();
-        windows = std::make_unique<CashierWindows>(*console);
-        windows->SyjzForm->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(false);
-    }
-    ~SettlementBench() {
-        windows.reset();
-        console.reset();
-        StopBackgroundWork();
-        SetCurrentOperatorName(QString());
-        vexmorDMForm = nullptr;
-    }
+struct SettlementBench : CashierBench {
+    using CashierBench::CashierBench;
 
     void prepare() {
         PrepareBillSettlement(*windows->SyjzForm, Wristband(0), false);
