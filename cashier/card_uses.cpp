@@ -9,27 +9,40 @@
 
 namespace {
 
-// The remaining uses of one item row, found by `column` ([项目编号] or
-// [充值项目]), become old - uses; a missing row changes nothing.
-void LowerItemUses(const QString& memberNumber, const QString& column, const QString& item,
-                   double uses) {
-    const bool byCode = column == QStringLiteral("项目编号");
-    Query& read = ChangeQuery(
-        byCode ? QStringLiteral("select [当前可用次数] from [会员计次信息] where [会员编号]=:hybh "
-                                "and [项目编号]=:xmbh order by rowid")
-               : QStringLiteral("select [当前可用次数] from [会员计次信息] where [会员编号]=:hybh "
-                                "and [充值项目]=:xmbh order by rowid"));
+// The statements on one item row of the member, found by [项目编号] (the
+// item code) or by [充值项目] (the item's name on the card).
+struct ItemRowStatements {
+    QString read;
+    QString write;
+};
+ItemRowStatements ItemRowBy(bool byCode) {
+    if (byCode) {
+        return {QStringLiteral("select [当前可用次数] from [会员计次信息] where [会员编号]=:hybh "
+                               "and [项目编号]=:xmbh order by rowid"),
+                QStringLiteral("update [会员计次信息] set [当前可用次数]=:sycs where "
+                               "[会员编号]=:hybh and [项目编号]=:xmbh")};
+    }
+    return {QStringLiteral("select [当前可用次数] from [会员计次信息] where [会员编号]=:hybh "
+                           "and [充值项目]=:xmbh order by rowid"),
+            QStringLiteral("update [会员计次信息] set [当前可用次数]=:sycs where "
+                           "[会员编号]=:hybh and [充值项目]=:xmbh")};
+}
+
+double UsesLeft(const QString& memberNumber, bool byCode, const QString& item) {
+    Query& read = ChangeQuery(ItemRowBy(byCode).read);
     read.bindText(QStringLiteral("hybh"), memberNumber);
     read.bindText(QStringLiteral("xmbh"), item);
     read.open();
     const double left = read.eof() ? 0.0 : read.field(0).asDouble();
     read.close();
+    return left;
+}
 
-    Query& write =
-        ChangeQuery(byCode ? QStringLiteral("update [会员计次信息] set [当前可用次数]=:sycs where "
-                                            "[会员编号]=:hybh and [项目编号]=:xmbh")
-                           : QStringLiteral("update [会员计次信息] set [当前可用次数]=:sycs where "
-                                            "[会员编号]=:hybh and [充值项目]=:xmbh"));
+// The item row's remaining uses become old - uses; a missing row changes
+// nothing.
+void LowerItemUses(const QString& memberNumber, bool byCode, const QString& item, double uses) {
+    const double left = UsesLeft(memberNumber, byCode, item);
+    Query& write = ChangeQuery(ItemRowBy(byCode).write);
     write.bindDouble(QStringLiteral("sycs"), left - uses);
     write.bindText(QStringLiteral("hybh"), memberNumber);
     write.bindText(QStringLiteral("xmbh"), item);
@@ -37,6 +50,10 @@ void LowerItemUses(const QString& memberNumber, const QString& column, const QSt
 }
 
 }  // namespace
+
+double ItemUsesLeft(const QString& memberNumber, const QString& itemCode) {
+    return UsesLeft(memberNumber, true, itemCode);
+}
 
 qint64 TickedCardQuantity() {
     Query& q =
@@ -68,8 +85,7 @@ void DebitCardUses(const QString& memberNumber, int cardMode, double balance) {
         ticked.open();
         for (; !ticked.eof(); ticked.next()) {
             const double quantity = ticked.field(1).asDouble();
-            LowerItemUses(memberNumber, QStringLiteral("项目编号"), ticked.field(0).asString(),
-                          quantity);
+            LowerItemUses(memberNumber, true, ticked.field(0).asString(), quantity);
             used += quantity;
         }
     } else if (cardMode == 3) {
@@ -79,8 +95,8 @@ void DebitCardUses(const QString& memberNumber, int cardMode, double balance) {
         items.bindText(QStringLiteral("hybh"), memberNumber);
         items.open();
         for (; !items.eof(); items.next()) {
-            LowerItemUses(memberNumber, QStringLiteral("充值项目"),
-                          items.field(QStringLiteral("消费项目")).asString(), largest);
+            LowerItemUses(memberNumber, false, items.field(QStringLiteral("消费项目")).asString(),
+                          largest);
             used += largest;
         }
         items.close();

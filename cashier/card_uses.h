@@ -12,6 +12,10 @@ qint64 TickedCardQuantity();
 // (items whose total is negative left out); 0 without lines.
 double LargestItemQuantity();
 
+// The member's [会员计次信息].[当前可用次数] of the item code ([项目编号]);
+// 0 without a row.
+double ItemUsesLeft(const QString& memberNumber, const QString& itemCode);
+
 // The card debit of a settlement by the card mode, inside the caller's
 // transaction; `balance` is the member's [储值卡余额] (the card's remaining
 // uses) before it:

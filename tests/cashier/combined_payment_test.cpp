@@ -175,6 +175,33 @@ TEST_F(CombinedTest, CashWithChangeSettlesTheBill) {
     EXPECT_FALSE(vexmorDMForm->ADODS_tmpjzd.isOpen());
 }
 
+TEST_F(CombinedTest, TheReceiptPrintsTheNumberTaken) {
+    payCombined(guest, [this](QWidget* w) {
+        EXPECT_EQ(text("Label17"), "ZD202403150001");
+        // A recharge takes the shown number while the window is open.
+        execute(
+            "insert into [结帐单号] ([开单日期],[单据号]) values('2024-03-15 00:00:00',"
+            "'ZD202403150001')");
+        box(w, "CheckBox2")->click();
+        confirm(w);
+    });
+    EXPECT_EQ(row("[帐单号]||'/'||[收款方式]||'/'||[代金券]"), "ZD202403150002/代金券/100.0");
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_TRUE(previews.last().hasText("结帐单号：ZD202403150002"));
+    EXPECT_TRUE(previews.last().hasText("实收：100.00(代金券)"));
+}
+
+TEST_F(CombinedTest, WithoutThePrintBoxNoReceipt) {
+    payCombined(guest, [](QWidget* w) {
+        box(w, "CheckBox6")->setChecked(false);
+        box(w, "CheckBox1")->click();
+        confirm(w);
+    });
+    EXPECT_EQ(count("结帐单"), 1);
+    EXPECT_EQ(previews.count(), 0);
+    EXPECT_FALSE(box(&combined(), "CheckBox6")->isChecked()) << "the cashier's choice stays";
+}
+
 TEST_F(CombinedTest, TickUntickAndLeaveRecalculate) {
     payCombined(guest, [](QWidget* w) {
         box(w, "CheckBox1")->click();
