@@ -35,3 +35,24 @@ bool MemberNumberExists(const QString& memberNumber) {
     member.bindText(QStringLiteral("hybh"), memberNumber);
     return OpenFindsRow(member);
 }
+
+void RenumberMember(const QString& oldNumber, const QString& newNumber, Query& memberList) {
+    try {
+        TransactionGuard guard(vexmorDMForm->mainADOC);
+        for (const QString& table : MemberRecordTables()) {
+            Query& renumber =
+                ChangeQuery(QStringLiteral("update [") + table +
+                            QStringLiteral("] set [会员编号]=:xhybh where [会员编号]=:hybh"));
+            renumber.bindText(QStringLiteral("xhybh"), newNumber);
+            renumber.bindText(QStringLiteral("hybh"), oldNumber);
+            renumber.exec();
+        }
+        memberList.edit();
+        memberList.setField(QStringLiteral("会员编号"), newNumber);
+        memberList.post();
+        guard.commit();
+    } catch (...) {
+        if (memberList.isEditing()) memberList.cancel();
+        throw;
+    }
+}
