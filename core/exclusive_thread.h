@@ -3,7 +3,7 @@
 #include <functional>
 
 // The console's thread component (the board worker's obthrd_ChangeCdje and
-// the voice prompt's obthrd_JzYyts): one thread that runs one piece of work at
+// the voice prompt's obthrd_JzYyts): one thread that runs one job at
 // a time. A start while the thread still runs is refused and changes nothing.
 // The work of an accepted start is a function object of its own, so what it
 // needs is handed over by value and nothing shared is read after the start.
