@@ -235,6 +235,17 @@ TEST_F(MemberEditorWindowTest, ALevelChoiceReplacesThePointsAndFillingKeepsThem)
     EXPECT_EQ(memberColumn("M001", "照片"), "/nowhere.jpg") << "a missing photo keeps its path";
     EXPECT_EQ(memberColumn("M001", "永久会员"), "0");
 
+    // A card type no longer listed is kept.
+    execute("update [会员信息] set [会员卡类型]='已删除的卡' where [会员编号]='M001'");
+    manager->ReopenMemberList();
+    edit(
+        [&](ThyxxForm* w) {
+            EXPECT_EQ(in<QComboBox>(w, "ComboBox3")->currentIndex(), -1);
+            ok(w);
+        },
+        "M001");
+    EXPECT_EQ(memberColumn("M001", "会员卡类型"), "已删除的卡");
+
     edit(
         [&](ThyxxForm* w) {
             chooseLevel(w, "普通");
