@@ -8,13 +8,21 @@
 #include "members/birthday_list_window.h"
 #include "members/birthday_reminders.h"
 #include "members/card_password_window.h"
+#include "members/sms_window.h"
 #include "platform/data/query_table_model.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 
 MembersWindows::MembersWindows(TmainForm& console)
-    : MrtxForm(std::make_unique<TmrtxForm>()), HymmForm(std::make_unique<ThymmForm>()) {
+    : MrtxForm(std::make_unique<TmrtxForm>()),
+      HymmForm(std::make_unique<ThymmForm>()),
+      FsdxForm(std::make_unique<TfsdxForm>(console)) {
+    console.SetCommandTarget(QStringLiteral("ToolButton8Click"),
+                             [this] { ShowSmsWindow({}, TfsdxForm::kUserPage); });
+    MrtxForm->OpenSmsWindow = [this](const QStringList& numbers) {
+        ShowSmsWindow(numbers, TfsdxForm::kNumbersPage);
+    };
     QObject::connect(&console, &TmainForm::OperatorLoggedIn, MrtxForm.get(), [this] {
         if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
             vexmorDMForm->ADODS_srtx.recordCount() > 0) {
@@ -26,8 +34,7 @@ MembersWindows::MembersWindows(TmainForm& console)
 MembersWindows::~MembersWindows() = default;
 
 const QStringList& MembersWindows::CommandHandlers() {
-    // The member windows that the console opens are still to come.
-    static const QStringList handlers;
+    static const QStringList handlers{QStringLiteral("ToolButton8Click")};
     return handlers;
 }
 
@@ -42,4 +49,11 @@ void MembersWindows::ShowBirthdayList() {
         box->setChecked(true);
     }
     PrepareAndShow(window);
+}
+
+void MembersWindows::ShowSmsWindow(const QStringList& numbers, int page) {
+    FsdxForm->SetNumbers(numbers);
+    FsdxForm->PrepareForOpening();
+    FsdxForm->ShowPage(static_cast<TfsdxForm::Page>(page));
+    PrepareAndShow(FsdxForm.get());
 }
