@@ -13,9 +13,9 @@
 #include "core/settings_file.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
+#include "members/member_grid_layout.h"
 #include "members/recipient_filter_window.h"
 #include "platform/ui/clock.h"
-#include "platform/ui/grid_look.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
@@ -34,14 +34,6 @@ QString RemainingText(const QString& count) {
 }
 
 Query& Members() { return vexmorDMForm->ADODS_hyxx; }
-
-// TEMPORARY until the shared member grid layout lands.
-void MemberGridLayout(QTableView* grid) {
-    constexpr int H = kHiddenColumn;
-    SetColumnWidths(grid,
-                    {65, 65, 40, 70, 70, H, 65, 65, H, 80, H, 65, H, 80, 65, 65, H, H, 120, H});
-    CenterTitles(grid);
-}
 
 }  // namespace
 
@@ -120,10 +112,7 @@ QString TfsdxForm::StatusPanelText(int panel) const {
     return panels_.at(static_cast<size_t>(panel))->text();
 }
 
-void TfsdxForm::ReloadMembers() {
-    ReloadQueryGrid(ui->DBGrid1);
-    MemberGridLayout(ui->DBGrid1);
-}
+void TfsdxForm::ReloadMembers() { MemberGridLayout(ui->DBGrid1); }
 
 void TfsdxForm::ShowLoginPanels() {
     panels_[0]->setText(LoginStateText(console_.SmsLoginState));
