@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "core/console_window.h"
+#include "core/input_method.h"
 #include "core/settings_file.h"
 #include "core/shutdown.h"
 #include "members/birthday_list_window.h"
@@ -615,6 +616,8 @@ TEST_F(SmsOpenersTest, TheConsoleOpensTheUserPageWithTheLogInState) {
     EXPECT_EQ(shown.page, TfsdxForm::kUserPage);
     EXPECT_FALSE(dm().ADODS_hyxx.isOpen()) << "closing closes the list";
     EXPECT_TRUE(MembersWindows::CommandHandlers().contains(QStringLiteral("ToolButton8Click")));
+    // The free-text fields of the input-method setting are the window's own.
+    EXPECT_EQ(ApplyInputMethod(QStringLiteral("ibus"), {members->FsdxForm.get()}), 6);
 }
 
 TEST_F(SmsOpenersTest, TheBirthdayListHandsOverItsPhonesOnTheNumbersPage) {
