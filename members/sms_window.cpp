@@ -16,6 +16,7 @@
 #include "members/member_grid_layout.h"
 #include "members/recipient_filter_window.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
@@ -74,6 +75,7 @@ TfsdxForm::TfsdxForm(TmainForm& console, QWidget* parent)
     : QDialog(parent), SettingsFile(SettingsFilePath()), console_(console), ui(new Ui::TfsdxForm) {
     ui->setupUi(this);
     setFixedSize(size());
+    EnterMovesFocus(this);
     GjcxForm = new TgjcxForm(this);
 
     ui->StatusBar1->setSizeGripEnabled(false);

@@ -391,6 +391,14 @@ TEST_F(SmsWindowTest, LogInAsksForTheBalanceAndShowsTheResultInTheLabel) {
     open();
     auto* result = control<QLabel>("Label18");
 
+    // Enter in the account moves on to the password and logs nobody in.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    control<QLineEdit>("Edit1")->setFocus();
+    QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), control<QLineEdit>("Edit2"));
+    EXPECT_TRUE(prompts.empty());
+
     control<QLineEdit>("Edit1")->setText(QStringLiteral("  "));
     control<QLineEdit>("Edit2")->setText(QStringLiteral("pw"));
     window->BitBtn19Click();
