@@ -507,19 +507,23 @@ TEST_F(SmsWindowTest, SendingPostsBothNumbersThenAsksForTheBalance) {
     server.reply(200, "<r><message>余额不足</message></r>");
     window->BitBtn2Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("余额不足！")});
-    EXPECT_EQ(server.requests().size(), 1) << "no balance request after a refusal";
+    server.reply(200, "<r><overage>9</overage></r>");
+    window->BitBtn2Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"余额不足！", "！"})) << "no message is a refusal";
+    EXPECT_EQ(server.requests().size(), 2) << "no balance request after a refusal";
+    EXPECT_EQ(console->SmsRemaining, QStringLiteral("50"));
     prompts.clear();
 
     server.reply(200, kAccepted);
     window->BitBtn2Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("短信发送成功！")});
     EXPECT_EQ(prompts.last().kind, PromptKind::Warning);
-    ASSERT_EQ(server.requests().size(), 3);
+    ASSERT_EQ(server.requests().size(), 4);
     const QStringList sent = bodies();
-    EXPECT_EQ(sent[1],
+    EXPECT_EQ(sent[2],
               "action=send&userid=\"\"&account=acc&password=p%26w&mobile=13800000001%0D%0A"
               "13800000002%0D%0A&content=今晚8点%3D停水%26检修%0D%0A【蔚川软件】&\r\n");
-    EXPECT_EQ(sent[2], "action=overage&userid=\"\"&account=acc&password=p%26w&\r\n");
+    EXPECT_EQ(sent[3], "action=overage&userid=\"\"&account=acc&password=p%26w&\r\n");
     EXPECT_EQ(console->SmsRemaining, QStringLiteral("41"));
     EXPECT_EQ(window->StatusPanelText(2), QStringLiteral("  剩余条数：41条"));
 
