@@ -16,7 +16,7 @@ void DeleteMember(const QString& memberNumber, const std::function<void()>& afte
     TransactionGuard guard(vexmorDMForm->mainADOC);
     // Every record table but the settled bills.
     for (const QString& table : MemberRecordTables()) {
-        if (table == QLatin1String("结帐单")) continue;
+        if (table == QStringLiteral("结帐单")) continue;
         Query& remove = ChangeQuery(QStringLiteral("delete from [") + table +
                                     QStringLiteral("] where [会员编号]=:hybh"));
         remove.bindText(QStringLiteral("hybh"), memberNumber);
