@@ -14,6 +14,7 @@
 #include "members/member_management_window.h"
 #include "members/member_report_layouts.h"
 #include "members/photo_window.h"
+#include "members/sms_window.h"
 #include "platform/data/query_table_model.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
@@ -26,7 +27,8 @@ MembersWindows::MembersWindows(TmainForm& console)
       HyxxForm(std::make_unique<ThyxxForm>()),
       PhotoForm(std::make_unique<TphotoForm>()),
       XgmmForm(std::make_unique<TxgmmForm>()),
-      HyhkForm(std::make_unique<ThyhkForm>()) {
+      HyhkForm(std::make_unique<ThyhkForm>()),
+      FsdxForm(std::make_unique<TfsdxForm>(console)) {
     HyglForm->HyxxForm = HyxxForm.get();
     HyglForm->XgmmForm = XgmmForm.get();
     HyglForm->HyhkForm = HyhkForm.get();
@@ -36,6 +38,11 @@ MembersWindows::MembersWindows(TmainForm& console)
     HyhkForm->MemberListChanged = [this] { HyglForm->ReopenMemberList(); };
     console.SetCommandTarget(QStringLiteral("ToolButton5Click"),
                              [this] { ShowMemberManagement(); });
+    console.SetCommandTarget(QStringLiteral("ToolButton8Click"),
+                             [this] { ShowSmsWindow({}, TfsdxForm::kUserPage); });
+    MrtxForm->OpenSmsWindow = [this](const QStringList& numbers) {
+        ShowSmsWindow(numbers, TfsdxForm::kNumbersPage);
+    };
     QObject::connect(&console, &TmainForm::OperatorLoggedIn, MrtxForm.get(), [this] {
         if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
             vexmorDMForm->ADODS_srtx.recordCount() > 0) {
@@ -47,7 +54,8 @@ MembersWindows::MembersWindows(TmainForm& console)
 MembersWindows::~MembersWindows() = default;
 
 const QStringList& MembersWindows::CommandHandlers() {
-    static const QStringList handlers{QStringLiteral("ToolButton5Click")};
+    static const QStringList handlers{QStringLiteral("ToolButton5Click"),
+                                      QStringLiteral("ToolButton8Click")};
     return handlers;
 }
 
@@ -72,4 +80,11 @@ void MembersWindows::ShowMemberManagement() {
 std::function<void(const Query& lines)> MembersWindows::BillLinesPrinter() const {
     TgrxfmxreportForm* layout = HyglForm->GrxfmxreportForm.get();
     return [layout](const Query& lines) { layout->PreviewLines(lines); };
+}
+
+void MembersWindows::ShowSmsWindow(const QStringList& numbers, int page) {
+    FsdxForm->SetNumbers(numbers);
+    FsdxForm->PrepareForOpening();
+    FsdxForm->ShowPage(static_cast<TfsdxForm::Page>(page));
+    PrepareAndShow(FsdxForm.get());
 }

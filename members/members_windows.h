@@ -12,6 +12,7 @@ class TphotoForm;
 class TxgmmForm;
 class TmrtxForm;
 class ThymmForm;
+class TfsdxForm;
 
 // The members' windows: created once with the console, for the run.
 // After every login the birthday list is rebuilt and shown when it has rows.
@@ -32,6 +33,7 @@ class MembersWindows {
     std::unique_ptr<TphotoForm> PhotoForm;  // "会员照片"
     std::unique_ptr<TxgmmForm> XgmmForm;    // "修改密码"
     std::unique_ptr<ThyhkForm> HyhkForm;    // "会员换卡"
+    std::unique_ptr<TfsdxForm> FsdxForm;    // "发送短信"
 
     // "会员管理" (no right): the member window prepared and shown modally.
     void ShowMemberManagement();
@@ -43,4 +45,6 @@ class MembersWindows {
   private:
     // The birthday window over the rebuilt list, laid out and shown modally.
     void ShowBirthdayList();
+    // The SMS window as every opener fills it, with these numbers, on this page.
+    void ShowSmsWindow(const QStringList& numbers, int page);
 };
