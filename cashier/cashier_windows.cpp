@@ -3,9 +3,12 @@
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_receipt.h"
 #include "cashier/counter_sales_window.h"
+#include "cashier/credit_bill_report.h"
+#include "cashier/credit_bill_window.h"
 #include "cashier/settlement_preparation.h"
 #include "cashier/settlement_receipt.h"
 #include "cashier/settlement_window.h"
+#include "cashier/signing_discount_window.h"
 #include "cashier/voucher_dialog.h"
 #include "cashier/voucher_list.h"
 #include "core/console_window.h"
@@ -18,6 +21,9 @@ CashierWindows::CashierWindows(TmainForm& console)
       PosjzreportForm(std::make_unique<TposjzreportForm>()),
       DjqglForm(std::make_unique<TdjqglForm>()),
       FfdjqForm(std::make_unique<TffdjqForm>()),
+      JdyhForm(std::make_unique<TjdyhForm>()),
+      GzdjzForm(std::make_unique<TgzdjzForm>()),
+      GzdreportForm(std::make_unique<TgzdreportForm>()),
       console_(console) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
@@ -26,6 +32,10 @@ CashierWindows::CashierWindows(TmainForm& console)
     PosjzForm->PosjzreportForm = PosjzreportForm.get();
     PosjzForm->CsxsForm = CsxsForm.get();
     DjqglForm->FfdjqForm = FfdjqForm.get();
+    SyjzForm->JdyhForm = JdyhForm.get();
+    SyjzForm->ReopenCreditBillLists = [this] { GzdjzForm->ReopenLists(); };
+    GzdjzForm->SyjzForm = SyjzForm.get();
+    GzdjzForm->GzdreportForm = GzdreportForm.get();
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });
@@ -34,6 +44,7 @@ CashierWindows::CashierWindows(TmainForm& console)
     });
     console_.SetCommandTarget(QStringLiteral("N45Click"), [this] { CsxsForm->OpenForSale(); });
     console_.SetCommandTarget(QStringLiteral("N24Click"), [this] { DjqglForm->OpenRegister(); });
+    console_.SetCommandTarget(QStringLiteral("N23Click"), [this] { GzdjzForm->OpenCreditBills(); });
 }
 
 CashierWindows::~CashierWindows() {
@@ -42,7 +53,7 @@ CashierWindows::~CashierWindows() {
 
 const QStringList& CashierWindows::CommandHandlers() {
     static const QStringList handlers{QStringLiteral("N27Click"), QStringLiteral("N34Click"),
-                                      QStringLiteral("N45Click")};
+                                      QStringLiteral("N45Click"), QStringLiteral("N23Click")};
     return handlers;
 }
 
@@ -52,4 +63,5 @@ void CashierWindows::SetRechargeWindow(SettlementRechargeWindow* window) {
 
 void CashierWindows::SetCardPasswordPrompt(CardPasswordPrompt* prompt) {
     CsxsForm->PasswordPrompt = prompt;
+    GzdjzForm->PasswordPrompt = prompt;
 }

@@ -8,6 +8,7 @@
 #include "cashier/settlement_commit.h"
 #include "cashier/settlement_receipt.h"
 #include "cashier/settlement_rules.h"
+#include "cashier/signing_discount_window.h"
 #include "core/money.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
@@ -20,9 +21,6 @@
 namespace {
 
 double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
-
-const QString kRateMessage =
-    QStringLiteral("不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！");
 
 }  // namespace
 
@@ -51,6 +49,7 @@ TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TsyjzForm) {
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TsyjzForm::BitBtn4Click);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &TsyjzForm::BitBtn5Click);
     connect(ui->BitBtn6, &QPushButton::clicked, this, &TsyjzForm::BitBtn6Click);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TsyjzForm::SpeedButton1Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TsyjzForm::SpeedButton2Click);
     connect(ui->CurrencyEdit2, &QLineEdit::textChanged, this, &TsyjzForm::CurrencyEdit2Change);
     connect(ui->CheckBox2, &QCheckBox::clicked, this, &TsyjzForm::CheckBox2Click);
@@ -169,7 +168,7 @@ void TsyjzForm::BitBtn5Click() {
     bool ok = false;
     const double rate = ParseMoney(text, &ok);
     if (!ok || rate < 0 || rate > 1) {
-        ShowPrompt(kRateMessage, PromptKind::Warning, kPromptCaption, this);
+        ShowPrompt(kRateAboveOneMessage, PromptKind::Warning, kPromptCaption, this);
         ui->Edit3->setFocus();
         return;
     }
@@ -195,6 +194,10 @@ void TsyjzForm::BitBtn5Click() {
 }
 
 void TsyjzForm::BitBtn6Click() { ui->Panel4->hide(); }
+
+void TsyjzForm::SpeedButton1Click() {
+    if (JdyhForm) JdyhForm->OpenFor(*this);
+}
 
 void TsyjzForm::SpeedButton2Click() { ui->Panel5->hide(); }
 

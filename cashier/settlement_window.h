@@ -8,6 +8,7 @@ class QMenu;
 class TmainForm;
 class TjzdreportForm;
 class SettlementRechargeWindow;
+class TjdyhForm;
 namespace Ui {
 class TsyjzForm;
 }
@@ -39,6 +40,7 @@ class TsyjzForm : public QDialog {
     TmainForm* MainForm = nullptr;            // SMS state and the spoken amount
     TjzdreportForm* JzdreportForm = nullptr;  // the receipt
     SettlementRechargeWindow* HyczForm = nullptr;
+    TjdyhForm* JdyhForm = nullptr;  // the signing discount behind "优惠"
     // Reopens the credit-bill window's two lists after a credit bill is paid.
     std::function<void()> ReopenCreditBillLists;
     // Starts the console's voice worker for the amount in AnnounceAmount.
@@ -63,6 +65,7 @@ class TsyjzForm : public QDialog {
     void N1Click();            // "打折"
     void BitBtn5Click();       // "确定" of the line discount
     void BitBtn6Click();       // "取消" of the line discount
+    void SpeedButton1Click();  // "优惠"
     void SpeedButton2Click();  // "关闭" of the photo panel
 
   protected:
