@@ -9,6 +9,7 @@ class TmainForm;
 class TjzdreportForm;
 class SettlementRechargeWindow;
 class TjdyhForm;
+class TlhjzForm;
 namespace Ui {
 class TsyjzForm;
 }
@@ -41,6 +42,7 @@ class TsyjzForm : public QDialog {
     TjzdreportForm* JzdreportForm = nullptr;  // the receipt
     SettlementRechargeWindow* HyczForm = nullptr;
     TjdyhForm* JdyhForm = nullptr;  // the signing discount behind "优惠"
+    TlhjzForm* LhjzForm = nullptr;  // the combined payment "联合结账"
     // Reopens the credit-bill window's two lists after a credit bill is paid.
     std::function<void()> ReopenCreditBillLists;
     // Starts the console's voice worker for the amount in AnnounceAmount.
