@@ -19,10 +19,10 @@ const QString kMoney = QStringLiteral("0.00");
 
 // 190 mm, the printable width of the page.
 const Column kColumns[] = {
-    {QStringLiteral("会员编号"), QStringLiteral("会员编号"), 18, {}, Foot::Count},
-    {QStringLiteral("会员姓名"), QStringLiteral("会员姓名"), 22, {}, Foot::Count},
+    {QStringLiteral("会员编号"), QStringLiteral("会员编号"), 16, {}, Foot::Count},
+    {QStringLiteral("会员姓名"), QStringLiteral("会员姓名"), 26, {}, Foot::Count},
     {QStringLiteral("帐单号"), QStringLiteral("帐单号"), 28, {}, Foot::Dashes},
-    {QStringLiteral("手牌号"), QStringLiteral("手牌号"), 16, {}, Foot::Dashes},
+    {QStringLiteral("手牌号"), QStringLiteral("手牌号"), 14, {}, Foot::Dashes},
     {QStringLiteral("已收押金"), QStringLiteral("已收押金"), 16, kMoney, Foot::Sum},
     {QStringLiteral("消费金额"), QStringLiteral("消费金额"), 16, kMoney, Foot::Sum},
     {QStringLiteral("优惠金额"), QStringLiteral("优惠金额"), 16, kMoney, Foot::Sum},

@@ -82,7 +82,6 @@ TEST_F(SigningDiscountTest, OpeningListsTheOperatorsAndResetsTheInputs) {
         edit(w, "Edit1")->setText("typed");
         edit(w, "Edit2")->setText("老顾客");
         edit(w, "Edit3")->setText("5");
-        w->grab().save("/tmp/signing_discount.png");
         w->findChild<QPushButton*>("BitBtn2")->click();
     });
     EXPECT_EQ(cashierState(), "100.00 100.00 0.00 100.00  0 enabled") << "取消 hands nothing back";
