@@ -1,5 +1,6 @@
 #include "cashier/cashier_windows.h"
 
+#include "cashier/card_items_window.h"
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_receipt.h"
 #include "cashier/counter_sales_window.h"
@@ -18,6 +19,7 @@ CashierWindows::CashierWindows(TmainForm& console)
       PosjzreportForm(std::make_unique<TposjzreportForm>()),
       DjqglForm(std::make_unique<TdjqglForm>()),
       FfdjqForm(std::make_unique<TffdjqForm>()),
+      JcjzdForm(std::make_unique<TjcjzdForm>()),
       console_(console) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
@@ -26,6 +28,7 @@ CashierWindows::CashierWindows(TmainForm& console)
     PosjzForm->PosjzreportForm = PosjzreportForm.get();
     PosjzForm->CsxsForm = CsxsForm.get();
     DjqglForm->FfdjqForm = FfdjqForm.get();
+    SyjzForm->JcjzdForm = JcjzdForm.get();
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });
@@ -52,4 +55,5 @@ void CashierWindows::SetRechargeWindow(SettlementRechargeWindow* window) {
 
 void CashierWindows::SetCardPasswordPrompt(CardPasswordPrompt* prompt) {
     CsxsForm->PasswordPrompt = prompt;
+    SyjzForm->PasswordPrompt = prompt;
 }

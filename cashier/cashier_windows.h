@@ -12,6 +12,7 @@ class TposjzreportForm;
 class CardPasswordPrompt;
 class TdjqglForm;
 class TffdjqForm;
+class TjcjzdForm;
 
 // The cashier's windows: the cashier window "收银结账" and its receipt,
 // created once for the run, and the console's settlement commands "宾客结帐"
@@ -31,8 +32,8 @@ class CashierWindows {
     // The member recharge window, for the settlement's recharge detour.
     void SetRechargeWindow(SettlementRechargeWindow* window);
 
-    // The member card password prompt, asked when the counter sale
-    // identifies a member whose card has a password.
+    // The member card password prompt, asked when the counter sale or the
+    // cashier window identifies a member whose card has a password.
     void SetCardPasswordPrompt(CardPasswordPrompt* prompt);
 
     std::unique_ptr<TsyjzForm> SyjzForm;
@@ -42,6 +43,7 @@ class CashierWindows {
     std::unique_ptr<TposjzreportForm> PosjzreportForm;
     std::unique_ptr<TdjqglForm> DjqglForm;
     std::unique_ptr<TffdjqForm> FfdjqForm;
+    std::unique_ptr<TjcjzdForm> JcjzdForm;
 
   private:
     TmainForm& console_;

@@ -9,6 +9,8 @@ class TmainForm;
 class TjzdreportForm;
 class SettlementRechargeWindow;
 class TlhjzForm;
+class TjcjzdForm;
+class CardPasswordPrompt;
 namespace Ui {
 class TsyjzForm;
 }
@@ -40,7 +42,9 @@ class TsyjzForm : public QDialog {
     TmainForm* MainForm = nullptr;            // SMS state and the spoken amount
     TjzdreportForm* JzdreportForm = nullptr;  // the receipt
     SettlementRechargeWindow* HyczForm = nullptr;
-    TlhjzForm* LhjzForm = nullptr;  // the combined payment "联合结账"
+    TlhjzForm* LhjzForm = nullptr;                 // the combined payment "联合结账"
+    TjcjzdForm* JcjzdForm = nullptr;               // the lines a card paying in uses pays
+    CardPasswordPrompt* PasswordPrompt = nullptr;  // a member card's password
     // Reopens the credit-bill window's two lists after a credit bill is paid.
     std::function<void()> ReopenCreditBillLists;
     // Starts the console's voice worker for the amount in AnnounceAmount.
@@ -55,6 +59,7 @@ class TsyjzForm : public QDialog {
     void BitBtn3Click();  // "打印清单"
     void BitBtn4Click();  // "取消退出"
     void Edit1Click();
+    void Edit1KeyPress();  // Enter identifies a member
     void CurrencyEdit2Change();
     void CheckBox2MouseDown();
     void CheckBox3MouseDown();
