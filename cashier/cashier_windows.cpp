@@ -1,5 +1,6 @@
 #include "cashier/cashier_windows.h"
 
+#include "cashier/card_items_window.h"
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_receipt.h"
 #include "cashier/counter_sales_window.h"
@@ -24,6 +25,7 @@ CashierWindows::CashierWindows(TmainForm& console)
       JdyhForm(std::make_unique<TjdyhForm>()),
       GzdjzForm(std::make_unique<TgzdjzForm>()),
       GzdreportForm(std::make_unique<TgzdreportForm>()),
+      JcjzdForm(std::make_unique<TjcjzdForm>()),
       console_(console) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
@@ -36,6 +38,7 @@ CashierWindows::CashierWindows(TmainForm& console)
     SyjzForm->ReopenCreditBillLists = [this] { GzdjzForm->ReopenLists(); };
     GzdjzForm->SyjzForm = SyjzForm.get();
     GzdjzForm->GzdreportForm = GzdreportForm.get();
+    SyjzForm->JcjzdForm = JcjzdForm.get();
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });
@@ -64,4 +67,5 @@ void CashierWindows::SetRechargeWindow(SettlementRechargeWindow* window) {
 void CashierWindows::SetCardPasswordPrompt(CardPasswordPrompt* prompt) {
     CsxsForm->PasswordPrompt = prompt;
     GzdjzForm->PasswordPrompt = prompt;
+    SyjzForm->PasswordPrompt = prompt;
 }

@@ -15,6 +15,7 @@ class TffdjqForm;
 class TjdyhForm;
 class TgzdjzForm;
 class TgzdreportForm;
+class TjcjzdForm;
 
 // The cashier's windows: the cashier window "收银结账" and its receipt,
 // created once for the run, and the console's settlement commands "宾客结帐"
@@ -35,9 +36,10 @@ class CashierWindows {
     // The member recharge window, for the settlement's recharge detour.
     void SetRechargeWindow(SettlementRechargeWindow* window);
 
-    // The member card password prompt, asked when the counter sale
-    // identifies a member whose card has a password, and before a credit bill
-    // of a card that pays in money or uses is handed over.
+    // The member card password prompt, asked when the counter sale or the
+    // cashier window identifies a member whose card has a password, and
+    // before a credit bill of a card that pays in money or uses is handed
+    // over.
     void SetCardPasswordPrompt(CardPasswordPrompt* prompt);
 
     std::unique_ptr<TsyjzForm> SyjzForm;
@@ -50,6 +52,7 @@ class CashierWindows {
     std::unique_ptr<TjdyhForm> JdyhForm;
     std::unique_ptr<TgzdjzForm> GzdjzForm;
     std::unique_ptr<TgzdreportForm> GzdreportForm;
+    std::unique_ptr<TjcjzdForm> JcjzdForm;
 
   private:
     TmainForm& console_;

@@ -1,7 +1,8 @@
 #include "cashier/credit_bill_window.h"
 
 #include "cashier/credit_bill_report.h"
-#include "cashier/member_card_labels.h"
+#include "cashier/card_items_window.h"
+#include "cashier/member_identification.h"
 #include "cashier/settlement_preparation.h"
 #include "cashier/settlement_window.h"
 #include "core/card_password_prompt.h"
@@ -213,9 +214,15 @@ void TgzdjzForm::SpeedButton2Click() {
     target.ComboBox1->setCurrentIndex(0);
     target.ComboBox1->setEnabled(true);
 
-    ShowMemberCard(target, member);
-    const double rate = LevelGoodsRate(member.field(QStringLiteral("会员等级")).asString());
+    MemberCard card;
+    card.name = member.field(QStringLiteral("会员姓名")).asString();
+    card.kind = cardKind;
+    card.level = member.field(QStringLiteral("会员等级")).asString();
+    card.balance = member.field(QStringLiteral("储值卡余额")).asDouble();
+    card.points = member.field(QStringLiteral("当前积分")).asInt();
     member.close();
+    ShowMemberCard(window, card);
+    const double rate = LevelGoodsRate(card.level);
     target.Label24->setText(MoneyEquals(rate, 1) ? QStringLiteral("无")
                                                  : dbvalue::numberText(rate));
 
@@ -245,5 +252,8 @@ void TgzdjzForm::SpeedButton2Click() {
     window.SettleMode = 1;
     target.Panel5->hide();
 
+    // A card that pays in uses chooses its lines first; once confirmed, the
+    // combined payment settles the bill and the cashier window stays closed.
+    if (PaysInUses(cardKind) && ChooseCardItems(window, cardKind, true)) return;
     PrepareAndShow(&window);
 }

@@ -1,10 +1,12 @@
 #include "cashier/settlement_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include "cashier/checkout_settings.h"
+#include "cashier/member_identification.h"
 #include "cashier/settlement_commit.h"
 #include "cashier/settlement_receipt.h"
 #include "cashier/settlement_rules.h"
@@ -81,6 +83,13 @@ void TsyjzForm::FormCreate() {
 }
 
 bool TsyjzForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Edit1KeyPress();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == ui->CheckBox2) CheckBox2MouseDown();
@@ -107,6 +116,8 @@ void TsyjzForm::BitBtn4Click() { reject(); }
 void TsyjzForm::Edit1Click() {
     if (ui->Edit1->isEnabled()) ui->Edit1->clear();
 }
+
+void TsyjzForm::Edit1KeyPress() { IdentifyMember(*this); }
 
 void TsyjzForm::CurrencyEdit2Change() {
     ui->Label28->setText(FormatMoney(ui->CurrencyEdit2->value() - LabelAmount(ui->Label3)));
