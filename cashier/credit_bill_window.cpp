@@ -1,7 +1,7 @@
 #include "cashier/credit_bill_window.h"
 
-#include "cashier/credit_bill_report.h"
 #include "cashier/card_items_window.h"
+#include "cashier/credit_bill_report.h"
 #include "cashier/member_identification.h"
 #include "cashier/settlement_preparation.h"
 #include "cashier/settlement_window.h"

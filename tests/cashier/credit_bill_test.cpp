@@ -269,6 +269,32 @@ TEST_F(CreditBillTest, ByCardKindAndPassword) {
               500);
 }
 
+TEST_F(CreditBillTest, ABathFeeCardChoosesItsLinesFirst) {
+    execute("update [会员信息] set [密码]='stored-one-way' where [会员编号]='M003'");
+    open([this](QWidget* w) {
+        // No "002" or "003" line: the card-item window opens with no rows;
+        // cancelling it shows the cashier window with the card's labels.
+        modals.on("TjcjzdForm", [this](QWidget* items) {
+            EXPECT_EQ(items->windowTitle(), "预结帐单中的浴资消费项目");
+            EXPECT_EQ(count("临时计次结帐单"), 0);
+            EXPECT_EQ(count("临时结帐单"), 1) << "the credit bill's line is already handed over";
+            items->findChild<QPushButton*>("BitBtn2")->click();
+        });
+        EXPECT_EQ(handOver(w, 2), "张小五(浴资卡)|  卡次数：|4|宾客支付：");
+        EXPECT_EQ(password.asked, QStringList{"stored-one-way"}) << "asked before the hand-over";
+        EXPECT_TRUE(form().CreditBillMode);
+        EXPECT_EQ(text("Label17"), "ZD202403140003");
+        const QStringList shown = modals.shown();
+        EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{"TjcjzdForm", "TsyjzForm"}));
+
+        // Its password not given: neither window opens.
+        password.confirms = false;
+        EXPECT_EQ(handOver(w, 2), "");
+        EXPECT_EQ(modals.shown().size(), shown.size());
+        in<QToolButton>(w, "SpeedButton6")->click();
+    });
+}
+
 TEST_F(CreditBillTest, AMemberWhoNoLongerExistsIsRefused) {
     open([this](QWidget* w) {
         EXPECT_EQ(handOver(w, 1), "张三(折扣卡)|当前积分：|37|宾客支付：");
