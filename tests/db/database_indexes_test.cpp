@@ -64,6 +64,7 @@ TEST_F(DatabaseIndexesTest, KeyLookUpsAndTheStatementsOverHistoryUseAnIndex) {
         dm().ADOQ_ldxf.sql(),      // departed consumption of a period
         dm().ADOQ_ygtcmx.sql(),    // a technician's commission of a period
         dm().ADODS_gzd.sql(),      // the credit bills
+        dm().ADOQ_jzqdcx.sql(),    // the lines of one
     };
     for (const QString& sql : statements) {
         const QString shown = plan(sql);
