@@ -295,6 +295,39 @@ TEST_F(CreditBillTest, ABathFeeCardChoosesItsLinesFirst) {
     });
 }
 
+TEST_F(CreditBillTest, AConfirmedCardChoicePaysTheCreditBillByCombinedPayment) {
+    line("ZD202403140003", "A03", "002", "搓澡", 30, 1, 30);
+    execute("update [结帐单] set [消费金额]=90 where [帐单号]='ZD202403140003'");
+    open([this](QWidget* w) {
+        select(w, 2);
+        modals.on("TjcjzdForm", [this](QWidget* items) {
+            EXPECT_EQ(count("临时计次结帐单"), 1);
+            items->findChild<QPushButton*>("BitBtn1")->click();
+        });
+        modals.on("TlhjzForm", [](QWidget* combined) {
+            EXPECT_EQ(combined->findChild<MoneyEdit*>("CurrencyEdit1")->text(), "90.00");
+            EXPECT_EQ(combined->findChild<MoneyEdit*>("CurrencyEdit7")->text(), "30.00");
+            EXPECT_EQ(combined->findChild<MoneyEdit*>("CurrencyEdit6")->text(), "60.00");
+            combined->findChild<QCheckBox*>("CheckBox1")->click();
+            combined->findChild<QPushButton*>("BitBtn3")->click();
+        });
+        in<QToolButton>(w, "SpeedButton2")->click();
+        const QStringList shown = modals.shown();
+        EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{"TjcjzdForm", "TlhjzForm"}))
+            << "the cashier window is not shown";
+        EXPECT_EQ(listed(w), (QStringList{"M001", "M002"})) << "the paid bill left the list";
+        in<QToolButton>(w, "SpeedButton6")->click();
+    });
+    EXPECT_TRUE(prompts.texts().contains("确定要结帐吗？"));
+    EXPECT_EQ(scalar("select [结帐状态]||'/'||[计次卡]||'/'||[现金]||'/'||[实收金额] from [结帐单] "
+                     "where [帐单号]='ZD202403140003'")
+                  .toString(),
+              "已结帐/30.0/60.0/60.0");
+    EXPECT_EQ(scalar("select [储值卡余额] from [会员信息] where [会员编号]='M003'").toDouble(), 3)
+        << "one bath-fee use";
+    EXPECT_EQ(count("结帐单"), 4) << "the credit bill's own row, no new one";
+}
+
 TEST_F(CreditBillTest, AMemberWhoNoLongerExistsIsRefused) {
     open([this](QWidget* w) {
         EXPECT_EQ(handOver(w, 1), "张三(折扣卡)|当前积分：|37|宾客支付：");
