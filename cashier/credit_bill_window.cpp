@@ -205,6 +205,9 @@ void TgzdjzForm::SpeedButton2Click() {
     target.Edit1->setText(memberNumber);
     target.Edit2->clear();
     target.Label3->setText(FormatMoney(due));
+    // The status boxes are unticked below, so the payment can be typed again
+    // even when a ticked box of the previous bill had disabled it.
+    target.CurrencyEdit2->setEnabled(true);
     target.CurrencyEdit2->setValue(due);
     target.Label28->setText(FormatMoney(0));
     target.Panel9->setText(wristband + QStringLiteral("  消费清单  合计：") + FormatMoney(total));

@@ -171,7 +171,8 @@ TEST_F(CreditBillTest, TheHandOverFillsTheCashierWindow) {
     form().SigningReduction = 5;
     form().GoodsDiscountRate = 0.7;
     child<QToolButton>("SpeedButton1")->setEnabled(false);
-    child<QCheckBox>("CheckBox3")->setChecked(true);
+    child<QCheckBox>("CheckBox3")->click();  // disables the payment edit
+    ASSERT_FALSE(child<MoneyEdit>("CurrencyEdit2")->isEnabled());
     child<QComboBox>("ComboBox1")->setCurrentIndex(3);
     child<QLineEdit>("Edit2")->setText("old remark");
 
@@ -198,6 +199,7 @@ TEST_F(CreditBillTest, TheHandOverFillsTheCashierWindow) {
             EXPECT_EQ(child<QLineEdit>("Edit2")->text(), "");
             EXPECT_EQ(child<MoneyEdit>("CurrencyEdit2")->text(), "150.00");
             EXPECT_FALSE(child<MoneyEdit>("CurrencyEdit2")->isReadOnly());
+            EXPECT_TRUE(child<MoneyEdit>("CurrencyEdit2")->isEnabled());
             EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), "现金");
             EXPECT_TRUE(child<QComboBox>("ComboBox1")->isEnabled());
             EXPECT_FALSE(child<QCheckBox>("CheckBox3")->isChecked());
