@@ -1,6 +1,7 @@
 #include "app/club_application_windows.h"
 
 #include "cashier/cashier_windows.h"
+#include "cashier/credit_bill_window.h"
 #include "core/board_link.h"
 #include "core/console_window.h"
 #include "core/login_window.h"
@@ -10,6 +11,7 @@
 #include "inventory/inventory_windows.h"
 #include "members/card_password_window.h"
 #include "members/members_windows.h"
+#include "reports/business_query_launcher.h"
 #include "reports/cashier_takings.h"
 #include "reports/reports_windows.h"
 #include "reports/settled_bill_query.h"
@@ -46,12 +48,15 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     SettingsWindows& settings = Sets.Create<SettingsWindows>(*MainForm);
     MembersWindows& members = Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
-    Sets.Create<CashierWindows>(*MainForm).SetCardPasswordPrompt(members.HymmForm.get());
+    CashierWindows& cashier = Sets.Create<CashierWindows>(*MainForm);
+    cashier.SetCardPasswordPrompt(members.HymmForm.get());
     Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
     ReportsWindows& reports = Sets.Create<ReportsWindows>(*MainForm);
     // The bill-lines layout is the member windows'; the business queries print it.
     reports.SymxcxForm->PrintLines = members.BillLinesPrinter();
     reports.JzdcxForm->PrintLines = members.BillLinesPrinter();
+    // "挂账单查询" opens the cashier's credit bills.
+    reports.YycxForm->OpenCreditBills = [&cashier] { cashier.GzdjzForm->OpenCreditBills(); };
     // Its first pass runs once the start-up has shown the login.
     MainForm->StartBoardWorker();
     return LoginForm.get();

@@ -14,13 +14,18 @@ class CardPasswordPrompt;
 class TdjqglForm;
 class TffdjqForm;
 class TjzspForm;
+class TjdyhForm;
+class TgzdjzForm;
+class TgzdreportForm;
+class TjcjzdForm;
 
 // The cashier's windows: the cashier window "收银结账" and its receipt,
 // created once for the run, and the console's settlement commands "宾客结帐"
 // (N27) and "分拆结帐" (N34) of the wristband pop-up and the wristband picker
 // "宾客结账" (ToolButton3, also N21) with the spoken amount due; the counter sale
 // "超市销售" (N45) with its payment window and receipt; the voucher register
-// "代金券管理" (N24) with its issue dialog.
+// "代金券管理" (N24) with its issue dialog; the signing discount of the
+// cashier window; the credit bills "已挂帐单结帐" (N23) with their list.
 class CashierWindows {
   public:
     explicit CashierWindows(TmainForm& console);
@@ -34,8 +39,10 @@ class CashierWindows {
     // The member recharge window, for the settlement's recharge detour.
     void SetRechargeWindow(SettlementRechargeWindow* window);
 
-    // The member card password prompt, asked when the counter sale
-    // identifies a member whose card has a password.
+    // The member card password prompt, asked when the counter sale or the
+    // cashier window identifies a member whose card has a password, and
+    // before a credit bill of a card that pays in money or uses is handed
+    // over.
     void SetCardPasswordPrompt(CardPasswordPrompt* prompt);
 
     std::unique_ptr<TsyjzForm> SyjzForm;
@@ -47,6 +54,10 @@ class CashierWindows {
     std::unique_ptr<TdjqglForm> DjqglForm;
     std::unique_ptr<TffdjqForm> FfdjqForm;
     std::unique_ptr<TjzspForm> JzspForm;
+    std::unique_ptr<TjdyhForm> JdyhForm;
+    std::unique_ptr<TgzdjzForm> GzdjzForm;
+    std::unique_ptr<TgzdreportForm> GzdreportForm;
+    std::unique_ptr<TjcjzdForm> JcjzdForm;
 
   private:
     TmainForm& console_;

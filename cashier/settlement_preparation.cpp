@@ -207,12 +207,6 @@ void FillScratchLists(const Scope& scope) {
     staged.close();
 }
 
-void SetUpGrid(Ui::TsyjzForm& ui) {
-    ReloadQueryGrid(ui.DBGrid1,
-                    {kHiddenColumn, 60, kHiddenColumn, 100, 60, 60, 60, 60, 60, 120, 60});
-    CenterTitles(ui.DBGrid1);
-}
-
 void Prepare(TsyjzForm& window, const Scope& scope) {
     Ui::TsyjzForm& ui = *window.ui;
     const BillTotals totals = Totals(scope);
@@ -230,7 +224,7 @@ void Prepare(TsyjzForm& window, const Scope& scope) {
     const double due = RoundAmountDue(totals.total - totals.deposits - reduction, settings.truncate,
                                       settings.roundHalfUp);
     list.first();
-    SetUpGrid(ui);
+    SetUpSettlementGrid(window);
 
     ui.Label24->setText(MoneyEquals(discount.rate, 1) ? QStringLiteral("无")
                                                       : dbvalue::numberText(discount.rate));
@@ -287,6 +281,12 @@ void Prepare(TsyjzForm& window, const Scope& scope) {
 }
 
 }  // namespace
+
+void SetUpSettlementGrid(TsyjzForm& window) {
+    ReloadQueryGrid(window.ui->DBGrid1,
+                    {kHiddenColumn, 60, kHiddenColumn, 100, 60, 60, 60, 60, 60, 120, 60});
+    CenterTitles(window.ui->DBGrid1);
+}
 
 double ConsumptionTotal(double minimum, double insideSum, double outsideSum) {
     return std::max(insideSum, minimum) + outsideSum;

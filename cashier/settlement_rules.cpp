@@ -138,6 +138,19 @@ DiscountOutcome ApplyDiscountRule(const CheckoutSettings& s, DiscountScope scope
     return out;
 }
 
+void ApplyLevelPricing(double goodsRate, double roomRate, Query& list) {
+    GoodsFlagCache goods;
+    for (list.first(); !list.eof(); list.next()) {
+        if (!OpenToRate(list, goods)) continue;
+        const QString item = list.field(kItem).asString();
+        if (item.contains(QStringLiteral("包间"))) {
+            RepriceCurrentLine(list, roomRate);
+        } else if (!IsMinimumChargeLine(item)) {
+            RepriceCurrentLine(list, goodsRate);
+        }
+    }
+}
+
 void ApplyFreeTicket(Query& list) {
     GoodsFlagCache goods;
     bool free = false;

@@ -39,6 +39,12 @@ struct DiscountOutcome {
 DiscountOutcome ApplyDiscountRule(const CheckoutSettings& settings, DiscountScope scope,
                                   double total, Query& list);
 
+// A member's level pricing: every line open to a rate (not made free, goods
+// not [不打折]) is rewritten, a line whose name contains "包间" (the room line
+// and room fees) at `roomRate`, any other line but the minimum lines at
+// `goodsRate`.
+void ApplyLevelPricing(double goodsRate, double roomRate, Query& list);
+
 // When a line's goods have [免门票], every "001" line gets rate and amount 0
 // (its price stays).
 void ApplyFreeTicket(Query& list);

@@ -1,14 +1,17 @@
 #include "cashier/settlement_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include "cashier/checkout_settings.h"
 #include "cashier/combined_payment_window.h"
+#include "cashier/member_identification.h"
 #include "cashier/settlement_commit.h"
 #include "cashier/settlement_receipt.h"
 #include "cashier/settlement_rules.h"
+#include "cashier/signing_discount_window.h"
 #include "core/money.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
@@ -21,9 +24,6 @@
 namespace {
 
 double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
-
-const QString kRateMessage =
-    QStringLiteral("不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！");
 
 }  // namespace
 
@@ -53,6 +53,7 @@ TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TsyjzForm) {
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TsyjzForm::BitBtn4Click);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &TsyjzForm::BitBtn5Click);
     connect(ui->BitBtn6, &QPushButton::clicked, this, &TsyjzForm::BitBtn6Click);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TsyjzForm::SpeedButton1Click);
     connect(ui->SpeedButton2, &QToolButton::clicked, this, &TsyjzForm::SpeedButton2Click);
     connect(ui->CurrencyEdit2, &QLineEdit::textChanged, this, &TsyjzForm::CurrencyEdit2Change);
     connect(ui->CheckBox2, &QCheckBox::clicked, this, &TsyjzForm::CheckBox2Click);
@@ -84,6 +85,13 @@ void TsyjzForm::FormCreate() {
 }
 
 bool TsyjzForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Edit1KeyPress();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == ui->CheckBox2) CheckBox2MouseDown();
@@ -110,6 +118,8 @@ void TsyjzForm::BitBtn4Click() { reject(); }
 void TsyjzForm::Edit1Click() {
     if (ui->Edit1->isEnabled()) ui->Edit1->clear();
 }
+
+void TsyjzForm::Edit1KeyPress() { IdentifyMember(*this); }
 
 void TsyjzForm::CurrencyEdit2Change() {
     ui->Label28->setText(FormatMoney(ui->CurrencyEdit2->value() - LabelAmount(ui->Label3)));
@@ -171,7 +181,7 @@ void TsyjzForm::BitBtn5Click() {
     bool ok = false;
     const double rate = ParseMoney(text, &ok);
     if (!ok || rate < 0 || rate > 1) {
-        ShowPrompt(kRateMessage, PromptKind::Warning, kPromptCaption, this);
+        ShowPrompt(kRateAboveOneMessage, PromptKind::Warning, kPromptCaption, this);
         ui->Edit3->setFocus();
         return;
     }
@@ -197,6 +207,10 @@ void TsyjzForm::BitBtn5Click() {
 }
 
 void TsyjzForm::BitBtn6Click() { ui->Panel4->hide(); }
+
+void TsyjzForm::SpeedButton1Click() {
+    if (JdyhForm) JdyhForm->OpenFor(*this);
+}
 
 void TsyjzForm::SpeedButton2Click() { ui->Panel5->hide(); }
 

@@ -8,7 +8,10 @@ class QMenu;
 class TmainForm;
 class TjzdreportForm;
 class SettlementRechargeWindow;
+class TjdyhForm;
 class TlhjzForm;
+class TjcjzdForm;
+class CardPasswordPrompt;
 namespace Ui {
 class TsyjzForm;
 }
@@ -40,7 +43,10 @@ class TsyjzForm : public QDialog {
     TmainForm* MainForm = nullptr;            // SMS state and the spoken amount
     TjzdreportForm* JzdreportForm = nullptr;  // the receipt
     SettlementRechargeWindow* HyczForm = nullptr;
-    TlhjzForm* LhjzForm = nullptr;  // the combined payment "联合结账"
+    TjdyhForm* JdyhForm = nullptr;                 // the signing discount behind "优惠"
+    TlhjzForm* LhjzForm = nullptr;                 // the combined payment "联合结账"
+    TjcjzdForm* JcjzdForm = nullptr;               // the lines a card paying in uses pays
+    CardPasswordPrompt* PasswordPrompt = nullptr;  // a member card's password
     // Reopens the credit-bill window's two lists after a credit bill is paid.
     std::function<void()> ReopenCreditBillLists;
     // Starts the console's voice worker for the amount due.
@@ -56,6 +62,7 @@ class TsyjzForm : public QDialog {
     void BitBtn3Click();  // "打印清单"
     void BitBtn4Click();  // "取消退出"
     void Edit1Click();
+    void Edit1KeyPress();  // Enter identifies a member
     void CurrencyEdit2Change();
     void CheckBox2MouseDown();
     void CheckBox3MouseDown();
@@ -66,6 +73,7 @@ class TsyjzForm : public QDialog {
     void N1Click();            // "打折"
     void BitBtn5Click();       // "确定" of the line discount
     void BitBtn6Click();       // "取消" of the line discount
+    void SpeedButton1Click();  // "优惠"
     void SpeedButton2Click();  // "关闭" of the photo panel
 
   protected:

@@ -68,7 +68,7 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_yhfa, "select * from [优惠方案] where [消费金额]<=:xfje order by [消费金额] DESC");
     CLUB_DATASET(ADOQ_jzbj, "select [手牌号] from [顾客开单] where [帐单号]=:zdh");
     CLUB_DATASET(ADODS_gzd, "select [会员编号],[会员姓名],[帐单号],[手牌号],[押金] as [已收押金],[消费金额],[优惠金额],[实收金额],[收款时间] as [挂帐日期],[结帐状态] as [结算状态] from [结帐单] where [结帐状态]='挂帐' order by [会员编号]");
-    CLUB_DATASET(ADOQ_jzqdcx, "select * from [结帐清单] where [帐单号]=:zdh");
+    CLUB_DATASET(ADOQ_jzqdcx, "select * from [结帐清单] where [帐单号]=:zdh order by rowid");
     CLUB_DATASET(ADOQ_gzxf, "select * from [结帐清单] where [帐单号]=:zdh");
     CLUB_DATASET(ADOQ_findgzqx, "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc");
     CLUB_DATASET(ADODS_jbxx, "select * from [交班信息] order by [交班时间] DESC");

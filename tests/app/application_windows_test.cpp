@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include "app/club_application_windows.h"
 #include "cashier/cashier_windows.h"
 #include "core/board_link.h"
 #include "core/console_window.h"
+#include "core/current_operator.h"
 #include "core/login_window.h"
+#include "core/sentinels.h"
 #include "db/installation.h"
 #include "frontdesk/frontdesk_windows.h"
 #include "inventory/inventory_windows.h"
@@ -119,6 +122,32 @@ TEST(ApplicationWindowsTest, StartsWhileAnotherProgramHoldsTheWriteLock) {
     }
     EXPECT_TRUE(prompts.prompts().empty()) << prompts.texts().join('|').toStdString();
     sqlite3_exec(other.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// The business queries' "挂账单查询" and the console's "已挂帐单结帐" open the
+// one credit-bill window of the cashier.
+TEST(ApplicationWindowsTest, TheCreditBillsOpenFromTheConsoleAndTheBusinessQueries) {
+    TempProgramFolder folder;
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    RecordingPrompts prompts;
+    ScriptedModals modals;
+    {
+        ClubApplicationWindows windows;
+        ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
+        windows.LoginForm->hide();
+        SetCurrentOperatorName(SuperUserName);
+        modals.on("TyycxForm", [](QWidget* launcher) {
+            launcher->findChild<QPushButton*>(QStringLiteral("BitBtn6"))->click();
+        });
+        modals.on("TgzdjzForm", [](QWidget*) {});
+        EXPECT_TRUE(windows.MainForm->RunConsoleCommand(QStringLiteral("ToolButton6Click")));
+        modals.on("TgzdjzForm", [](QWidget*) {});
+        EXPECT_TRUE(windows.MainForm->RunConsoleCommand(QStringLiteral("N23Click")));
+        EXPECT_EQ(modals.shown(), (QStringList{"TyycxForm", "TgzdjzForm", "TgzdjzForm"}));
+        SetCurrentOperatorName(QString());
+    }
+    EXPECT_TRUE(prompts.prompts().empty()) << prompts.texts().join('|').toStdString();
 }
 
 }  // namespace

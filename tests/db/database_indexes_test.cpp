@@ -66,6 +66,7 @@ TEST_F(DatabaseIndexesTest, KeyLookUpsAndTheStatementsOverHistoryUseAnIndex) {
         dm().ADODS_gzd.sql(),      // the credit bills
         dm().ADOQ_jzdjexx.sql(),   // the takings of a shift
         dm().ADODS_jbxx.sql(),     // the handover log, newest first
+        dm().ADOQ_jzqdcx.sql(),    // the lines of one
     };
     for (const QString& sql : statements) {
         const QString shown = plan(sql);

@@ -1,0 +1,262 @@
+#include "cashier/credit_bill_window.h"
+
+#include "cashier/card_items_window.h"
+#include "cashier/credit_bill_report.h"
+#include "cashier/member_identification.h"
+#include "cashier/settlement_preparation.h"
+#include "cashier/settlement_window.h"
+#include "core/card_password_prompt.h"
+#include "core/money.h"
+#include "core/scratch_table.h"
+#include "core/sentinels.h"
+#include "core/unit_row.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+#include "platform/data/values.h"
+#include "platform/ui/grid_look.h"
+#include "platform/ui/list_filters.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
+#include "ui_credit_bill_window.h"
+#include "ui_settlement_window.h"
+
+namespace {
+
+const QList<int> kListWidths{70, 97, 96, 70, 70, 70, 70, 70, 67, 70};
+const QList<int> kLineWidths{
+    kHiddenColumn, 60, kHiddenColumn, 90, 60, 60, 60, 60, 120, 120, 60, 60};
+
+Query& CreditBills() { return vexmorDMForm->ADODS_gzd; }
+Query& BillLines() { return vexmorDMForm->ADOQ_jzqdcx; }
+
+// L of the credit bill's wristband: the [最低消费] of its unit type, 0 when
+// the unit or its type is missing (as for "多个手牌").
+double UnitMinimumCharge(const QString& wristband) {
+    const UnitRow unit = ReadUnitRow(wristband);
+    if (!unit.found) return 0;
+    Query& type = vexmorDMForm->ADOQ_fjlxxx;
+    type.close();
+    type.bindText(QStringLiteral("xmmc"), unit.name);
+    type.bindText(QStringLiteral("xmxz"), unit.nature);
+    type.open();
+    const double minimum = type.eof() ? 0 : type.field(QStringLiteral("最低消费")).asDouble();
+    type.close();
+    return minimum;
+}
+
+// [商品打折] of a member level, 1 when the level is missing.
+double LevelGoodsRate(const QString& level) {
+    Query& row = vexmorDMForm->ADOQ_hydjxx;
+    row.close();
+    row.bindText(QStringLiteral("hydj"), level);
+    row.open();
+    const double rate = row.eof() ? 1 : row.field(QStringLiteral("商品打折")).asDouble();
+    row.close();
+    return rate;
+}
+
+// The bill's settled lines into [临时结帐单] as stored, in stored order.
+void CopySettledLines(const QString& settlementNumber) {
+    Query& list = vexmorDMForm->ADODS_tmpjzd;
+    list.close();
+    ResetScratchTable(QStringLiteral("临时结帐单"), list);
+    Query lines(vexmorDMForm->mainADOC, BillLines().sql());
+    lines.bindText(QStringLiteral("zdh"), settlementNumber);
+    lines.open();
+    for (; !lines.eof(); lines.next()) {
+        const auto v = [&lines](const char* column) {
+            return lines.field(QString::fromUtf8(column)).value();
+        };
+        list.appendRow({0, v("手牌号"), v("项目编码"), v("消费项目"), v("项目单价"), v("打折比例"),
+                        v("消费数量"), v("应收金额"), v("服务生"), v("入帐时间"), v("记帐人")});
+    }
+    lines.close();
+    list.first();
+}
+
+bool PaysByMoneyOrUses(const QString& cardKind) { return cardKind != QStringLiteral("折扣卡"); }
+
+}  // namespace
+
+TgzdjzForm::TgzdjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TgzdjzForm) {
+    ui->setupUi(this);
+    BindQueryGrid(ui->DBGrid1, &CreditBills());
+    BindQueryGrid(ui->DBGrid2, &BillLines());
+    ApplyGridLook(ui->DBGrid1, GridLook::striped());
+    ApplyGridLook(ui->DBGrid2, GridLook::striped());
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TgzdjzForm::SpeedButton1Click);
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TgzdjzForm::SpeedButton2Click);
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, &TgzdjzForm::SpeedButton3Click);
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, &TgzdjzForm::SpeedButton4Click);
+    connect(ui->SpeedButton6, &QToolButton::clicked, this, &TgzdjzForm::SpeedButton6Click);
+    connect(ui->DBGrid1, &QAbstractItemView::clicked, this, &TgzdjzForm::DBGrid1CellClick);
+    connect(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &TgzdjzForm::DBGrid1DblClick);
+}
+
+TgzdjzForm::~TgzdjzForm() { delete ui; }
+
+void TgzdjzForm::ShowList() { ReloadQueryGrid(ui->DBGrid1, kListWidths); }
+
+void TgzdjzForm::LoadDetails() {
+    Query& lines = BillLines();
+    lines.close();
+    const Query& bills = CreditBills();
+    lines.bindText(QStringLiteral("zdh"), HasCurrentRow(bills)
+                                              ? bills.field(QStringLiteral("帐单号")).asString()
+                                              : NoMatchKey);
+    lines.open();
+    ReloadQueryGrid(ui->DBGrid2, kLineWidths);
+}
+
+void TgzdjzForm::OpenCreditBills() {
+    ui->Edit1->clear();
+    CreditBills().close();
+    CreditBills().clearFilter();
+    CreditBills().open();
+    ShowList();
+    LoadDetails();
+    PrepareAndShow(this);
+}
+
+void TgzdjzForm::ReopenLists() {
+    CreditBills().close();
+    CreditBills().open();
+    ShowList();
+    LoadDetails();
+}
+
+void TgzdjzForm::SpeedButton1Click() {
+    Query& bills = CreditBills();
+    bills.clearFilter();
+    bills.setFilter(CodeOrNameFilter(QStringLiteral("会员编号"), QStringLiteral("会员姓名"),
+                                     ui->Edit1->text()));
+    ShowList();
+    LoadDetails();
+}
+
+void TgzdjzForm::DBGrid1CellClick() { LoadDetails(); }
+
+void TgzdjzForm::DBGrid1DblClick() { SpeedButton2Click(); }
+
+void TgzdjzForm::SpeedButton3Click() {
+    CreditBills().clearFilter();
+    ShowList();
+    LoadDetails();
+}
+
+void TgzdjzForm::SpeedButton4Click() {
+    if (!GzdreportForm) return;
+    GzdreportForm->SetRecordText(QStringLiteral("记录数：") +
+                                 QString::number(CreditBills().recordCount()));
+    GzdreportForm->Preview(CreditBills());
+}
+
+void TgzdjzForm::SpeedButton6Click() { reject(); }
+
+void TgzdjzForm::done(int result) {
+    CreditBills().clearFilter();
+    CreditBills().close();
+    BillLines().close();
+    ShowList();
+    ReloadQueryGrid(ui->DBGrid2);
+    QDialog::done(result);
+}
+
+void TgzdjzForm::SpeedButton2Click() {
+    const Query& bill = CreditBills();
+    if (!HasCurrentRow(bill) || !SyjzForm) return;
+    const auto text = [&bill](const char* column) {
+        return bill.field(QString::fromUtf8(column)).asString();
+    };
+    const auto amount = [&bill](const char* column) {
+        return bill.field(QString::fromUtf8(column)).asDouble();
+    };
+    const QString memberNumber = text("会员编号");
+    const QString settlementNumber = text("帐单号");
+    const QString wristband = text("手牌号");
+    const double deposit = amount("已收押金");
+    const double total = amount("消费金额");
+    const double reduction = amount("优惠金额");
+
+    // Without its member the bill would go over with the labels of the
+    // previous use of the cashier window; a card that pays in money or uses
+    // is spent only with its password.
+    Query member(vexmorDMForm->mainADOC,
+                 QStringLiteral("select * from [会员信息] where [会员编号]=:hybh order by rowid"));
+    member.bindText(QStringLiteral("hybh"), memberNumber);
+    member.open();
+    if (member.eof()) {
+        ShowPrompt(QStringLiteral("该会员编号或联系电话不存在！"), PromptKind::Warning,
+                   kPromptCaption, this);
+        return;
+    }
+    const QString cardKind = member.field(QStringLiteral("会员卡类型")).asString();
+    const QString password = member.field(QStringLiteral("密码")).asString();
+    if (PaysByMoneyOrUses(cardKind) && !password.isEmpty() &&
+        (!PasswordPrompt || !PasswordPrompt->ConfirmCardPassword(password)))
+        return;
+
+    TsyjzForm& window = *SyjzForm;
+    Ui::TsyjzForm& target = *window.ui;
+    const double minimum = UnitMinimumCharge(wristband);
+    const double due = total - deposit - reduction;
+
+    target.Edit1->setText(memberNumber);
+    target.Edit2->clear();
+    target.Label3->setText(FormatMoney(due));
+    // The status boxes are unticked below, so the payment can be typed again
+    // even when a ticked box of the previous bill had disabled it.
+    target.CurrencyEdit2->setEnabled(true);
+    target.CurrencyEdit2->setValue(due);
+    target.Label28->setText(FormatMoney(0));
+    target.Panel9->setText(wristband + QStringLiteral("  消费清单  合计：") + FormatMoney(total));
+    target.CheckBox2->setChecked(false);
+    target.CheckBox3->setChecked(false);
+    target.CheckBox4->setChecked(false);
+    target.ComboBox1->setCurrentIndex(0);
+    target.ComboBox1->setEnabled(true);
+
+    MemberCard card;
+    card.name = member.field(QStringLiteral("会员姓名")).asString();
+    card.kind = cardKind;
+    card.level = member.field(QStringLiteral("会员等级")).asString();
+    card.balance = member.field(QStringLiteral("储值卡余额")).asDouble();
+    card.points = member.field(QStringLiteral("当前积分")).asInt();
+    member.close();
+    ShowMemberCard(window, card);
+    const double rate = LevelGoodsRate(card.level);
+    target.Label24->setText(MoneyEquals(rate, 1) ? QStringLiteral("无")
+                                                 : dbvalue::numberText(rate));
+
+    target.Label17->setText(settlementNumber);
+    target.Label18->setText(wristband);
+    target.Label19->setText(FormatMoney(minimum));
+    target.Label20->setText(FormatMoney(total));
+    target.Label25->setText(FormatMoney(due));
+    target.Label26->setText(FormatMoney(deposit));
+    target.Label27->setText(FormatMoney(reduction));
+
+    CopySettledLines(settlementNumber);
+    SetUpSettlementGrid(window);
+
+    target.Edit1->setEnabled(false);
+    window.SignerName.clear();
+    window.SigningReduction = 0;
+    window.GoodsDiscountRate = 1;
+    window.RoomDiscountRate = 1;
+    target.CheckBox2->setEnabled(false);
+    window.setWindowTitle(QStringLiteral("挂账单结账（结账单号：") + settlementNumber +
+                          QStringLiteral("）"));
+    window.CreditBillMode = true;
+    target.SpeedButton1->setEnabled(true);
+    target.Panel4->hide();
+    window.WristbandNumber = wristband;
+    window.SettleMode = 1;
+    target.Panel5->hide();
+
+    // A card that pays in uses chooses its lines first; once confirmed, the
+    // combined payment settles the bill and the cashier window stays closed.
+    if (PaysInUses(cardKind) && ChooseCardItems(window, cardKind, true)) return;
+    PrepareAndShow(&window);
+}

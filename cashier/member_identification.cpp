@@ -1,0 +1,261 @@
+#include "cashier/member_identification.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "cashier/card_items_window.h"
+#include "cashier/checkout_settings.h"
+#include "cashier/settlement_rules.h"
+#include "cashier/settlement_window.h"
+#include "core/card_password_prompt.h"
+#include "core/money.h"
+#include "db/change_query.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+#include "platform/data/values.h"
+#include "platform/image/picture.h"
+#include "platform/ui/clock.h"
+#include "platform/ui/money_edit.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/query_grid.h"
+#include "ui_settlement_window.h"
+
+namespace {
+
+const QString kGuest = QStringLiteral("普通宾客");
+const QString kDiscountCard = QStringLiteral("折扣卡");
+const QString kStoredValueCard = QStringLiteral("储值卡");
+
+double Amount(const QLabel* label) { return ParseMoney(label->text()); }
+
+// A refusal: the warning, Edit1 emptied and focused.
+void Refuse(TsyjzForm& window, const QString& text) {
+    ShowPrompt(text, PromptKind::Warning, kPromptCaption, &window);
+    window.ui->Edit1->clear();
+    window.ui->Edit1->setFocus();
+}
+
+// The [会员信息] row of a member number, else the first one of a phone
+// number (in the order the members were entered); eof when neither.
+Query& FindMember(const QString& typed, bool* byPhone) {
+    Query& byNumber = vexmorDMForm->ADOQ_hybhxx;
+    byNumber.close();
+    byNumber.bindText(QStringLiteral("hybh"), typed);
+    byNumber.open();
+    *byPhone = false;
+    if (!byNumber.eof()) return byNumber;
+    byNumber.close();
+    Query& phone = vexmorDMForm->ADOQ_hydhxx;
+    phone.close();
+    phone.bindText(QStringLiteral("dh"), typed);
+    phone.open();
+    *byPhone = true;
+    return phone;
+}
+
+// The photo panel: the picture of the file named, or none when there is no
+// such file or it cannot be read as a picture.
+void ShowPhoto(Ui::TsyjzForm& ui, const QString& path) {
+    ui.Image1->clear();
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        const QImage picture = LoadPicture(path);
+        if (!picture.isNull()) ui.Image1->setPixmap(QPixmap::fromImage(picture));
+    }
+    ui.Panel5->show();
+    ui.Panel5->raise();
+}
+
+struct Level {
+    bool found = false;
+    double goodsRate = 1;
+    double roomRate = 1;
+    bool limited = false;
+    qint64 limit = 0;
+};
+Level ReadLevel(const QString& level) {
+    Query& q = vexmorDMForm->ADOQ_hydjxx;
+    q.close();
+    q.bindText(QStringLiteral("hydj"), level);
+    q.open();
+    Level out;
+    if (!q.eof()) {
+        out.found = true;
+        out.goodsRate = q.field(QStringLiteral("商品打折")).asDouble();
+        out.roomRate = q.field(QStringLiteral("房间费打折")).asDouble();
+        out.limited = q.field(QStringLiteral("限制使用")).asBool();
+        out.limit = q.field(QStringLiteral("限制次数")).asInt();
+    }
+    q.close();
+    return out;
+}
+
+// What the member pricing leaves for the amounts: R shown, F reduction.
+struct MemberPricing {
+    double rate = 1;
+    double reduction = 0;
+};
+
+MemberPricing PriceForMember(TsyjzForm& window, const CheckoutSettings& settings,
+                             const MemberCard& card, bool levelPricingForCard, double total) {
+    Query& list = vexmorDMForm->ADODS_tmpjzd;
+    const DiscountOutcome rule = ApplyDiscountRule(settings, DiscountScope::Member, total, list);
+    if (rule.branch != DiscountBranch::None) return {rule.rate, rule.reduction};
+
+    window.GoodsDiscountRate = 1;
+    window.RoomDiscountRate = 1;
+    const Level level = ReadLevel(card.level);
+    if (level.found) {
+        window.GoodsDiscountRate = level.goodsRate;
+        window.RoomDiscountRate = level.roomRate;
+    }
+    if (card.kind != kDiscountCard && !levelPricingForCard) return {};
+    ApplyLevelPricing(window.GoodsDiscountRate, window.RoomDiscountRate, list);
+    return {window.GoodsDiscountRate, 0};
+}
+
+}  // namespace
+
+bool CardValidOn(bool permanent, const QDate& validUntil, const QDate& today) {
+    return permanent || !validUntil.isValid() || validUntil >= today;
+}
+
+qint64 SettlementsOfDay(const QString& memberNumber, const QDate& day) {
+    Query& q = ChangeQuery(
+        QStringLiteral("select count([帐单号]) from [结帐单] where [会员编号]=:hybh and "
+                       "[收款时间]>=:time1 and [收款时间]<=:time2 and [结帐状态]<>:jzzt"));
+    q.bindText(QStringLiteral("hybh"), memberNumber);
+    q.bindDateTime(QStringLiteral("time1"), QDateTime(day, QTime(0, 0, 0)));
+    q.bindDateTime(QStringLiteral("time2"), QDateTime(day, QTime(23, 59, 59)));
+    q.bindText(QStringLiteral("jzzt"), QStringLiteral("充值卡充值"));
+    q.open();
+    const qint64 count = q.eof() ? 0 : q.field(0).asInt();
+    q.close();
+    return count;
+}
+
+void ShowMemberCard(TsyjzForm& window, const MemberCard& card) {
+    Ui::TsyjzForm& ui = *window.ui;
+    ui.Label21->setText(card.name + QLatin1Char('(') + card.kind + QLatin1Char(')'));
+    ui.Label22->setText(card.level);
+    if (card.kind == kDiscountCard) {
+        ui.Label8->setText(QStringLiteral("当前积分："));
+        ui.Label23->setText(QString::number(card.points));
+        ui.Label14->setText(QStringLiteral("宾客支付："));
+        ui.CurrencyEdit2->setReadOnly(false);
+    } else if (card.kind == kStoredValueCard) {
+        ui.Label8->setText(QStringLiteral("卡内余额："));
+        ui.Label23->setText(FormatMoney(card.balance));
+        ui.Label14->setText(QStringLiteral("扣除储值："));
+        ui.CurrencyEdit2->setReadOnly(true);
+        ui.ComboBox1->setCurrentIndex(ui.ComboBox1->findText(kStoredValueCard));
+        ui.ComboBox1->setEnabled(false);
+    } else {
+        ui.Label8->setText(QStringLiteral("  卡次数："));
+        ui.Label23->setText(dbvalue::numberText(card.balance));
+        ui.Label14->setText(QStringLiteral("宾客支付："));
+        ui.CurrencyEdit2->setReadOnly(false);
+    }
+}
+
+void IdentifyMember(TsyjzForm& window) {
+    Ui::TsyjzForm& ui = *window.ui;
+    const QString typed = ui.Edit1->text().trimmed();
+    if (typed.isEmpty() || typed == kGuest) return;
+    const CheckoutSettings settings = ReadCheckoutSettings();
+
+    bool byPhone = false;
+    Query& found = FindMember(typed, &byPhone);
+    if (found.eof()) {
+        found.close();
+        Refuse(window, QStringLiteral("该会员编号或联系电话不存在！"));
+        return;
+    }
+    if (found.field(QStringLiteral("当前状态")).asString() == QStringLiteral("停用")) {
+        found.close();
+        Refuse(window, QStringLiteral("此会员卡已经停用！"));
+        return;
+    }
+    if (!CardValidOn(found.field(QStringLiteral("永久会员")).asBool(),
+                     found.field(QStringLiteral("有效日期")).asDate(), Today())) {
+        found.close();
+        Refuse(window, QStringLiteral("此会员卡已经过期！"));
+        return;
+    }
+    const QString photo = found.field(QStringLiteral("照片")).asString();
+    const QString number =
+        byPhone ? found.field(QStringLiteral("会员编号")).asString().trimmed() : typed;
+    const QString levelName = found.field(QStringLiteral("会员等级")).asString();
+    const QString password = found.field(QStringLiteral("密码")).asString();
+    found.close();
+    ShowPhoto(ui, photo);
+    // The edit holds the member number from here on, as the commit reads it.
+    ui.Edit1->setText(number);
+
+    const Level level = ReadLevel(levelName);
+    if (level.limited) {
+        const qint64 used = SettlementsOfDay(number, Today());
+        if (used >= level.limit) {
+            Refuse(window, QStringLiteral("此卡每天限制使用") + QString::number(level.limit) +
+                               QStringLiteral("次，今天已使用") + QString::number(used) +
+                               QStringLiteral("次！"));
+            return;
+        }
+    }
+
+    // A card with a password needs it typed; without a prompt to ask it the
+    // card is not opened.
+    if (!password.isEmpty() &&
+        !(window.PasswordPrompt && window.PasswordPrompt->ConfirmCardPassword(password))) {
+        ui.Edit1->setText(kGuest);
+        return;
+    }
+
+    Query& member = vexmorDMForm->ADOQ_hybhxx;
+    member.close();
+    member.bindText(QStringLiteral("hybh"), number);
+    member.open();
+    MemberCard card;
+    bool levelPricingForCard = false;
+    if (!member.eof()) {
+        card.name = member.field(QStringLiteral("会员姓名")).asString();
+        card.kind = member.field(QStringLiteral("会员卡类型")).asString();
+        card.level = member.field(QStringLiteral("会员等级")).asString();
+        card.balance = member.field(QStringLiteral("储值卡余额")).asDouble();
+        card.points = member.field(QStringLiteral("当前积分")).asInt();
+        levelPricingForCard = member.field(QStringLiteral("储值卡打折")).asBool();
+    }
+    member.close();
+    ShowMemberCard(window, card);
+
+    if (settings.wholeHouse) {
+        ui.Edit1->setEnabled(false);
+        ui.CurrencyEdit2->setValue(Amount(ui.Label3));
+        ui.Label28->setText(FormatMoney(0));
+        return;
+    }
+
+    const double total = Amount(ui.Label20);
+    const MemberPricing pricing =
+        PriceForMember(window, settings, card, levelPricingForCard, total);
+    Query& list = vexmorDMForm->ADODS_tmpjzd;
+    ApplyMinimumCharge(Amount(ui.Label19), list);
+    const double listSum = ListSum(list);
+    const double reduction = total - listSum + window.SigningReduction + pricing.reduction;
+    const double due = RoundAmountDue(total - Amount(ui.Label26) - reduction, settings.truncate,
+                                      settings.roundHalfUp);
+    list.first();
+    ReloadQueryGrid(ui.DBGrid1);
+
+    ui.Label24->setText(MoneyEquals(pricing.rate, 1) ? QStringLiteral("无")
+                                                     : dbvalue::numberText(pricing.rate));
+    ui.Edit1->setEnabled(false);
+    ui.Label25->setText(FormatMoney(listSum));
+    ui.Label27->setText(FormatMoney(reduction));
+    ui.Label28->setText(FormatMoney(0));
+    ui.Label3->setText(FormatMoney(due));
+    ui.CurrencyEdit2->setValue(due);
+    ui.Panel9->setText(ui.Label18->text() + QStringLiteral(" 消费清单  合计：") +
+                       FormatMoney(listSum));
+
+    if (PaysInUses(card.kind)) ChooseCardItems(window, card.kind, window.CreditBillMode);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+class TsyjzForm;
+
+// The member card typed (number or phone) into the cashier window's Edit1,
+// on Enter: refused when disabled, expired, over its level's daily limit or
+// when its password is not given; otherwise the window shows the member,
+// the payment field follows the card kind, the list is priced again by the
+// member rules or the member's level, the minimum charge and every amount
+// are recomputed, and Edit1 is disabled holding the member number. A card
+// paying in uses goes on to the card-paid items and the combined payment.
+// Nothing is written to the database.
+void IdentifyMember(TsyjzForm& window);
+
+// The member's card as the cashier window shows it: Label21 name + "(" +
+// card kind + ")", Label22 the level, and by card kind Label8, Label23,
+// Label14, whether CurrencyEdit2 is read-only and, for "储值卡", ComboBox1
+// fixed on "储值卡".
+struct MemberCard {
+    QString name;
+    QString kind;  // [会员卡类型]
+    QString level;
+    double balance = 0;  // [储值卡余额]: money, or the uses left
+    qint64 points = 0;
+};
+void ShowMemberCard(TsyjzForm& window, const MemberCard& card);
+
+// Whether a card may be used on `today`: permanent, or its last valid day not
+// before today (a card without a date does not expire).
+bool CardValidOn(bool permanent, const QDate& validUntil, const QDate& today);
+
+// The member's settlements of a day that count against a daily limit: every
+// [结帐单] row of the member paid that day, recharges ("充值卡充值") left out.
+qint64 SettlementsOfDay(const QString& memberNumber, const QDate& day);
