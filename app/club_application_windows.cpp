@@ -1,5 +1,6 @@
 #include "app/club_application_windows.h"
 
+#include "app/member_recharge_detour.h"
 #include "cashier/cashier_windows.h"
 #include "core/board_link.h"
 #include "core/console_window.h"
@@ -44,7 +45,10 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     SettingsWindows& settings = Sets.Create<SettingsWindows>(*MainForm);
     MembersWindows& members = Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
-    Sets.Create<CashierWindows>(*MainForm).SetCardPasswordPrompt(members.HymmForm.get());
+    auto& detour = Sets.Create<MemberRechargeDetour>(members.HyczForm.get());
+    CashierWindows& cashier = Sets.Create<CashierWindows>(*MainForm);
+    cashier.SetCardPasswordPrompt(members.HymmForm.get());
+    cashier.SetRechargeWindow(&detour);
     Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
     Sets.Create<ReportsWindows>(*MainForm);
     // Its first pass runs once the start-up has shown the login.
