@@ -11,7 +11,9 @@
 #include "inventory/inventory_windows.h"
 #include "members/card_password_window.h"
 #include "members/members_windows.h"
+#include "reports/cashier_takings.h"
 #include "reports/reports_windows.h"
+#include "reports/settled_bill_query.h"
 #include "settings/settings_windows.h"
 
 ClubApplicationWindows::ClubApplicationWindows() = default;
@@ -50,7 +52,10 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     cashier.SetCardPasswordPrompt(members.HymmForm.get());
     cashier.SetRechargeWindow(&detour);
     Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
-    Sets.Create<ReportsWindows>(*MainForm);
+    ReportsWindows& reports = Sets.Create<ReportsWindows>(*MainForm);
+    // The bill-lines layout is the member windows'; the business queries print it.
+    reports.SymxcxForm->PrintLines = members.BillLinesPrinter();
+    reports.JzdcxForm->PrintLines = members.BillLinesPrinter();
     // Its first pass runs once the start-up has shown the login.
     MainForm->StartBoardWorker();
     return LoginForm.get();

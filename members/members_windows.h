@@ -1,8 +1,15 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class Query;
 class TmainForm;
+class ThyglForm;
+class ThyhkForm;
+class ThyxxForm;
+class TphotoForm;
+class TxgmmForm;
 class TmrtxForm;
 class ThymmForm;
 class ThyczForm;
@@ -26,6 +33,11 @@ class MembersWindows {
 
     std::unique_ptr<TmrtxForm> MrtxForm;              // "会员生日提醒"
     std::unique_ptr<ThymmForm> HymmForm;              // "会员密码输入窗口", for the till
+    std::unique_ptr<ThyglForm> HyglForm;              // "会员管理"
+    std::unique_ptr<ThyxxForm> HyxxForm;              // "会员信息"
+    std::unique_ptr<TphotoForm> PhotoForm;            // "会员照片"
+    std::unique_ptr<TxgmmForm> XgmmForm;              // "修改密码"
+    std::unique_ptr<ThyhkForm> HyhkForm;              // "会员换卡"
     std::unique_ptr<ThyczreportForm> HyczreportForm;  // the recharge receipt
     std::unique_ptr<ThyczForm> HyczForm;              // "会员储值卡充值", also for the till
     std::unique_ptr<TyzkczForm> YzkczForm;            // "浴资卡储值"
@@ -33,7 +45,17 @@ class MembersWindows {
     std::unique_ptr<ThyzzForm> HyzzForm;              // "储值卡转帐"
     std::unique_ptr<TxzdhspForm> XzdhspForm;          // "选择兑换商品"
 
+    // "会员管理" (no right): the member window prepared and shown modally.
+    void ShowMemberManagement();
+
+    // The print of one bill's lines ("个人消费明细") for the business queries'
+    // "列清单", which app/ installs there.
+    std::function<void(const Query& lines)> BillLinesPrinter() const;
+
   private:
     // The birthday window over the rebuilt list, laid out and shown modally.
     void ShowBirthdayList();
+    // The recharge, transfer and redemption windows on the member window's
+    // buttons, and the lists they read again after their commits.
+    void InstallMemberOperations(TmainForm& console);
 };

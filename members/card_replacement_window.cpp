@@ -1,0 +1,84 @@
+#include "members/card_replacement_window.h"
+
+#include "db/change_query.h"
+#include "db/data_module.h"
+#include "db/password_form.h"
+#include "members/member_records.h"
+#include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/prompt.h"
+#include "ui_card_replacement_window.h"
+
+namespace {
+const QString kMemberNumber = QStringLiteral("会员编号");
+}  // namespace
+
+ThyhkForm::ThyhkForm(QWidget* parent) : QDialog(parent), ui(new Ui::ThyhkForm) {
+    ui->setupUi(this);
+    EnterMovesFocus(this);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &ThyhkForm::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &ThyhkForm::BitBtn2Click);
+}
+
+ThyhkForm::~ThyhkForm() { delete ui; }
+
+void ThyhkForm::OpenForMember(const Query& member) {
+    ui->Label4->setText(member.field(kMemberNumber).asString());
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    MemberPassword = member.field(QStringLiteral("密码")).asString();
+    ui->Edit1->setFocus();
+    PrepareAndShow(this);
+}
+
+void ThyhkForm::BitBtn1Click() {
+    if (!MatchOperatorPassword(ui->Edit1->text().trimmed(), MemberPassword)) {
+        ShowPrompt(QStringLiteral("您输入的密码不正确，请重新输入！"), PromptKind::Warning,
+                   kPromptCaption, this);
+        ui->Edit1->clear();
+        ui->Edit1->setFocus();
+        return;
+    }
+    const QString fresh = ui->Edit2->text().trimmed();
+    if (fresh.isEmpty()) {
+        ShowPrompt(QStringLiteral("请输入换卡后的会员卡号！"), PromptKind::Warning, kPromptCaption,
+                   this);
+        ui->Edit2->setFocus();
+        return;
+    }
+    if (MemberNumberExists(fresh)) {
+        ShowPrompt(QStringLiteral("该会员卡号已存在，请重新输入！"), PromptKind::Warning,
+                   kPromptCaption, this);
+        ui->Edit2->setFocus();
+        return;
+    }
+    if (!ShowPrompt(QStringLiteral("确定换卡吗？"), PromptKind::Question, kPromptCaption, this)) {
+        return;
+    }
+    const QString old = ui->Label4->text();
+    Query& members = vexmorDMForm->ADODS_hyxx;
+    try {
+        TransactionGuard guard(vexmorDMForm->mainADOC);
+        for (const QString& table : MemberRecordTables()) {
+            Query& renumber =
+                ChangeQuery(QStringLiteral("update [") + table +
+                            QStringLiteral("] set [会员编号]=:xhybh where [会员编号]=:hybh"));
+            renumber.bindText(QStringLiteral("xhybh"), fresh);
+            renumber.bindText(QStringLiteral("hybh"), old);
+            renumber.exec();
+        }
+        // The member list's row, which the list keeps showing in its place.
+        members.edit();
+        members.setField(kMemberNumber, fresh);
+        members.post();
+        guard.commit();
+    } catch (...) {
+        // The row of the list may hold the new number that was rolled back.
+        if (members.isEditing()) members.cancel();
+        if (MemberListChanged) MemberListChanged();
+        throw;
+    }
+    accept();
+}
+
+void ThyhkForm::BitBtn2Click() { reject(); }
