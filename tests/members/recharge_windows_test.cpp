@@ -390,6 +390,7 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         in<QLineEdit>(w, "CurrencyEdit1")->setText("10");
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "15.00");
         EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, 1);
+        w->grab().save("/tmp/recharge_window.png");
     });
     modals.on("TyzkczForm", [](QWidget* w) {
         EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "3");
@@ -397,6 +398,7 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         EXPECT_EQ(static_cast<TyzkczForm*>(w)->MemberPhone, "139");
         // Digits only, at most nine of them.
         EXPECT_EQ(in<QLineEdit>(w, "Edit1")->maxLength(), 9);
+        w->grab().save("/tmp/bath_fee_recharge.png");
     });
     modals.on("TjckczForm", [](QWidget* w) {
         EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25");
