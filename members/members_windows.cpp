@@ -98,11 +98,10 @@ void MembersWindows::InstallMemberOperations(TmainForm& console) {
 
     ThyglForm* hygl = HyglForm.get();
     // A write by member number: the member list read again where it stood,
-    // the member's records and the period list the write adds to.
+    // and the period lists the write adds to.
     auto rechargeBooked = [hygl] {
         hygl->MemberList().refresh();
         hygl->LayOutMemberList();
-        hygl->OpenMemberRecords();
         hygl->ReloadPeriodList(4);
         hygl->ReloadPeriodList(5);
     };
