@@ -8,6 +8,7 @@ class QMenu;
 class TmainForm;
 class TjzdreportForm;
 class SettlementRechargeWindow;
+class TlhjzForm;
 namespace Ui {
 class TsyjzForm;
 }
@@ -39,6 +40,7 @@ class TsyjzForm : public QDialog {
     TmainForm* MainForm = nullptr;            // SMS state and the spoken amount
     TjzdreportForm* JzdreportForm = nullptr;  // the receipt
     SettlementRechargeWindow* HyczForm = nullptr;
+    TlhjzForm* LhjzForm = nullptr;  // the combined payment "联合结账"
     // Reopens the credit-bill window's two lists after a credit bill is paid.
     std::function<void()> ReopenCreditBillLists;
     // Starts the console's voice worker for the amount in AnnounceAmount.
@@ -50,6 +52,7 @@ class TsyjzForm : public QDialog {
   public slots:
     void FormCreate();
     void BitBtn1Click();  // "直接结账"
+    void BitBtn2Click();  // "联合结账"
     void BitBtn3Click();  // "打印清单"
     void BitBtn4Click();  // "取消退出"
     void Edit1Click();
