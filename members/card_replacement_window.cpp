@@ -1,6 +1,5 @@
 #include "members/card_replacement_window.h"
 
-#include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/password_form.h"
 #include "members/member_records.h"
@@ -55,26 +54,10 @@ void ThyhkForm::BitBtn1Click() {
     if (!ShowPrompt(QStringLiteral("确定换卡吗？"), PromptKind::Question, kPromptCaption, this)) {
         return;
     }
-    const QString old = ui->Label4->text();
-    Query& members = vexmorDMForm->ADODS_hyxx;
     try {
-        TransactionGuard guard(vexmorDMForm->mainADOC);
-        for (const QString& table : MemberRecordTables()) {
-            Query& renumber =
-                ChangeQuery(QStringLiteral("update [") + table +
-                            QStringLiteral("] set [会员编号]=:xhybh where [会员编号]=:hybh"));
-            renumber.bindText(QStringLiteral("xhybh"), fresh);
-            renumber.bindText(QStringLiteral("hybh"), old);
-            renumber.exec();
-        }
-        // The member list's row, which the list keeps showing in its place.
-        members.edit();
-        members.setField(kMemberNumber, fresh);
-        members.post();
-        guard.commit();
+        RenumberMember(ui->Label4->text(), fresh, vexmorDMForm->ADODS_hyxx);
     } catch (...) {
-        // The row of the list may hold the new number that was rolled back.
-        if (members.isEditing()) members.cancel();
+        // The list's row may have shown the number that was rolled back.
         if (MemberListChanged) MemberListChanged();
         throw;
     }

@@ -16,7 +16,7 @@ void DeleteMember(const QString& memberNumber, const std::function<void()>& afte
     TransactionGuard guard(vexmorDMForm->mainADOC);
     // Every record table but the settled bills.
     for (const QString& table : MemberRecordTables()) {
-        if (table == QLatin1String("结帐单")) continue;
+        if (table == QStringLiteral("结帐单")) continue;
         Query& remove = ChangeQuery(QStringLiteral("delete from [") + table +
                                     QStringLiteral("] where [会员编号]=:hybh"));
         remove.bindText(QStringLiteral("hybh"), memberNumber);
@@ -34,4 +34,25 @@ bool MemberNumberExists(const QString& memberNumber) {
     member.close();
     member.bindText(QStringLiteral("hybh"), memberNumber);
     return OpenFindsRow(member);
+}
+
+void RenumberMember(const QString& oldNumber, const QString& newNumber, Query& memberList) {
+    try {
+        TransactionGuard guard(vexmorDMForm->mainADOC);
+        for (const QString& table : MemberRecordTables()) {
+            Query& renumber =
+                ChangeQuery(QStringLiteral("update [") + table +
+                            QStringLiteral("] set [会员编号]=:xhybh where [会员编号]=:hybh"));
+            renumber.bindText(QStringLiteral("xhybh"), newNumber);
+            renumber.bindText(QStringLiteral("hybh"), oldNumber);
+            renumber.exec();
+        }
+        memberList.edit();
+        memberList.setField(QStringLiteral("会员编号"), newNumber);
+        memberList.post();
+        guard.commit();
+    } catch (...) {
+        if (memberList.isEditing()) memberList.cancel();
+        throw;
+    }
 }
