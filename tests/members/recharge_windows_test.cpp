@@ -457,6 +457,8 @@ TEST_F(RechargeTest, RefusalsWriteNothing) {
          PromptKind::Error},
         {"count card, emptied amount", "十次卡", 25, false, ".", nullptr, "充值金额不能为零！",
          PromptKind::Error},
+        {"count card, a lone minus", "十次卡", 25, false, "-", nullptr, "充值金额不能为零！",
+         PromptKind::Error},
         {"count card, not logged in", "十次卡", 25, true, "50", nullptr, "请先登录再发短信！",
          PromptKind::Warning},
         {"count card, negative", "十次卡", 25, false, "-50", nullptr, "充值金额不能为负数！",

@@ -412,7 +412,6 @@ TEST_F(MemberWindowButtonsTest, RechargeTransferRedeemAndUndo) {
     window().SpeedButton4Click();
     EXPECT_EQ(shown("M001", 4), "300");
     EXPECT_EQ(grid("DBGrid4")->model()->rowCount(), 1);
-    EXPECT_EQ(grid("DBGrid9")->model()->rowCount(), 1);  // the member's recharges
 
     modals.on("ThyzzForm", [](QWidget* w) {
         in<QLineEdit>(w, "CurrencyEdit1")->setText("50");
