@@ -641,5 +641,24 @@ TEST_F(RechargeTest, RechargesAndSettlementsShareTheDaysNumbers) {
               "ZD202403150001,ZD202403150003,ZD202403150004");
 }
 
+TEST_F(RechargeTest, TheReceiptsTitleIsTheVenueOfTheLastLogIn) {
+    addMember("S1", "停卡", "储值卡");
+    // A blocked card is recharged all the same.
+    execute("update [会员信息] set [当前状态]='停用'");
+    auto once = [this] {
+        recharge("S1", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("5"); });
+    };
+    once();
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_FALSE(previews.last().hasText("会员充值"));
+    EXPECT_EQ(previews.last().texts().first(), "会员编号：S1");
+
+    console->ShowCompanyName("湖畔会所");
+    once();
+    ASSERT_EQ(previews.count(), 2);
+    EXPECT_EQ(previews.last().texts().first(), "湖畔会所");
+    EXPECT_DOUBLE_EQ(memberValue("S1", "储值卡余额").toDouble(), 10);
+}
+
 }  // namespace
 }  // namespace membertest
