@@ -223,9 +223,13 @@ TEST_F(RedemptionTest, TheBasketOfFourHundredFiftyPoints) {
         EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "1");
         EXPECT_EQ(w->MemberPoints, 500);
         add(w, "毛巾", "2");
-        add(w, "浴袍", "1");
+        // A double click on the goods adds them as "增加" does.
+        ASSERT_TRUE(PickGridRow(goods, 1, "浴袍"));
+        in<QLineEdit>(w, "Edit1")->setText("1");
+        emit goods->doubleClicked(goods->currentIndex());
         EXPECT_EQ(w->BasketPoints, 450);
         EXPECT_EQ(GridColumnTexts(in<QTableView>(w, "DBGrid2"), 3), (QStringList{"200", "250"}));
+        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->maxLength(), 9);
         w->grab().save("/tmp/points_redemption.png");
     });
     EXPECT_EQ(prompts.texts(), QStringList{"确定要兑换商品吗？"});
