@@ -9,6 +9,7 @@
 #include "cashier/settlement_window.h"
 #include "cashier/voucher_dialog.h"
 #include "cashier/voucher_list.h"
+#include "cashier/wristband_picker_window.h"
 #include "core/console_window.h"
 
 CashierWindows::CashierWindows(TmainForm& console)
@@ -20,6 +21,7 @@ CashierWindows::CashierWindows(TmainForm& console)
       PosjzreportForm(std::make_unique<TposjzreportForm>()),
       DjqglForm(std::make_unique<TdjqglForm>()),
       FfdjqForm(std::make_unique<TffdjqForm>()),
+      JzspForm(std::make_unique<TjzspForm>()),
       console_(console) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
@@ -30,6 +32,12 @@ CashierWindows::CashierWindows(TmainForm& console)
     PosjzForm->PosjzreportForm = PosjzreportForm.get();
     PosjzForm->CsxsForm = CsxsForm.get();
     DjqglForm->FfdjqForm = FfdjqForm.get();
+    JzspForm->SyjzForm = SyjzForm.get();
+    SyjzForm->StartAmountAnnouncement = [this](double amountDue) {
+        console_.StartAmountAnnouncement(amountDue);
+    };
+    console_.SetCommandTarget(QStringLiteral("ToolButton3Click"),
+                              [this] { JzspForm->OpenForChoice(console_.SelectedUnitNumber()); });
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });
@@ -46,7 +54,8 @@ CashierWindows::~CashierWindows() {
 
 const QStringList& CashierWindows::CommandHandlers() {
     static const QStringList handlers{QStringLiteral("N27Click"), QStringLiteral("N34Click"),
-                                      QStringLiteral("N45Click")};
+                                      QStringLiteral("N45Click"),
+                                      QStringLiteral("ToolButton3Click")};
     return handlers;
 }
 

@@ -323,14 +323,13 @@ void ThyxxForm::Save() {
                   "values (:hybh,:hyxm,:xb,:hyklx,0,:czkdz,:hydj,:dqjf,:xfjf,0,:mm,:sr,:srgs,"
                   ":dh,:djrq,:dqzt,:yjhy,:yxrq,:bz,:zp)"))
             : ChangeQuery(QStringLiteral(
-                  "update [会员信息] set [会员姓名]=:hyxm,[性别]=:xb,[会员卡类型]=:hyklx,"
+                  "update [会员信息] set [会员姓名]=:hyxm,[性别]=:xb,"
                   "[储值卡打折]=:czkdz,[会员等级]=:hydj,[当前积分]=:dqjf,[消费积分]=:xfjf,"
                   "[生日]=:sr,[生日格式]=:srgs,[电话]=:dh,[当前状态]=:dqzt,[永久会员]=:yjhy,"
                   "[有效日期]=:yxrq,[备注]=:bz,[照片]=:zp where [会员编号]=:hybh"));
     write.bindText(QStringLiteral("hybh"), number);
     write.bindText(QStringLiteral("hyxm"), ui->Edit2->text().trimmed());
     write.bindText(QStringLiteral("xb"), ui->ComboBox1->currentText().trimmed());
-    write.bindText(QStringLiteral("hyklx"), cardType);
     write.bindBool(QStringLiteral("czkdz"), ui->CheckBox3->isChecked());
     write.bindText(QStringLiteral("hydj"), ui->ComboBox4->currentText().trimmed());
     write.bindInt(QStringLiteral("dqjf"), ui->Edit4->text().trimmed().toLongLong());
@@ -344,6 +343,9 @@ void ThyxxForm::Save() {
     write.bindText(QStringLiteral("bz"), ui->Memo1->toPlainText().trimmed());
     write.bindText(QStringLiteral("zp"), PhotoPath);
     if (AddMode) {
+        // A change leaves the card type as stored: the list cannot change it,
+        // and a type no longer listed would otherwise be written as empty.
+        write.bindText(QStringLiteral("hyklx"), cardType);
         write.bindText(QStringLiteral("mm"), StoreOperatorPassword(ui->Edit5->text().trimmed()));
         write.bindDate(QStringLiteral("djrq"), Today());
     }

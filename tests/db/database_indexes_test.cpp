@@ -64,6 +64,8 @@ TEST_F(DatabaseIndexesTest, KeyLookUpsAndTheStatementsOverHistoryUseAnIndex) {
         dm().ADOQ_ldxf.sql(),      // departed consumption of a period
         dm().ADOQ_ygtcmx.sql(),    // a technician's commission of a period
         dm().ADODS_gzd.sql(),      // the credit bills
+        dm().ADOQ_jzdjexx.sql(),   // the takings of a shift
+        dm().ADODS_jbxx.sql(),     // the handover log, newest first
     };
     for (const QString& sql : statements) {
         const QString shown = plan(sql);

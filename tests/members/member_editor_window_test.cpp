@@ -24,6 +24,9 @@ namespace {
 
 using billrows::InsertRow;
 
+// Quotes, wildcards and a long name are stored as typed.
+const QString kOddName = QStringLiteral("名字'\"*%") + QString(195, QChar(u'长'));
+
 class MemberEditorWindowTest : public MemberWindowsFixture {
   protected:
     void SetUp() override {
@@ -93,6 +96,11 @@ TEST_F(MemberEditorWindowTest, AddingPresetsTheWindow) {
         EXPECT_TRUE(in<QCheckBox>(w, "CheckBox1")->isEnabled());
         EXPECT_TRUE(in<QLineEdit>(w, "Edit1")->isEnabled());
         EXPECT_EQ(in<QLineEdit>(w, "Edit5")->echoMode(), QLineEdit::Password);
+        // Points take digits only, at most nine of them.
+        auto* points = in<QLineEdit>(w, "Edit4");
+        points->clear();
+        QTest::keyClicks(points, "12a34567890");
+        EXPECT_EQ(points->text(), "123456789");
         w->reject();
     });
     EXPECT_EQ(count("select count(*) from [会员信息]"), 0);
@@ -116,7 +124,7 @@ TEST_F(MemberEditorWindowTest, AddsAMemberOfEachCardType) {
     for (const Case& c : cases) {
         edit([&](ThyxxForm* w) {
             type(w, "Edit1", " " + c.number + " ");
-            type(w, "Edit2", "名字'\"*%");
+            type(w, "Edit2", kOddName);
             chooseCard(w, c.card);
             EXPECT_EQ(in<QCheckBox>(w, "CheckBox1")->isChecked(), c.passwordBoxTicked);
             EXPECT_EQ(in<QLineEdit>(w, "Edit5")->isEnabled(), c.passwordBoxTicked);
@@ -129,7 +137,7 @@ TEST_F(MemberEditorWindowTest, AddsAMemberOfEachCardType) {
         });
         EXPECT_TRUE(prompts.empty()) << prompts.texts().join(",").toStdString();
         EXPECT_EQ(memberColumn(c.number, "会员卡类型"), c.card);
-        EXPECT_EQ(memberColumn(c.number, "会员姓名"), "名字'\"*%");
+        EXPECT_EQ(memberColumn(c.number, "会员姓名"), kOddName);
         EXPECT_EQ(memberColumn(c.number, "生日格式"), "07-08");
         EXPECT_EQ(memberColumn(c.number, "生日"), "1990-07-08 00:00:00");
         EXPECT_EQ(memberColumn(c.number, "登记日期"), "2024-03-15 00:00:00");
@@ -226,6 +234,17 @@ TEST_F(MemberEditorWindowTest, ALevelChoiceReplacesThePointsAndFillingKeepsThem)
     EXPECT_EQ(memberColumn("M001", "密码"), "x") << "password untouched";
     EXPECT_EQ(memberColumn("M001", "照片"), "/nowhere.jpg") << "a missing photo keeps its path";
     EXPECT_EQ(memberColumn("M001", "永久会员"), "0");
+
+    // A card type no longer listed is kept.
+    execute("update [会员信息] set [会员卡类型]='已删除的卡' where [会员编号]='M001'");
+    manager->ReopenMemberList();
+    edit(
+        [&](ThyxxForm* w) {
+            EXPECT_EQ(in<QComboBox>(w, "ComboBox3")->currentIndex(), -1);
+            ok(w);
+        },
+        "M001");
+    EXPECT_EQ(memberColumn("M001", "会员卡类型"), "已删除的卡");
 
     edit(
         [&](ThyxxForm* w) {

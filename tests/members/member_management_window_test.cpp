@@ -8,8 +8,10 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "core/input_method.h"
 #include "db/data_module.h"
 #include "member_windows_fixture.h"
+#include "members/member_editor_window.h"
 #include "platform/ui/time_mask_edit.h"
 
 namespace {
@@ -318,6 +320,14 @@ TEST_F(MemberManagementWindowTest, HooksRunAfterTheirRightOnACurrentMember) {
     EXPECT_TRUE(window->HasCurrentRedemption());
     button("SpeedButton20")->click();
     EXPECT_EQ(runs, 4);
+}
+
+TEST_F(MemberManagementWindowTest, TheFreeTextFieldsGetTheInputMethod) {
+    EXPECT_EQ(ApplyInputMethod("fcitx5", {window, windows->HyxxForm.get()}), 9);
+    for (const char* e : {"Edit1", "Edit5"}) {
+        EXPECT_EQ(edit(e)->property(kInputMethodProperty).toString(), "fcitx5");
+    }
+    EXPECT_FALSE(edit("Edit6")->property(kInputMethodProperty).isValid());
 }
 
 }  // namespace
