@@ -20,6 +20,7 @@
 #include "members/points_redemption_window.h"
 #include "members/recharge_receipt.h"
 #include "members/recharge_window.h"
+#include "members/sms_window.h"
 #include "members/transfer_window.h"
 #include "platform/data/query_table_model.h"
 #include "platform/ui/clock.h"
@@ -39,7 +40,8 @@ MembersWindows::MembersWindows(TmainForm& console)
       YzkczForm(std::make_unique<TyzkczForm>()),
       JckczForm(std::make_unique<TjckczForm>()),
       HyzzForm(std::make_unique<ThyzzForm>()),
-      XzdhspForm(std::make_unique<TxzdhspForm>()) {
+      XzdhspForm(std::make_unique<TxzdhspForm>()),
+      FsdxForm(std::make_unique<TfsdxForm>(console)) {
     HyglForm->HyxxForm = HyxxForm.get();
     HyglForm->XgmmForm = XgmmForm.get();
     HyglForm->HyhkForm = HyhkForm.get();
@@ -49,6 +51,11 @@ MembersWindows::MembersWindows(TmainForm& console)
     HyhkForm->MemberListChanged = [this] { HyglForm->ReopenMemberList(); };
     console.SetCommandTarget(QStringLiteral("ToolButton5Click"),
                              [this] { ShowMemberManagement(); });
+    console.SetCommandTarget(QStringLiteral("ToolButton8Click"),
+                             [this] { ShowSmsWindow({}, TfsdxForm::kUserPage); });
+    MrtxForm->OpenSmsWindow = [this](const QStringList& numbers) {
+        ShowSmsWindow(numbers, TfsdxForm::kNumbersPage);
+    };
     InstallMemberOperations(console);
     QObject::connect(&console, &TmainForm::OperatorLoggedIn, MrtxForm.get(), [this] {
         if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
@@ -61,7 +68,8 @@ MembersWindows::MembersWindows(TmainForm& console)
 MembersWindows::~MembersWindows() = default;
 
 const QStringList& MembersWindows::CommandHandlers() {
-    static const QStringList handlers{QStringLiteral("ToolButton5Click")};
+    static const QStringList handlers{QStringLiteral("ToolButton5Click"),
+                                      QStringLiteral("ToolButton8Click")};
     return handlers;
 }
 
@@ -130,4 +138,11 @@ void MembersWindows::InstallMemberOperations(TmainForm& console) {
             hygl->ReopenMemberList();
         });
     };
+}
+
+void MembersWindows::ShowSmsWindow(const QStringList& numbers, int page) {
+    FsdxForm->SetNumbers(numbers);
+    FsdxForm->PrepareForOpening();
+    FsdxForm->ShowPage(static_cast<TfsdxForm::Page>(page));
+    PrepareAndShow(FsdxForm.get());
 }

@@ -18,6 +18,7 @@ class TjckczForm;
 class ThyzzForm;
 class TxzdhspForm;
 class ThyczreportForm;
+class TfsdxForm;
 
 // The members' windows: created once with the console, for the run.
 // After every login the birthday list is rebuilt and shown when it has rows.
@@ -44,6 +45,7 @@ class MembersWindows {
     std::unique_ptr<TjckczForm> JckczForm;            // "计次卡充值"
     std::unique_ptr<ThyzzForm> HyzzForm;              // "储值卡转帐"
     std::unique_ptr<TxzdhspForm> XzdhspForm;          // "选择兑换商品"
+    std::unique_ptr<TfsdxForm> FsdxForm;              // "发送短信"
 
     // "会员管理" (no right): the member window prepared and shown modally.
     void ShowMemberManagement();
@@ -58,4 +60,6 @@ class MembersWindows {
     // The recharge, transfer and redemption windows on the member window's
     // buttons, and the lists they read again after their commits.
     void InstallMemberOperations(TmainForm& console);
+    // The SMS window as every opener fills it, with these numbers, on this page.
+    void ShowSmsWindow(const QStringList& numbers, int page);
 };
