@@ -1,5 +1,6 @@
 #include "app/club_application_windows.h"
 
+#include "app/member_recharge_detour.h"
 #include "cashier/cashier_windows.h"
 #include "cashier/credit_bill_window.h"
 #include "core/board_link.h"
@@ -48,8 +49,10 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     SettingsWindows& settings = Sets.Create<SettingsWindows>(*MainForm);
     MembersWindows& members = Sets.Create<MembersWindows>(*MainForm);
     Sets.Create<FrontdeskWindows>(*MainForm);
+    auto& detour = Sets.Create<MemberRechargeDetour>(members.HyczForm.get());
     CashierWindows& cashier = Sets.Create<CashierWindows>(*MainForm);
     cashier.SetCardPasswordPrompt(members.HymmForm.get());
+    cashier.SetRechargeWindow(&detour);
     Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
     ReportsWindows& reports = Sets.Create<ReportsWindows>(*MainForm);
     // The bill-lines layout is the member windows'; the business queries print it.

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "core/recharge_ratio.h"
+
 class QLabel;
 
 // The member recharge window as settlement reaches it: the members subsystem
@@ -23,10 +25,6 @@ class SettlementRechargeWindow {
     // `balanceLabel`.
     virtual void ShowForSettlement(const Request& request, QLabel* balanceLabel) = 0;
 };
-
-// The conversion ratio of a recharge: [会员设置].[折对比例] when [启用比例] is
-// on, else 1.
-double RechargeRatio();
 
 // The recharge detour of a settlement whose stored value is too low: fills
 // and shows the recharge window (nothing without one installed). The

@@ -219,6 +219,8 @@ void ThyglForm::ReloadPeriodGrid(const PeriodPage& page) {
 
 void ThyglForm::QueryPeriodPage(int page) { RunPeriodQuery(Page(page)); }
 
+void ThyglForm::ReloadPeriodList(int page) { ReloadPeriodGrid(Page(page)); }
+
 void ThyglForm::RunPeriodQuery(const PeriodPage& page) {
     Query& list = *page.list;
     list.close();

@@ -70,6 +70,9 @@ class ThyglForm : public QDialog {
     // A period page's list queried again for its period and keyword
     // (pages 2 to 6, as in PageControl1 counted from 1).
     void QueryPeriodPage(int page);
+    // A period page's list shown again after another window reopened its
+    // dataset (a recharge, transfer or redemption lists today's rows).
+    void ReloadPeriodList(int page);
 
     // The layouts this window prints; the bill-lines layout is also printed
     // by the business queries.

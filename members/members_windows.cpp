@@ -5,16 +5,23 @@
 
 #include "core/console_window.h"
 #include "db/data_module.h"
+#include "members/bath_fee_recharge_window.h"
 #include "members/birthday_list_window.h"
 #include "members/birthday_reminders.h"
 #include "members/card_password_change_window.h"
 #include "members/card_password_window.h"
 #include "members/card_replacement_window.h"
+#include "members/count_card_recharge_window.h"
 #include "members/member_editor_window.h"
 #include "members/member_management_window.h"
+#include "members/member_recharge.h"
 #include "members/member_report_layouts.h"
 #include "members/photo_window.h"
+#include "members/points_redemption_window.h"
+#include "members/recharge_receipt.h"
+#include "members/recharge_window.h"
 #include "members/sms_window.h"
+#include "members/transfer_window.h"
 #include "platform/data/query_table_model.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
@@ -28,6 +35,12 @@ MembersWindows::MembersWindows(TmainForm& console)
       PhotoForm(std::make_unique<TphotoForm>()),
       XgmmForm(std::make_unique<TxgmmForm>()),
       HyhkForm(std::make_unique<ThyhkForm>()),
+      HyczreportForm(std::make_unique<ThyczreportForm>()),
+      HyczForm(std::make_unique<ThyczForm>()),
+      YzkczForm(std::make_unique<TyzkczForm>()),
+      JckczForm(std::make_unique<TjckczForm>()),
+      HyzzForm(std::make_unique<ThyzzForm>()),
+      XzdhspForm(std::make_unique<TxzdhspForm>()),
       FsdxForm(std::make_unique<TfsdxForm>(console)) {
     HyglForm->HyxxForm = HyxxForm.get();
     HyglForm->XgmmForm = XgmmForm.get();
@@ -43,6 +56,7 @@ MembersWindows::MembersWindows(TmainForm& console)
     MrtxForm->OpenSmsWindow = [this](const QStringList& numbers) {
         ShowSmsWindow(numbers, TfsdxForm::kNumbersPage);
     };
+    InstallMemberOperations(console);
     QObject::connect(&console, &TmainForm::OperatorLoggedIn, MrtxForm.get(), [this] {
         if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
             vexmorDMForm->ADODS_srtx.recordCount() > 0) {
@@ -80,6 +94,50 @@ void MembersWindows::ShowMemberManagement() {
 std::function<void(const Query& lines)> MembersWindows::BillLinesPrinter() const {
     TgrxfmxreportForm* layout = HyglForm->GrxfmxreportForm.get();
     return [layout](const Query& lines) { layout->PreviewLines(lines); };
+}
+
+void MembersWindows::InstallMemberOperations(TmainForm& console) {
+    // The recharges read the console's SMS state and print the venue's name.
+    HyczForm->MainForm = YzkczForm->MainForm = JckczForm->MainForm = &console;
+    HyczForm->HyczreportForm = YzkczForm->HyczreportForm = JckczForm->HyczreportForm =
+        HyczreportForm.get();
+    QObject::connect(&console, &TmainForm::CompanyNameShown, HyczForm.get(),
+                     [this](const QString& name) { HyczreportForm->CompanyName = name; });
+
+    ThyglForm* hygl = HyglForm.get();
+    // A write by member number: the member list read again where it stood,
+    // and the period lists the write adds to.
+    auto rechargeBooked = [hygl] {
+        hygl->MemberList().refresh();
+        hygl->LayOutMemberList();
+        hygl->ReloadPeriodList(4);
+        hygl->ReloadPeriodList(5);
+    };
+    HyczForm->RechargeBooked = YzkczForm->RechargeBooked = JckczForm->RechargeBooked =
+        rechargeBooked;
+    HyzzForm->TransferBooked = [hygl] {
+        hygl->ReloadPeriodList(3);
+        hygl->ReopenMemberList();
+    };
+    XzdhspForm->RedemptionBooked = [hygl] {
+        hygl->ReloadPeriodList(6);
+        hygl->MemberList().refresh();
+        hygl->LayOutMemberList();
+    };
+    hygl->RechargeMember = [this, hygl] {
+        ::RechargeMember({HyczForm.get(), YzkczForm.get(), JckczForm.get()},
+                         hygl->CurrentMemberNumber());
+    };
+    hygl->TransferFromMember = [this, hygl] {
+        HyzzForm->ShowForMember(hygl->CurrentMemberNumber());
+    };
+    hygl->RedeemPoints = [this, hygl] { XzdhspForm->ShowForMember(hygl->CurrentMemberNumber()); };
+    hygl->DeleteRedemption = [hygl] {
+        UndoRedemption(hygl->RedemptionList(), [hygl] {
+            hygl->ReloadPeriodList(6);
+            hygl->ReopenMemberList();
+        });
+    };
 }
 
 void MembersWindows::ShowSmsWindow(const QStringList& numbers, int page) {

@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class TmainForm;
+class ThyczreportForm;
+namespace Ui {
+class TyzkczForm;
+}
+
+// "浴资卡储值": adds visits to a bath-fee card ([储值卡余额] holds visits) and
+// books the money paid: the journals [会员充值] and [会员计次充值] and a
+// recharge bill, in one transaction; notice, receipt and text after it.
+class TyzkczForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TyzkczForm(QWidget* parent = nullptr);
+    ~TyzkczForm() override;
+
+    // The member's phone for the text message; empty after creation.
+    QString MemberPhone;
+    TmainForm* MainForm = nullptr;
+    ThyczreportForm* HyczreportForm = nullptr;
+    // After a recharge: the lists that show the member's visits and today's
+    // recharges are read again.
+    std::function<void()> RechargeBooked;
+
+    // The opener of "充值" for a bath-fee member: number, name, visits and
+    // phone from the database, amount 0, visits empty, "现金".
+    void ShowForMember(const QString& memberNumber);
+
+  public slots:
+    void Edit1Exit();     // an empty visits edit becomes "1"
+    void BitBtn1Click();  // "确定"
+
+  private:
+    Ui::TyzkczForm* ui;
+};

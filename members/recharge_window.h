@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class TmainForm;
+class ThyczreportForm;
+namespace Ui {
+class ThyczForm;
+}
+
+// "会员储值卡充值": pays money onto a stored-value card. The balance rises by
+// the credited amount (the paid amount times the conversion ratio, or what
+// the operator typed over it); the journal [会员充值] and a recharge bill of
+// [结帐单] record it in one transaction, then the notice, the receipt and the
+// member's text follow.
+class ThyczForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit ThyczForm(QWidget* parent = nullptr);
+    ~ThyczForm() override;
+
+    // 1 from member management, 2 from the settlement; 0 after creation.
+    int CallerMode = 0;
+    // The console's SMS state; the receipt layout.
+    TmainForm* MainForm = nullptr;
+    ThyczreportForm* HyczreportForm = nullptr;
+    // After a recharge from member management: the lists that show the
+    // member's balance and today's recharges are read again.
+    std::function<void()> RechargeBooked;
+
+    // The opener of "充值" for a stored-value member: number, name, balance
+    // and the ratio from the database, both amounts 0, "现金", CallerMode 1.
+    void ShowForMember(const QString& memberNumber);
+    // The opener of the settlement: the labels as the till gives them,
+    // CallerMode 2; the new balance goes into `balanceLabel` as "0.00".
+    void ShowForSettlement(const QString& memberNumber, const QString& memberName,
+                           const QString& balanceText, const QString& ratioText,
+                           QLabel* balanceLabel);
+
+  public slots:
+    void CurrencyEdit1Change();  // the credited amount follows the paid one
+    void BitBtn1Click();         // "确定"
+
+  private:
+    void Fill(const QString& memberNumber, const QString& memberName, const QString& balanceText,
+              const QString& ratioText);
+
+    Ui::ThyczForm* ui;
+    QPointer<QLabel> balanceLabel_;
+};
