@@ -1,6 +1,7 @@
 #include "cashier/cashier_windows.h"
 
 #include "cashier/card_items_window.h"
+#include "cashier/combined_payment_window.h"
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_receipt.h"
 #include "cashier/counter_sales_window.h"
@@ -14,6 +15,7 @@
 CashierWindows::CashierWindows(TmainForm& console)
     : SyjzForm(std::make_unique<TsyjzForm>()),
       JzdreportForm(std::make_unique<TjzdreportForm>()),
+      LhjzForm(std::make_unique<TlhjzForm>()),
       CsxsForm(std::make_unique<TcsxsForm>()),
       PosjzForm(std::make_unique<TposjzForm>()),
       PosjzreportForm(std::make_unique<TposjzreportForm>()),
@@ -23,6 +25,8 @@ CashierWindows::CashierWindows(TmainForm& console)
       console_(console) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
+    SyjzForm->LhjzForm = LhjzForm.get();
+    LhjzForm->SyjzForm = SyjzForm.get();
     CsxsForm->PosjzForm = PosjzForm.get();
     PosjzForm->MainForm = &console_;
     PosjzForm->PosjzreportForm = PosjzreportForm.get();

@@ -4,6 +4,7 @@
 
 class TmainForm;
 class TsyjzForm;
+class TlhjzForm;
 class TjzdreportForm;
 class SettlementRechargeWindow;
 class TcsxsForm;
@@ -38,6 +39,7 @@ class CashierWindows {
 
     std::unique_ptr<TsyjzForm> SyjzForm;
     std::unique_ptr<TjzdreportForm> JzdreportForm;
+    std::unique_ptr<TlhjzForm> LhjzForm;
     std::unique_ptr<TcsxsForm> CsxsForm;
     std::unique_ptr<TposjzForm> PosjzForm;
     std::unique_ptr<TposjzreportForm> PosjzreportForm;

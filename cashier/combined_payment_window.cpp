@@ -1,9 +1,45 @@
 #include "cashier/combined_payment_window.h"
 
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+
+#include "cashier/card_uses.h"
+#include "cashier/member_recharge_link.h"
+#include "cashier/settlement_commit.h"
+#include "cashier/settlement_payment.h"
+#include "cashier/settlement_window.h"
+#include "core/money.h"
+#include "db/data_module.h"
+#include "platform/data/query.h"
+#include "platform/ui/enter_moves_focus.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/prompt.h"
 #include "ui_combined_payment_window.h"
+#include "ui_settlement_window.h"
+
+namespace {
+
+const QString kGuestLabel = QStringLiteral("普通宾客");
+const QString kDeductStoredValue = QStringLiteral("扣除储值：");
+
+double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
+
+}  // namespace
 
 TlhjzForm::TlhjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TlhjzForm) {
     ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    EnterMovesFocus(this);
+    connect(ui->CheckBox1, &QCheckBox::clicked, this, &TlhjzForm::CheckBox1Click);
+    connect(ui->CheckBox2, &QCheckBox::clicked, this, &TlhjzForm::CheckBox2Click);
+    connect(ui->CheckBox3, &QCheckBox::clicked, this, &TlhjzForm::CheckBox3Click);
+    connect(ui->CheckBox4, &QCheckBox::clicked, this, &TlhjzForm::CheckBox4Click);
+    for (MoneyEdit* edit : methodEdits()) edit->installEventFilter(this);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, &TlhjzForm::BitBtn3Click);
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &TlhjzForm::BitBtn4Click);
     FormCreate();
 }
 
@@ -13,16 +49,189 @@ void TlhjzForm::FormCreate() {
     CreditBillMode = false;
     CardMode = 0;
     CardAmount = 0;
+    ui->CheckBox6->setChecked(true);
 }
 
-void TlhjzForm::OpenForCombinedPayment() {}
+std::array<MoneyEdit*, 4> TlhjzForm::methodEdits() const {
+    return {ui->CurrencyEdit2, ui->CurrencyEdit3, ui->CurrencyEdit4, ui->CurrencyEdit5};
+}
+
+bool TlhjzForm::eventFilter(QObject* watched, QEvent* event) {
+    // Leaving a method amount for another control of this window; a focus
+    // lost to another window or a pop-up is no leaving.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (MoneyEdit* edit : methodEdits())
+                if (watched == edit) MethodAmountExit();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TlhjzForm::OpenForCombinedPayment() {
+    if (!SyjzForm) return;
+    const Ui::TsyjzForm& pay = *SyjzForm->ui;
+    const QString covered = QStringLiteral("押金已足够支付消费金额，不用采取联合结帐！");
+    if (CompareMoney(LabelAmount(pay.Label26), LabelAmount(pay.Label25)) >= 0 ||
+        pay.CheckBox2->isChecked() || pay.CheckBox3->isChecked() || pay.CheckBox4->isChecked()) {
+        ShowPrompt(covered, PromptKind::Warning, kPromptCaption, SyjzForm);
+        return;
+    }
+    const bool storedValue = pay.Label14->text() == kDeductStoredValue;
+    if (storedValue && CompareMoney(LabelAmount(pay.Label26), 0) != 0 &&
+        !ShowPrompt(QStringLiteral("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r"
+                                   "是否将押金加回到结算金额中？"),
+                    PromptKind::Question, kPromptCaption, SyjzForm))
+        return;
+    Prepare(storedValue, 0, SyjzForm->CreditBillMode, 0);
+    PrepareAndShow(this);
+}
 
 void TlhjzForm::OpenAfterCardChoice(int cardMode, double cardAmount, bool creditBillMode) {
-    CardMode = cardMode;
-    CardAmount = cardAmount;
-    CreditBillMode = creditBillMode;
+    if (!SyjzForm) return;
+    Prepare(false, cardAmount, creditBillMode, cardMode);
+    PrepareAndShow(this);
 }
 
-void TlhjzForm::BitBtn3Click() {}
+void TlhjzForm::Prepare(bool storedValueOffered, double cardAmount, bool creditBillMode,
+                        int cardMode) {
+    for (QCheckBox* box :
+         {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5})
+        box->setChecked(false);
+    ui->CheckBox4->setEnabled(storedValueOffered);
+    for (MoneyEdit* edit : {ui->CurrencyEdit2, ui->CurrencyEdit3, ui->CurrencyEdit4,
+                            ui->CurrencyEdit5, ui->CurrencyEdit6, ui->CurrencyEdit7})
+        edit->setEnabled(false);
+    ui->Edit1->setEnabled(false);
+    const double due = LabelAmount(SyjzForm->ui->Label3);
+    ui->CurrencyEdit1->setValue(due);
+    for (MoneyEdit* edit : methodEdits()) edit->setValue(0);
+    ui->CurrencyEdit6->setValue(due - cardAmount);
+    ui->CurrencyEdit7->setValue(cardAmount);
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Label12->setText(FormatMoney(0));
+    CreditBillMode = creditBillMode;
+    CardMode = cardMode;
+    CardAmount = cardAmount;
+}
+
+void TlhjzForm::CheckBox1Click() { MethodBoxClick(0); }
+void TlhjzForm::CheckBox2Click() { MethodBoxClick(1); }
+void TlhjzForm::CheckBox3Click() { MethodBoxClick(2); }
+void TlhjzForm::CheckBox4Click() { MethodBoxClick(3); }
+
+void TlhjzForm::MethodBoxClick(int method) {
+    const std::array<QCheckBox*, 4> boxes{ui->CheckBox1, ui->CheckBox2, ui->CheckBox3,
+                                          ui->CheckBox4};
+    const std::array<MoneyEdit*, 4> edits = methodEdits();
+    MoneyEdit* edit = edits[method];
+    const bool bankCard = method == 2;
+    const double due = ui->CurrencyEdit1->value();
+    const double card = ui->CurrencyEdit7->value();
+    if (boxes[method]->isChecked()) {
+        double others = 0;
+        for (int i = 0; i < 4; ++i)
+            if (i != method) others += edits[i]->value();
+        edit->setValue(due - card - others);
+        edit->setEnabled(true);
+        if (bankCard) ui->Edit1->setEnabled(true);
+        ui->CurrencyEdit6->setValue(0);
+    } else {
+        edit->setValue(0);
+        edit->setEnabled(false);
+        if (bankCard) {
+            ui->Edit1->setEnabled(false);
+            ui->Edit1->clear();
+        }
+        ui->CurrencyEdit6->setValue(due - PartsCovered());
+        ui->Label12->setText(FormatMoney(0));
+    }
+}
+
+double TlhjzForm::PartsCovered() const {
+    double covered = ui->CurrencyEdit7->value();
+    for (MoneyEdit* edit : methodEdits()) covered += edit->value();
+    return covered;
+}
+
+void TlhjzForm::MethodAmountExit() {
+    const double due = ui->CurrencyEdit1->value();
+    const double covered = PartsCovered();
+    if (CompareMoney(covered, due) > 0) {
+        ui->CurrencyEdit6->setValue(0);
+        ui->Label12->setText(FormatMoney(covered - due));
+    } else {
+        ui->CurrencyEdit6->setValue(due - covered);
+        ui->Label12->setText(FormatMoney(0));
+    }
+}
 
 void TlhjzForm::BitBtn4Click() { reject(); }
+
+void TlhjzForm::BitBtn3Click() {
+    if (!SyjzForm) return;
+    TsyjzForm& window = *SyjzForm;
+    Ui::TsyjzForm& pay = *window.ui;
+    if (!ShowPrompt(QStringLiteral("确定要结帐吗？"), PromptKind::Question, kPromptCaption, this))
+        return;
+    if (CompareMoney(ui->CurrencyEdit6->value(), 0) != 0) {
+        ShowPrompt(QStringLiteral("付款金额不足，不能结帐！"), PromptKind::Warning, kPromptCaption,
+                   this);
+        return;
+    }
+    const QString cardNumber = ui->Edit1->text().trimmed();
+    if (CompareMoney(ui->CurrencyEdit4->value(), 0) != 0 && cardNumber.isEmpty()) {
+        ShowPrompt(QStringLiteral("请填写银行卡卡号！"), PromptKind::Warning, kPromptCaption, this);
+        ui->Edit1->setFocus();
+        return;
+    }
+    const bool storedValue = ui->CheckBox4->isChecked();
+    if (storedValue && CompareMoney(ui->CurrencyEdit5->value(), LabelAmount(pay.Label23)) > 0) {
+        if (ShowPrompt(QStringLiteral("储值卡余额不足，不能结帐，要充值吗？"), PromptKind::Question,
+                       kPromptCaption, this)) {
+            RechargeBeforeSettlement(window.HyczForm, pay.Edit1->text(), pay.Label21->text(),
+                                     pay.Label23);
+        }
+        return;
+    }
+
+    CombinedParts parts;
+    parts.cash = ui->CurrencyEdit2->value();
+    parts.voucher = ui->CurrencyEdit3->value();
+    parts.bankCard = ui->CurrencyEdit4->value();
+    parts.storedValue = ui->CurrencyEdit5->value();
+    parts.countCard = ui->CurrencyEdit7->value();
+    parts.cashTicked = ui->CheckBox1->isChecked();
+    parts.voucherTicked = ui->CheckBox2->isChecked();
+    parts.bankCardTicked = ui->CheckBox3->isChecked();
+    parts.storedValueTicked = storedValue;
+    const double due = ui->CurrencyEdit1->value();
+    const QString member = pay.Edit1->text().trimmed();
+    const int cardMode = CardMode;
+
+    SettlementWrite write;
+    write.creditBill = CreditBillMode;
+    write.pay = CombinedPaymentValues(parts, due, LabelAmount(pay.Label26),
+                                      pay.Label14->text() == kDeductStoredValue, CreditBillMode);
+    write.state = QStringLiteral("已结帐");
+    write.remark = ui->Edit2->text();
+    write.bankCardNumber = cardNumber;
+    write.creditBillTakesCardNumber = true;
+    if (storedValue) write.storedValueBalance = LabelAmount(pay.Label23) - parts.storedValue;
+    write.accrueMember = pay.Label21->text() != kGuestLabel;
+    if (cardMode != 0) {
+        write.memberDebits = [member, cardMode] {
+            DebitCardUses(member, cardMode, StoredBalance(member));
+        };
+    }
+
+    if (const std::optional<QString> number = WriteSettlement(window, write)) {
+        AnnounceSettlement(window, CreditBillMode, ui->CheckBox6->isChecked(),
+                           FormatMoney(due - parts.countCard), write.pay.method, *number);
+    }
+    vexmorDMForm->ADODS_tmpjzd.close();
+    window.accept();
+    accept();
+}

@@ -1,8 +1,10 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <array>
 
 class TsyjzForm;
+class MoneyEdit;
 namespace Ui {
 class TlhjzForm;
 }
@@ -50,6 +52,26 @@ class TlhjzForm : public QDialog {
 
   public slots:
     void FormCreate();
+    // Ticking a method box fills its amount with what is left to cover;
+    // unticking empties it.
+    void CheckBox1Click();  // "用现金支付"
+    void CheckBox2Click();  // "代金券支付"
+    void CheckBox3Click();  // "银行卡支付"
+    void CheckBox4Click();  // "储值卡支付"
+    // Leaving one of the four method amounts: what is still due, or the
+    // change.
+    void MethodAmountExit();
     void BitBtn3Click();  // "确定"
     void BitBtn4Click();  // "取消"
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Cash, voucher, bank card and stored value, in the order of their boxes.
+    std::array<MoneyEdit*, 4> methodEdits() const;
+    void Prepare(bool storedValueOffered, double cardAmount, bool creditBillMode, int cardMode);
+    void MethodBoxClick(int method);
+    // P: the four method amounts and the count-card part.
+    double PartsCovered() const;
 };

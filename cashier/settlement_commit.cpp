@@ -72,13 +72,18 @@ bool PaymentFits(TsyjzForm& window) {
     return true;
 }
 
-void PayCreditBill(TsyjzForm& window, const SettlementPayment& pay, const QString& state) {
+void PayCreditBill(TsyjzForm& window, const SettlementWrite& write) {
     Ui::TsyjzForm& ui = *window.ui;
-    Query& q = ChangeQuery(QStringLiteral(
-        "update [结帐单] set [优惠金额]=:yhje,[实收金额]=:ssje,[签单/抹零]=:qdml,[签单人]=:qdr,"
-        "[收款方式]=:skfs,[现金]=:xj,[储值卡]=:czk,[银行卡]=:yhk,[代金券]=0,[计次卡]=0,"
-        "[收款时间]=:sksj,[收款人]=:skr,[结帐状态]=:jzzt,[结帐备注]=:jzbz,[微信]=:wx,"
-        "[支付宝]=:zfb where [帐单号]=:zdh"));
+    const SettlementPayment& pay = write.pay;
+    // The statement is fixed text; only whether it sets the card number varies.
+    const QString cardNumber =
+        write.creditBillTakesCardNumber ? QStringLiteral(",[银行卡号]=:yhkh") : QString();
+    Query& q = ChangeQuery(
+        QStringLiteral("update [结帐单] set [优惠金额]=:yhje,[实收金额]=:ssje,[签单/抹零]=:qdml,"
+                       "[签单人]=:qdr,[收款方式]=:skfs,[现金]=:xj,[储值卡]=:czk,[银行卡]=:yhk,"
+                       "[代金券]=:djq,[计次卡]=:jck,[收款时间]=:sksj,[收款人]=:skr,"
+                       "[结帐状态]=:jzzt,[结帐备注]=:jzbz,[微信]=:wx,[支付宝]=:zfb") +
+        cardNumber + QStringLiteral(" where [帐单号]=:zdh"));
     q.bindDouble(QStringLiteral("yhje"), Amount(ui.Label27));
     q.bindDouble(QStringLiteral("ssje"), pay.received);
     q.bindDouble(QStringLiteral("qdml"), window.SigningReduction);
@@ -87,26 +92,29 @@ void PayCreditBill(TsyjzForm& window, const SettlementPayment& pay, const QStrin
     q.bindDouble(QStringLiteral("xj"), pay.cash);
     q.bindDouble(QStringLiteral("czk"), pay.storedValue);
     q.bindDouble(QStringLiteral("yhk"), pay.bankCard);
+    q.bindDouble(QStringLiteral("djq"), pay.voucher);
+    q.bindDouble(QStringLiteral("jck"), pay.countCard);
     q.bindDateTime(QStringLiteral("sksj"), Now());
     q.bindText(QStringLiteral("skr"), CurrentOperatorName());
-    q.bindText(QStringLiteral("jzzt"), state);
-    q.bindText(QStringLiteral("jzbz"), OrMarker(ui.Edit2->text().trimmed()));
+    q.bindText(QStringLiteral("jzzt"), write.state);
+    q.bindText(QStringLiteral("jzbz"), OrMarker(write.remark.trimmed()));
     q.bindDouble(QStringLiteral("wx"), pay.wechat);
     q.bindDouble(QStringLiteral("zfb"), pay.alipay);
+    if (write.creditBillTakesCardNumber) q.bindText(QStringLiteral("yhkh"), write.bankCardNumber);
     q.bindText(QStringLiteral("zdh"), ui.Label17->text());
     q.exec();
 }
 
-void InsertSettledBill(TsyjzForm& window, const QString& number, const SettlementPayment& pay,
-                       const QString& state) {
+void InsertSettledBill(TsyjzForm& window, const QString& number, const SettlementWrite& write) {
     Ui::TsyjzForm& ui = *window.ui;
+    const SettlementPayment& pay = write.pay;
     const bool guest = ui.Label21->text() == kGuestLabel;
     Query& q = ChangeQuery(QStringLiteral(
         "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
         "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
         "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
-        "[微信],[支付宝]) values(:zdh,:sph,:yj,:xfje,:yhje,:ssje,:qdml,:qdr,:skfs,:xj,:czk,0,"
-        ":yhk,0,:sksj,:jdsj,:skr,:jzzt,:dqzt,:yhkh,:hybh,:hyxm,:jzbz,:wx,:zfb)"));
+        "[微信],[支付宝]) values(:zdh,:sph,:yj,:xfje,:yhje,:ssje,:qdml,:qdr,:skfs,:xj,:czk,:djq,"
+        ":yhk,:jck,:sksj,:jdsj,:skr,:jzzt,:dqzt,:yhkh,:hybh,:hyxm,:jzbz,:wx,:zfb)"));
     q.bindText(QStringLiteral("zdh"), number);
     q.bindText(QStringLiteral("sph"), window.WristbandNumber);
     q.bindDouble(QStringLiteral("yj"), pay.deposit);
@@ -118,7 +126,9 @@ void InsertSettledBill(TsyjzForm& window, const QString& number, const Settlemen
     q.bindText(QStringLiteral("skfs"), pay.method);
     q.bindDouble(QStringLiteral("xj"), pay.cash);
     q.bindDouble(QStringLiteral("czk"), pay.storedValue);
+    q.bindDouble(QStringLiteral("djq"), pay.voucher);
     q.bindDouble(QStringLiteral("yhk"), pay.bankCard);
+    q.bindDouble(QStringLiteral("jck"), pay.countCard);
     q.bindDateTime(QStringLiteral("sksj"), Now());
     if (window.ArrivalTime.isValid()) {
         q.bindDateTime(QStringLiteral("jdsj"), window.ArrivalTime);
@@ -126,12 +136,12 @@ void InsertSettledBill(TsyjzForm& window, const QString& number, const Settlemen
         q.bindNull(QStringLiteral("jdsj"));
     }
     q.bindText(QStringLiteral("skr"), CurrentOperatorName());
-    q.bindText(QStringLiteral("jzzt"), state);
+    q.bindText(QStringLiteral("jzzt"), write.state);
     q.bindText(QStringLiteral("dqzt"), QStringLiteral("已离店"));
-    q.bindText(QStringLiteral("yhkh"), EmptyTextMarker);
+    q.bindText(QStringLiteral("yhkh"), write.bankCardNumber);
     q.bindText(QStringLiteral("hybh"), guest ? EmptyTextMarker : ui.Edit1->text().trimmed());
     q.bindText(QStringLiteral("hyxm"), guest ? EmptyTextMarker : ui.Label21->text());
-    q.bindText(QStringLiteral("jzbz"), OrMarker(ui.Edit2->text().trimmed()));
+    q.bindText(QStringLiteral("jzbz"), OrMarker(write.remark.trimmed()));
     q.bindDouble(QStringLiteral("wx"), pay.wechat);
     q.bindDouble(QStringLiteral("zfb"), pay.alipay);
     q.exec();
@@ -157,36 +167,55 @@ void CommitSettlement(TsyjzForm& window) {
     if (!PaymentFits(window)) return;
 
     const bool guest = ui.Label21->text() == kGuestLabel;
-    const QString member = ui.Edit1->text().trimmed();
     const bool statusTicked =
         ui.CheckBox2->isChecked() || ui.CheckBox3->isChecked() || ui.CheckBox4->isChecked();
-    const QString state = SettlementState(ui.CheckBox2->isChecked(), ui.CheckBox3->isChecked(),
-                                          ui.CheckBox4->isChecked());
-    const SettlementPayment pay = SettlementPaymentValues(
-        ui.ComboBox1->currentIndex(), statusTicked, Amount(ui.Label3), Amount(ui.Label26),
-        ui.CurrencyEdit2->value(), window.CreditBillMode);
+    SettlementWrite write;
+    write.creditBill = window.CreditBillMode;
+    write.state = SettlementState(ui.CheckBox2->isChecked(), ui.CheckBox3->isChecked(),
+                                  ui.CheckBox4->isChecked());
+    write.pay = SettlementPaymentValues(ui.ComboBox1->currentIndex(), statusTicked,
+                                        Amount(ui.Label3), Amount(ui.Label26),
+                                        ui.CurrencyEdit2->value(), window.CreditBillMode);
+    write.remark = ui.Edit2->text();
+    write.bankCardNumber = EmptyTextMarker;
+    if (!statusTicked && ui.Label14->text() == kDeductStoredValue)
+        write.storedValueBalance = Amount(ui.Label23) - ui.CurrencyEdit2->value();
+    write.accrueMember = !statusTicked && !guest;
 
+    if (const std::optional<QString> number = WriteSettlement(window, write)) {
+        ui.Label17->setText(*number);
+        AnnounceSettlement(window, window.CreditBillMode, ui.CheckBox1->isChecked(),
+                           ui.Label3->text(), ui.ComboBox1->currentText(), *number);
+    }
+    vexmorDMForm->ADODS_tmpjzd.close();
+    window.accept();
+}
+
+std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite& write) {
+    Ui::TsyjzForm& ui = *window.ui;
+    const QString member = ui.Edit1->text().trimmed();
     Connection& db = vexmorDMForm->mainADOC;
     QString number = ui.Label17->text();
     bool committed = false;
     try {
         TransactionGuard guard(db);
         guard.afterCommit([&committed] { committed = true; });
-        if (!statusTicked && ui.Label14->text() == kDeductStoredValue) {
-            SetStoredValueBalance(member, Amount(ui.Label23) - ui.CurrencyEdit2->value());
-        }
+        if (write.storedValueBalance) SetStoredValueBalance(member, *write.storedValueBalance);
         if (window.SignerName.isEmpty()) window.SignerName = EmptyTextMarker;
-        if (window.CreditBillMode) {
-            PayCreditBill(window, pay, state);
+        if (write.creditBill) {
+            PayCreditBill(window, write);
             if (window.ReopenCreditBillLists) guard.afterCommit(window.ReopenCreditBillLists);
         } else {
             number = TakeDailyNumber(DailyNumberKind::SettledBill);
-            InsertSettledBill(window, number, pay, state);
+            InsertSettledBill(window, number, write);
             WriteSettledLines(number);
             ReleaseSettledWristbands(window.SettleMode, window.BillNumber, window.WristbandNumber,
                                      ui.Label18->text());
         }
-        if (!statusTicked && !guest) AccrueMemberTotals(member, Amount(ui.Label25));
+        if (write.accrueMember) {
+            AccrueMemberTotals(member, Amount(ui.Label25));
+            if (write.memberDebits) write.memberDebits();
+        }
         guard.commit();
     } catch (...) {
         if (committed) {
@@ -196,24 +225,24 @@ void CommitSettlement(TsyjzForm& window) {
                        kPromptCaption, &window);
         }
     }
+    if (!committed) return std::nullopt;
+    return number;
+}
 
-    if (committed) {
-        ui.Label17->setText(number);
-        TmainForm* console = window.MainForm;
-        if (!window.CreditBillMode && !guest && console && console->SmsOnConsumption &&
-            console->SmsLoginState == QStringLiteral("已登录")) {
-            RunAfterCommit([&] {
-                SendMemberSms(*console, SmsKind::Consumption, ui.Label21->text(), member,
-                              ui.Label20->text(), MemberPhone(member));
-            });
-        }
-        if (ui.CheckBox1->isChecked() && window.JzdreportForm) {
-            RunAfterCommit([&] {
-                FillSettlementReceipt(*window.JzdreportForm, window, ui.Label3->text(),
-                                      ui.ComboBox1->currentText(), number);
-            });
-        }
+void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QString& amount,
+                        const QString& method, const QString& number) {
+    Ui::TsyjzForm& ui = *window.ui;
+    const QString member = ui.Edit1->text().trimmed();
+    TmainForm* console = window.MainForm;
+    if (!creditBill && ui.Label21->text() != kGuestLabel && console && console->SmsOnConsumption &&
+        console->SmsLoginState == QStringLiteral("已登录")) {
+        RunAfterCommit([&] {
+            SendMemberSms(*console, SmsKind::Consumption, ui.Label21->text(), member,
+                          ui.Label20->text(), MemberPhone(member));
+        });
     }
-    vexmorDMForm->ADODS_tmpjzd.close();
-    window.accept();
+    if (print && window.JzdreportForm) {
+        RunAfterCommit(
+            [&] { FillSettlementReceipt(*window.JzdreportForm, window, amount, method, number); });
+    }
 }

@@ -1,4 +1,9 @@
 #pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "cashier/settlement_payment.h"
 
 class TsyjzForm;
 
@@ -11,3 +16,39 @@ class TsyjzForm;
 // taken, and the window closes; a rolled-back settlement closes the window
 // with neither.
 void CommitSettlement(TsyjzForm& window);
+
+// What a settlement of the cashier window's bill writes beyond the window's
+// own labels and fields; the direct settlement and the combined payment
+// differ only here.
+struct SettlementWrite {
+    // An existing credit bill is paid: its row is updated, nothing else of
+    // the bill is written again.
+    bool creditBill = false;
+    SettlementPayment pay;
+    QString state;           // [结帐状态]
+    QString remark;          // [结帐备注] as typed; trimmed, "*" when empty
+    QString bankCardNumber;  // [银行卡号] of a new row
+    // A paid credit bill gets `bankCardNumber` too (else it keeps its own).
+    bool creditBillTakesCardNumber = false;
+    // The member's [储值卡余额] after a stored-value debit, written first.
+    std::optional<double> storedValueBalance;
+    // The member's totals and points grow by 应收金额.
+    bool accrueMember = false;
+    // Further writes after the member's totals (a card's uses), in the same
+    // transaction.
+    std::function<void()> memberDebits;
+};
+
+// The transaction of a settlement: the stored-value debit; the credit bill's
+// row updated (its lists reopened after the commit) or a new number taken,
+// the [结帐单] row inserted, the lines written and the wristbands released;
+// the member's totals, then `memberDebits`. Gives the settled-bill number;
+// nothing when a statement failed, after the rollback and the warning
+// "操作失败，请重新结账！".
+std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite& write);
+
+// After the commit: the member's consumption message (not for a credit bill,
+// when the console sends them and is logged in) and, when `print`, the
+// receipt with "实收：" + amount + "(" + method + ")" and the number given.
+void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QString& amount,
+                        const QString& method, const QString& number);

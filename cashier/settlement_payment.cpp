@@ -1,5 +1,7 @@
 #include "cashier/settlement_payment.h"
 
+#include "core/money.h"
+
 SettlementPayment SettlementPaymentValues(int methodIndex, bool statusTicked, double amountDue,
                                           double deposit, double entered, bool creditBill) {
     SettlementPayment p;
@@ -39,4 +41,28 @@ QString SettlementState(bool credit, bool complimentary, bool cancelled) {
     if (complimentary) return QStringLiteral("免费");
     if (cancelled) return QStringLiteral("退单");
     return QStringLiteral("已结帐");
+}
+
+QString CombinedPaymentMethod(const CombinedParts& parts) {
+    const int ticked = int(parts.cashTicked) + int(parts.voucherTicked) +
+                       int(parts.bankCardTicked) + int(parts.storedValueTicked);
+    if (ticked != 1) return QStringLiteral("联合");
+    if (parts.cashTicked) return QStringLiteral("现金");
+    if (parts.voucherTicked) return QStringLiteral("代金券");
+    if (parts.bankCardTicked) return QStringLiteral("银行卡");
+    return QStringLiteral("储值卡");
+}
+
+SettlementPayment CombinedPaymentValues(const CombinedParts& parts, double amount, double deposit,
+                                        bool storedValueMember, bool creditBill) {
+    SettlementPayment p;
+    p.method = CombinedPaymentMethod(parts);
+    p.cash = creditBill ? parts.cash : RoundToCents(parts.cash + deposit);
+    p.storedValue = parts.storedValue;
+    p.voucher = parts.voucher;
+    p.bankCard = parts.bankCard;
+    p.countCard = parts.countCard;
+    p.deposit = storedValueMember ? 0 : deposit;
+    p.received = RoundToCents(amount - parts.countCard);
+    return p;
 }

@@ -14,8 +14,10 @@ struct SettlementPayment {
     double wechat = 0;
     double alipay = 0;
     double bankCard = 0;
-    double deposit = 0;   // [押金] of a new row
-    double received = 0;  // [实收金额]
+    double voucher = 0;    // [代金券]
+    double countCard = 0;  // [计次卡]
+    double deposit = 0;    // [押金] of a new row
+    double received = 0;   // [实收金额]
 };
 
 SettlementPayment SettlementPaymentValues(int methodIndex, bool statusTicked, double amountDue,
@@ -23,3 +25,28 @@ SettlementPayment SettlementPaymentValues(int methodIndex, bool statusTicked, do
 
 // [结帐状态] by the ticked status box: "挂帐", "免费", "退单", else "已结帐".
 QString SettlementState(bool credit, bool complimentary, bool cancelled);
+
+// The parts of a combined payment: cash K, vouchers V, bank card B and stored
+// value S as entered, and the count-card part C; which of the four method
+// boxes are ticked.
+struct CombinedParts {
+    double cash = 0;
+    double voucher = 0;
+    double bankCard = 0;
+    double storedValue = 0;
+    double countCard = 0;
+    bool cashTicked = false;
+    bool voucherTicked = false;
+    bool bankCardTicked = false;
+    bool storedValueTicked = false;
+};
+
+// [收款方式] of a combined payment: the name of the one ticked method box,
+// else (none or several) "联合". The count-card part never counts.
+QString CombinedPaymentMethod(const CombinedParts& parts);
+
+// What a combined payment writes for the amount D: [实收金额] D - C and never
+// the deposit; [现金] K, plus the deposit on a new row; [押金] of a new row
+// the deposit unless a stored-value card pays (`storedValueMember`).
+SettlementPayment CombinedPaymentValues(const CombinedParts& parts, double amount, double deposit,
+                                        bool storedValueMember, bool creditBill);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "cashier/checkout_settings.h"
+#include "cashier/combined_payment_window.h"
 #include "cashier/member_identification.h"
 #include "cashier/settlement_commit.h"
 #include "cashier/settlement_receipt.h"
@@ -49,6 +50,7 @@ TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TsyjzForm) {
     });
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TsyjzForm::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TsyjzForm::BitBtn2Click);
     connect(ui->BitBtn3, &QPushButton::clicked, this, &TsyjzForm::BitBtn3Click);
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TsyjzForm::BitBtn4Click);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &TsyjzForm::BitBtn5Click);
@@ -216,3 +218,7 @@ void TsyjzForm::BitBtn3Click() {
 }
 
 void TsyjzForm::BitBtn1Click() { CommitSettlement(*this); }
+
+void TsyjzForm::BitBtn2Click() {
+    if (LhjzForm) LhjzForm->OpenForCombinedPayment();
+}

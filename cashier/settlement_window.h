@@ -56,6 +56,7 @@ class TsyjzForm : public QDialog {
   public slots:
     void FormCreate();
     void BitBtn1Click();  // "直接结账"
+    void BitBtn2Click();  // "联合结账"
     void BitBtn3Click();  // "打印清单"
     void BitBtn4Click();  // "取消退出"
     void Edit1Click();

@@ -24,6 +24,7 @@
 #include "qstring_printer.h"
 #include "support/bill_rows.h"
 #include "support/database_fixture.h"
+#include "support/loopback_http_server.h"
 #include "support/window_seams.h"
 
 namespace cashiertest {
@@ -89,6 +90,24 @@ class CashierFixture : public DatabaseFixture {
     }
     int count(const QString& table) {
         return scalar(QStringLiteral("select count(*) from [%1]").arg(table)).toInt();
+    }
+    // What a settlement writes, for comparing before and after one that was
+    // rolled back.
+    QStringList settlementSnapshot() {
+        QStringList s;
+        for (const char* t : {"结帐单", "结帐单号", "结帐清单", "顾客开单", "顾客消费", "商品库存"})
+            s << QString::number(count(QString::fromUtf8(t)));
+        s << scalar("select group_concat([状态]) from [手牌房间]").toString();
+        s << scalar("select [储值卡余额]||'/'||[累计消费金额] from [会员信息]").toString();
+        s << scalar("select group_concat([当前可用次数]) from [会员计次信息]").toString();
+        s << scalar("select [当前库存]||'/'||[销售总数] from [商品信息]").toString();
+        return s;
+    }
+    // The console sends consumption messages through `gateway`, logged in.
+    void sendSmsThrough(LoopbackHttpServer& gateway) {
+        console->SmsGatewayUrl = QString::fromLatin1(gateway.url());
+        console->SmsOnConsumption = true;
+        console->SmsLoginState = "已登录";
     }
     void setting(const QString& table, const QString& assignments) {
         execute(QStringLiteral("update [%1] set %2").arg(table, assignments));

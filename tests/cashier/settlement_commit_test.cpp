@@ -3,6 +3,7 @@
 #include "cashier/member_recharge_link.h"
 #include "cashier/settlement_payment.h"
 #include "cashier_fixture.h"
+#include "recording_recharge.h"
 #include "support/loopback_http_server.h"
 #include "support/recording_board.h"
 
@@ -44,21 +45,6 @@ TEST(SettlementPayment, EveryRowOfThePaymentTable) {
     EXPECT_EQ(SettlementState(false, false, true), "退单");
     EXPECT_EQ(SettlementState(false, false, false), "已结帐");
 }
-
-// Stands in for the member recharge window: records the request and
-// recharges 100.
-class RecordingRecharge : public SettlementRechargeWindow {
-  public:
-    void ShowForSettlement(const Request& request, QLabel* balanceLabel) override {
-        requests.push_back(request);
-        Query q(vexmorDMForm->mainADOC,
-                "update [会员信息] set [储值卡余额]=[储值卡余额]+100 where [会员编号]=:hybh");
-        q.bindText("hybh", request.memberNumber);
-        q.exec();
-        balanceLabel->setText(QString::number(balanceLabel->text().toDouble() + 100, 'f', 2));
-    }
-    std::vector<Request> requests;
-};
 
 class CommitTest : public CashierFixture {
   protected:
@@ -282,30 +268,19 @@ TEST_F(CommitTest, ADepositAboveTheBillIsSettledAsTheTableSays) {
 TEST_F(CommitTest, AFailedWriteLeavesNoTrace) {
     LoopbackHttpServer gateway;
     gateway.reply(200, "<r><message>操作成功</message></r>");
-    console->SmsGatewayUrl = QString::fromLatin1(gateway.url());
-    console->SmsOnConsumption = true;
-    console->SmsLoginState = "已登录";
+    sendSmsThrough(gateway);
     RecordingBoard board;
     board.mode = 2;
     execute(
         "create trigger [fail] before insert on [结帐清单] begin select raise(abort, 'disk full'); "
         "end");
-    auto snapshot = [this] {
-        QStringList s;
-        for (const char* t : {"结帐单", "结帐单号", "结帐清单", "顾客开单", "顾客消费", "商品库存"})
-            s << QString::number(count(QString::fromUtf8(t)));
-        s << scalar("select group_concat([状态]) from [手牌房间]").toString();
-        s << scalar("select [储值卡余额]||'/'||[累计消费金额] from [会员信息]").toString();
-        s << scalar("select [当前库存]||'/'||[销售总数] from [商品信息]").toString();
-        return s;
-    };
-    const QStringList before = snapshot();
+    const QStringList before = settlementSnapshot();
     prepare("A01", false, [this](QWidget* w) {
         asStoredValueMember(w);
         pay(w, 40);
         press(w);
     });
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(settlementSnapshot(), before);
     EXPECT_EQ(prompts.texts(), (QStringList{"确定要结帐吗？", "操作失败，请重新结账！"}));
     EXPECT_TRUE(board.calls.isEmpty());
     EXPECT_EQ(previews.count(), 0);
