@@ -10,6 +10,7 @@
 #include "cashier/settlement_window.h"
 #include "cashier/voucher_dialog.h"
 #include "cashier/voucher_list.h"
+#include "cashier/wristband_picker_window.h"
 #include "core/console_window.h"
 
 CashierWindows::CashierWindows(TmainForm& console)
@@ -21,6 +22,7 @@ CashierWindows::CashierWindows(TmainForm& console)
       PosjzreportForm(std::make_unique<TposjzreportForm>()),
       DjqglForm(std::make_unique<TdjqglForm>()),
       FfdjqForm(std::make_unique<TffdjqForm>()),
+      JzspForm(std::make_unique<TjzspForm>()),
       JcjzdForm(std::make_unique<TjcjzdForm>()),
       console_(console) {
     SyjzForm->MainForm = &console_;
@@ -32,7 +34,13 @@ CashierWindows::CashierWindows(TmainForm& console)
     PosjzForm->PosjzreportForm = PosjzreportForm.get();
     PosjzForm->CsxsForm = CsxsForm.get();
     DjqglForm->FfdjqForm = FfdjqForm.get();
+    JzspForm->SyjzForm = SyjzForm.get();
     SyjzForm->JcjzdForm = JcjzdForm.get();
+    SyjzForm->StartAmountAnnouncement = [this](double amountDue) {
+        console_.StartAmountAnnouncement(amountDue);
+    };
+    console_.SetCommandTarget(QStringLiteral("ToolButton3Click"),
+                              [this] { JzspForm->OpenForChoice(console_.SelectedUnitNumber()); });
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });
@@ -49,7 +57,8 @@ CashierWindows::~CashierWindows() {
 
 const QStringList& CashierWindows::CommandHandlers() {
     static const QStringList handlers{QStringLiteral("N27Click"), QStringLiteral("N34Click"),
-                                      QStringLiteral("N45Click")};
+                                      QStringLiteral("N45Click"),
+                                      QStringLiteral("ToolButton3Click")};
     return handlers;
 }
 

@@ -13,11 +13,13 @@ class TposjzreportForm;
 class CardPasswordPrompt;
 class TdjqglForm;
 class TffdjqForm;
+class TjzspForm;
 class TjcjzdForm;
 
 // The cashier's windows: the cashier window "收银结账" and its receipt,
 // created once for the run, and the console's settlement commands "宾客结帐"
-// (N27) and "分拆结帐" (N34) of the wristband pop-up; the counter sale
+// (N27) and "分拆结帐" (N34) of the wristband pop-up and the wristband picker
+// "宾客结账" (ToolButton3, also N21) with the spoken amount due; the counter sale
 // "超市销售" (N45) with its payment window and receipt; the voucher register
 // "代金券管理" (N24) with its issue dialog.
 class CashierWindows {
@@ -45,6 +47,7 @@ class CashierWindows {
     std::unique_ptr<TposjzreportForm> PosjzreportForm;
     std::unique_ptr<TdjqglForm> DjqglForm;
     std::unique_ptr<TffdjqForm> FfdjqForm;
+    std::unique_ptr<TjzspForm> JzspForm;
     std::unique_ptr<TjcjzdForm> JcjzdForm;
 
   private:

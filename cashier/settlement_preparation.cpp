@@ -267,10 +267,10 @@ void Prepare(TsyjzForm& window, const Scope& scope) {
     ui.ComboBox1->setCurrentIndex(0);
     ui.ComboBox1->setEnabled(true);
 
+    // The console sets AnnouncePending and AnnounceAmount when the voice
+    // accepts the start; a prompt still speaking refuses it.
     if (TmainForm* console = window.MainForm; console && console->VoicePromptEnabled) {
-        console->AnnouncePending = true;
-        console->AnnounceAmount = due;
-        if (window.StartAmountAnnouncement) window.StartAmountAnnouncement();
+        if (window.StartAmountAnnouncement) window.StartAmountAnnouncement(due);
     }
 
     ui.CheckBox2->setEnabled(true);

@@ -47,8 +47,8 @@ class TsyjzForm : public QDialog {
     CardPasswordPrompt* PasswordPrompt = nullptr;  // a member card's password
     // Reopens the credit-bill window's two lists after a credit bill is paid.
     std::function<void()> ReopenCreditBillLists;
-    // Starts the console's voice worker for the amount in AnnounceAmount.
-    std::function<void()> StartAmountAnnouncement;
+    // Starts the console's voice worker for the amount due.
+    std::function<void(double amountDue)> StartAmountAnnouncement;
 
     // The pop-up menu of DBGrid1 with its one item N1 "打折".
     QMenu* PopupMenu1 = nullptr;

@@ -77,11 +77,11 @@ BoardWorkerThread::BoardWorkerThread(std::atomic<bool>& running, bool& firstPass
 BoardWorkerThread::~BoardWorkerThread() { StopWorker(); }
 
 bool BoardWorkerThread::StartWorker() {
-    if (isRunning()) return false;
-    running_ = true;
-    firstPassDone_ = false;
-    start();
-    return true;
+    return StartExclusive([this] { BoardWorker(); },
+                          [this] {
+                              running_ = true;
+                              firstPassDone_ = false;
+                          });
 }
 
 void BoardWorkerThread::StopWorker() {
@@ -105,7 +105,7 @@ bool BoardWorkerThread::HandPassOver() {
     return handOver->outcome == HandOver::Outcome::Done;
 }
 
-void BoardWorkerThread::run() {
+void BoardWorkerThread::BoardWorker() {
     while (running_.load()) {
         if (firstPassDone_ && !WaitWithMessages(running_, IntervalMs)) break;
         firstPassDone_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 #include <QObject>
-#include <QThread>
 #include <atomic>
 #include <functional>
+
+#include "core/exclusive_thread.h"
 
 // Waits `milliseconds` in steps of 100 ms on a monotonic timer, returning
 // early (false) once `running` is false.
@@ -15,7 +16,7 @@ bool WaitWithMessages(const std::atomic<bool>& running, int milliseconds);
 // previous one. The user-interface thread runs a handed pass only while no
 // window is modal and no message box is open (it looks again every 100 ms)
 // and drops it once `running` is false.
-class BoardWorkerThread : public QThread {
+class BoardWorkerThread : public ExclusiveThread {
     Q_OBJECT
   public:
     // `pass` runs on the thread of `gui`, which must outlive the thread.
@@ -30,10 +31,8 @@ class BoardWorkerThread : public QThread {
 
     int IntervalMs;
 
-  protected:
-    void run() override;  // BoardWorker
-
   private:
+    void BoardWorker();
     bool HandPassOver();
 
     std::atomic<bool>& running_;

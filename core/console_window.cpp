@@ -20,12 +20,14 @@
 #include "core/board_worker.h"
 #include "core/console_commands.h"
 #include "core/console_icons.h"
+#include "core/exclusive_thread.h"
 #include "core/instant_reminders.h"
 #include "core/operation_manual.h"
 #include "core/reminder_window.h"
 #include "core/sentinels.h"
 #include "core/settings_file.h"
 #include "core/shutdown.h"
+#include "core/spoken_amount.h"
 #include "core/unit_info.h"
 #include "core/worker_pass.h"
 #include "db/change_query.h"
@@ -50,7 +52,10 @@ bool DataModuleOpen() { return vexmorDMForm && vexmorDMForm->mainADOC.isOpen(); 
 
 }  // namespace
 
-TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TmainForm) {
+TmainForm::TmainForm(QWidget* parent)
+    : QMainWindow(parent),
+      obthrd_JzYyts(std::make_unique<ExclusiveThread>()),
+      ui(new Ui::TmainForm) {
     ui->setupUi(this);
 
     // The console's type: 宋体 at 12 pixels where it is installed, else the
@@ -143,7 +148,32 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TmainFor
 
 TmainForm::~TmainForm() {
     if (obthrd_ChangeCdje) obthrd_ChangeCdje->StopWorker();
+    StopAmountAnnouncement();
     delete ui;
+}
+
+bool TmainForm::StartAmountAnnouncement(double amount) {
+    const QString media = MediaFolder();
+    const bool started = obthrd_JzYyts->StartExclusive(
+        [this, amount, media] { SpeakAmountDue(amount, media, AnnouncePending); },
+        [this, amount] {
+            AnnouncePending = true;
+            AnnounceAmount = amount;
+        });
+    if (started && !voiceStopRegistered_) {
+        voiceStopRegistered_ = true;
+        QPointer<TmainForm> self(this);
+        AddBackgroundStop([self] {
+            if (self) self->StopAmountAnnouncement();
+        });
+    }
+    return started;
+}
+
+void TmainForm::StopAmountAnnouncement() {
+    voiceStopRegistered_ = false;
+    AnnouncePending = false;
+    obthrd_JzYyts->wait();
 }
 
 bool TmainForm::StartBoardWorker(int intervalMs) {

@@ -15,6 +15,7 @@ class QListWidgetItem;
 class QMenu;
 class QTimer;
 class BoardWorkerThread;
+class ExclusiveThread;
 class TtxckForm;
 struct UnitInfo;
 namespace Ui {
@@ -66,10 +67,20 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     bool SmsOnConsumption = false;
     bool SmsOnRecharge = false;
 
-    // The spoken amount due.
+    // The spoken amount due. AnnounceAmount is the amount of the last accepted
+    // start; the voice thread speaks its own copy of it.
     bool VoicePromptEnabled = false;
     double AnnounceAmount = 0;
     std::atomic<bool> AnnouncePending{false};
+    std::unique_ptr<ExclusiveThread> obthrd_JzYyts;
+    // Speaks `amount` off this thread (SpeakAmountDue). Refused (false,
+    // nothing changes, the amount is never spoken) while a prompt is still
+    // speaking. The first start after creation or an exit registers the
+    // voice's stop with the exit path.
+    bool StartAmountAnnouncement(double amount);
+    // AnnouncePending := false; the prompt ends after the sound it plays and
+    // its thread is joined.
+    void StopAmountAnnouncement();
 
     // The background worker: started by StartBoardWorker (the program does
     // so once all windows exist), stopped by the exit path.
@@ -217,6 +228,7 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     QTimer* clockTimer_ = nullptr;
     QTimer* animationTimer_ = nullptr;
     int animationFrame_ = 0;
+    bool voiceStopRegistered_ = false;
 };
 
 // The texts the console shows.

@@ -5,11 +5,9 @@
 
 #include "core/console_window.h"
 #include "core/current_operator.h"
+#include "core/operator_login.h"
 #include "core/shutdown.h"
-#include "db/change_query.h"
 #include "db/data_module.h"
-#include "db/password_form.h"
-#include "platform/ui/prompt.h"
 #include "ui_login_window.h"
 
 TLoginForm::TLoginForm(QWidget* parent) : QDialog(parent), ui(new Ui::TLoginForm) {
@@ -49,33 +47,9 @@ void TLoginForm::ComboBox1Click() {
 }
 
 void TLoginForm::BitBtn1Click() {
-    Query& change = ChangeQuery(QStringLiteral("select * from [操作人员] where [操作人员]=:czry"));
-    change.bindText("czry", OperatorName);
-    change.open();
-    if (change.recordCount() == 0) {
-        ShowPrompt(QStringLiteral("查无此人！"), PromptKind::Error);
-        ui->ComboBox1->setCurrentIndex(-1);
-        ui->ComboBox1->setFocus();
+    if (RefuseOperatorLogin(CheckOperatorLogin(OperatorName, ui->Edit1->text()), ui->ComboBox1,
+                            ui->Edit1, QStringLiteral("您输入的密码不对，不能登录！")))
         return;
-    }
-    const QString typed = ui->Edit1->text();
-    const QString stored = change.field("操作密码").asString();
-    change.close();
-    if (!MatchOperatorPassword(typed, stored)) {
-        ShowPrompt(QStringLiteral("您输入的密码不对，不能登录！"), PromptKind::Error);
-        ui->Edit1->clear();
-        ui->Edit1->setFocus();
-        return;
-    }
-    // A password still stored in clear text is stored in the hashed form from
-    // now on (an empty one stays empty: that is its stored form).
-    if (!stored.isEmpty() && !IsHashedPassword(stored)) {
-        change.setSql(
-            QStringLiteral("update [操作人员] set [操作密码]=:czmm where [操作人员]=:czry"));
-        change.bindText("czmm", StoreOperatorPassword(typed));
-        change.bindText("czry", OperatorName);
-        change.exec();
-    }
     // The typed password is not kept in the hidden window.
     ui->Edit1->clear();
 

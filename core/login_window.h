@@ -31,6 +31,10 @@ class TLoginForm : public QDialog {
     // Esc closes the window as its close box does.
     void reject() override;
 
+    // OperatorName and CurrentOperatorName() set together: the login and the
+    // shift-change login.
+    void SetOperatorName(const QString& name);
+
   public slots:
     void ComboBox1Click();  // an operator chosen
     void BitBtn1Click();    // "用户登录"
@@ -42,7 +46,5 @@ class TLoginForm : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void SetOperatorName(const QString& name);
-
     Ui::TLoginForm* ui;
 };

@@ -44,6 +44,8 @@ CREATE INDEX IF NOT EXISTS [ix_顾客消费_消费项目] ON [顾客消费] ([�
 CREATE INDEX IF NOT EXISTS [ix_结帐单_收款时间] ON [结帐单] ([收款时间]);
 CREATE INDEX IF NOT EXISTS [ix_结帐单_会员编号] ON [结帐单] ([会员编号]);
 CREATE INDEX IF NOT EXISTS [ix_结帐单_挂帐] ON [结帐单] ([会员编号]) WHERE [结帐状态] = '挂帐';
+-- The handover log: the latest handover starts the shift.
+CREATE INDEX IF NOT EXISTS [ix_交班信息_交班时间] ON [交班信息] ([交班时间]);
 CREATE INDEX IF NOT EXISTS [ix_结帐清单_入帐时间] ON [结帐清单] ([入帐时间]);
 CREATE INDEX IF NOT EXISTS [ix_结帐清单_消费结束时间] ON [结帐清单] ([消费结束时间]);
 CREATE INDEX IF NOT EXISTS [ix_员工提成_服务时间] ON [员工提成] ([服务时间]);

@@ -9,10 +9,10 @@
 #include "db/data_module.h"
 #include "frontdesk/consumption_booking.h"
 #include "frontdesk/consumption_detail_report.h"
-#include "frontdesk/tree_nodes.h"
 #include "platform/data/query.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/query_grid.h"
+#include "platform/ui/tree_nodes.h"
 #include "ui_consumption_detail.h"
 
 namespace {

@@ -20,7 +20,6 @@
 #include "frontdesk/line_move.h"
 #include "frontdesk/line_refund.h"
 #include "frontdesk/technician_choice.h"
-#include "frontdesk/tree_nodes.h"
 #include "platform/data/query.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid_look.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
+#include "platform/ui/tree_nodes.h"
 #include "ui_consumption_window.h"
 
 namespace {

@@ -18,26 +18,18 @@
 #include "frontdesk/arrival_pick.h"
 #include "frontdesk/checkin_slip.h"
 #include "frontdesk/member_lookup.h"
-#include "frontdesk/tree_nodes.h"
 #include "platform/data/query.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/key_events.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/tree_nodes.h"
 #include "ui_guest_registration.h"
 
 namespace {
 
-// The first node of the tree, in tree order, that matches.
-template <class Match>
-QTreeWidgetItem* FindNode(QTreeWidget* tree, Match match) {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (match(*it)) return *it;
-    }
-    return nullptr;
-}
-
 QTreeWidgetItem* FirstGroup(QTreeWidget* tree, const QString& text) {
-    return FindNode(tree, [&](QTreeWidgetItem* n) { return !n->parent() && n->text(0) == text; });
+    return FindTreeNode(tree,
+                        [&](QTreeWidgetItem* n) { return !n->parent() && n->text(0) == text; });
 }
 
 // The node after `node` in tree order, or the one before it when it is last.
@@ -126,7 +118,7 @@ void TlbdjForm::PrepareEmpty() {
 void TlbdjForm::PrepareWithWristband(const QString& wristband, const QString& typeName,
                                      const QString& nature) {
     BuildTrees();
-    QTreeWidgetItem* free = FindNode(ui->TreeView1, [&](QTreeWidgetItem* n) {
+    QTreeWidgetItem* free = FindTreeNode(ui->TreeView1, [&](QTreeWidgetItem* n) {
         return IsWristbandNode(n) && n->text(0) == wristband;
     });
     if (free) {
@@ -186,7 +178,7 @@ void TlbdjForm::Edit1KeyPress(QChar key) {
     if (key != QLatin1Char('\r')) return;
     const QString number = ui->Edit1->text().trimmed();
     if (number.isEmpty()) return;
-    QTreeWidgetItem* node = FindNode(ui->TreeView1, [&](QTreeWidgetItem* n) {
+    QTreeWidgetItem* node = FindTreeNode(ui->TreeView1, [&](QTreeWidgetItem* n) {
         return IsWristbandNode(n) && n->text(0) == number;
     });
     if (node) {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "frontdesk/tree_nodes.h"
+#include "platform/ui/tree_nodes.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

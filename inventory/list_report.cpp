@@ -26,39 +26,7 @@ void BuildGoodsListReport(ReportLayout& layout, const QString& caption, const QS
     top.addLabel(QStringLiteral("打印时间："), QRectF(100, 15, 90, 6))
         .rightAligned()
         .named(kPrinted);
-    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 8);
-    ReportBand& detail = layout.addBand(BandKind::Detail, 6);
-    ReportBand& summary = layout.addBand(BandKind::Summary, 7);
-    double x = 0;
-    bool first = true;
-    for (const GoodsListColumn& c : columns) {
-        header.addLabel(c.title, QRectF(x, 0, c.widthMm, 8))
-            .aligned(HAlign::Center, VAlign::Center)
-            .bold()
-            .boxed();
-        detail.addField(c.field, QRectF(x, 0, c.widthMm, 6), c.format)
-            .aligned(HAlign::Left, VAlign::Center)
-            .clipped()
-            .boxed();
-        const QRectF cell(x, 0, c.widthMm, 7);
-        if (first) {
-            summary.addLabel(QStringLiteral("记录数："), cell)
-                .aligned(HAlign::Left, VAlign::Center)
-                .boxed()
-                .named(kCount);
-        } else if (c.summed) {
-            summary.addSum(c.field, cell, c.format)
-                .aligned(HAlign::Left, VAlign::Center)
-                .clipped()
-                .boxed();
-        } else {
-            summary.addLabel(QStringLiteral("----"), cell)
-                .aligned(HAlign::Left, VAlign::Center)
-                .boxed();
-        }
-        first = false;
-        x += c.widthMm;
-    }
+    AddBoxedListColumns(layout, columns, kCount, QStringLiteral("----"));
 }
 
 void PreviewGoodsListReport(ReportLayout& layout, const QString& headerLine, const Query& rows) {

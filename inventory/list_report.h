@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/report/boxed_list.h"
 #include "platform/report/report_layout.h"
 
 class Query;
@@ -10,13 +11,7 @@ class Query;
 // header line at the left (the period or the warehouse) and the print time
 // at the right, boxed columns, and a summary row with "记录数：" under the
 // first column, the sums of the summed columns and dashes under the rest.
-struct GoodsListColumn {
-    QString title;
-    QString field;
-    double widthMm;
-    bool summed = false;
-    QString format;
-};
+using GoodsListColumn = BoxedListColumn;
 
 void BuildGoodsListReport(ReportLayout& layout, const QString& caption, const QString& title,
                           const std::vector<GoodsListColumn>& columns);

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libsqlcipher-dev libsodium-dev libcurl4-openssl-dev libjpeg62-turbo-dev libasound2-dev
+  libsqlcipher-dev libsodium-dev libcurl4-openssl-dev libjpeg62-turbo-dev libasound2-dev espeak-ng
   libgtest-dev libbenchmark-dev clang-format ccache
   fonts-noto-cjk
 )

@@ -1,6 +1,7 @@
 #include "settings/password_change.h"
 
 #include "core/current_operator.h"
+#include "core/operator_login.h"
 #include "db/change_query.h"
 #include "db/password_form.h"
 #include "platform/data/query.h"
@@ -8,22 +9,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "ui_password_change.h"
-
-namespace {
-
-// Whether the operator's row exists and its stored password matches `typed`.
-// An operator without a row matches nothing, not even an empty password.
-bool OldPasswordMatches(const QString& operatorName, const QString& typed) {
-    Query& q = ChangeQuery(QStringLiteral("select * from [操作人员] where [操作人员]=:czry"));
-    q.bindText(QStringLiteral("czry"), operatorName);
-    q.open();
-    const bool matches =
-        !q.eof() && MatchOperatorPassword(typed, q.field(QStringLiteral("操作密码")).asString());
-    q.close();
-    return matches;
-}
-
-}  // namespace
 
 TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent), ui(new Ui::TchangemmForm) {
     ui->setupUi(this);
@@ -35,7 +20,9 @@ TchangemmForm::TchangemmForm(QWidget* parent) : QDialog(parent), ui(new Ui::Tcha
 TchangemmForm::~TchangemmForm() { delete ui; }
 
 void TchangemmForm::BitBtn1Click() {
-    if (!OldPasswordMatches(OperatorName, ui->Edit1->text())) {
+    // An operator without a row matches nothing, not even an empty password.
+    const std::optional<QString> stored = StoredOperatorPassword(OperatorName);
+    if (!stored || !MatchOperatorPassword(ui->Edit1->text(), *stored)) {
         ShowPrompt(QStringLiteral("原密码不正确，不能更改密码！"), PromptKind::Warning,
                    kPromptCaption, this);
         ui->Edit1->clear();

@@ -7,6 +7,7 @@
 #include "settings/backup_on_exit.h"
 #include "settings/company_info_window.h"
 #include "settings/copyright_window.h"
+#include "settings/handover_reports.h"
 #include "settings/input_method_window.h"
 #include "settings/introduction_window.h"
 #include "settings/maintenance_windows.h"
@@ -14,6 +15,8 @@
 #include "settings/password_change.h"
 #include "settings/prepare_settings_window.h"
 #include "settings/settings_window.h"
+#include "settings/shift_change_login.h"
+#include "settings/shift_handover.h"
 #include "settings/shift_rotation.h"
 #include "settings/technician_management_window.h"
 
@@ -26,6 +29,10 @@ SettingsWindows::SettingsWindows(TmainForm& console)
       XtjsForm(std::make_unique<TxtjsForm>()),
       SrfForm(std::make_unique<TsrfForm>()),
       ChangemmForm(std::make_unique<TchangemmForm>()),
+      JbxxreportForm(std::make_unique<TjbxxreportForm>()),
+      JbxxhzreportForm(std::make_unique<TjbxxhzreportForm>()),
+      ReloginForm(std::make_unique<TreloginForm>()),
+      HbdlForm(std::make_unique<ThbdlForm>()),
       Maintenance(std::make_unique<MaintenanceWindows>(console)) {
     // The console checks the right of each command before it runs its target.
     TxtszForm* settings = XtszForm.get();
@@ -46,6 +53,13 @@ SettingsWindows::SettingsWindows(TmainForm& console)
     console.SetCommandTarget("N5Click", [inputMethod] { PrepareAndShow(inputMethod); });
     TchangemmForm* password = ChangemmForm.get();
     console.SetCommandTarget("N44Click", [password] { OpenPasswordChange(password); });
+    ThbdlForm* handover = HbdlForm.get();
+    handover->ReloginForm = ReloginForm.get();
+    handover->JbxxreportForm = JbxxreportForm.get();
+    handover->JbxxhzreportForm = JbxxhzreportForm.get();
+    ReloginForm->HbdlForm = handover;
+    ReloginForm->MainForm = &console;
+    console.SetCommandTarget("ToolButton11Click", [handover] { OpenShiftHandover(handover); });
 
     company->MainForm = &console;
     QObject::connect(&console, &TmainForm::CompanyNameShown, company,
@@ -63,8 +77,9 @@ SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }
 
 const QStringList& SettingsWindows::CommandHandlers() {
     static const QStringList handlers =
-        QStringList{"ToolButton7Click", "ToolButton12Click", "N11Click", "N43Click",
-                    "N8Click",          "N10Click",          "N5Click",  "N44Click"} +
+        QStringList{"ToolButton7Click", "ToolButton12Click", "N11Click",
+                    "N43Click",         "N8Click",           "N10Click",
+                    "N5Click",          "N44Click",          "ToolButton11Click"} +
         MaintenanceWindows::CommandHandlers();
     return handlers;
 }

@@ -194,8 +194,8 @@ TEST_F(PreparationTest, FillsTheWindowForTheWholeBill) {
         "insert into [结帐单号] ([开单日期],[单据号]) values('2024-03-15 "
         "00:00:00','ZD202403150007')");
     console->VoicePromptEnabled = true;
-    int voiceStarts = 0;
-    form().StartAmountAnnouncement = [&voiceStarts] { ++voiceStarts; };
+    QList<double> voiceStarts;
+    form().StartAmountAnnouncement = [&voiceStarts](double amount) { voiceStarts << amount; };
 
     prepare("A06");
     EXPECT_EQ(form().windowTitle(), "收银结账（结账单号：ZD202403150008）");
@@ -219,9 +219,7 @@ TEST_F(PreparationTest, FillsTheWindowForTheWholeBill) {
     EXPECT_EQ(form().WristbandNumber, "A06");
     EXPECT_EQ(form().SettleMode, 1);
     EXPECT_EQ(form().ArrivalTime, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-    EXPECT_TRUE(console->AnnouncePending);
-    EXPECT_DOUBLE_EQ(console->AnnounceAmount, 100);
-    EXPECT_EQ(voiceStarts, 1);
+    EXPECT_EQ(voiceStarts, QList<double>{100});
     EXPECT_EQ(count("顾客消费"), 12) << "the open bill stays as it is";
 
     prepare("A07", true);

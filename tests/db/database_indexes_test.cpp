@@ -64,6 +64,8 @@ TEST_F(DatabaseIndexesTest, KeyLookUpsAndTheStatementsOverHistoryUseAnIndex) {
         dm().ADOQ_ldxf.sql(),      // departed consumption of a period
         dm().ADOQ_ygtcmx.sql(),    // a technician's commission of a period
         dm().ADODS_gzd.sql(),      // the credit bills
+        dm().ADOQ_jzdjexx.sql(),   // the takings of a shift
+        dm().ADODS_jbxx.sql(),     // the handover log, newest first
         dm().ADOQ_hydhxx.sql(),    // a member by phone
         QStringLiteral("select count([帐单号]) from [结帐单] where [会员编号]=:hybh and "
                        "[收款时间]>=:time1 and [收款时间]<=:time2 and [结帐状态]<>:jzzt"),

@@ -1,7 +1,9 @@
-#include "frontdesk/tree_nodes.h"
+#include "platform/ui/tree_nodes.h"
 
 #include <QStyle>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 
 QIcon TreeNodeIcon(const QWidget* window) {
@@ -16,4 +18,12 @@ QTreeWidgetItem* NewTreeNode(const QString& text, const QIcon& icon) {
     node->setData(0, kTreeImageRole, 0);
     node->setData(0, kTreeSelectedImageRole, 1);
     return node;
+}
+
+QTreeWidgetItem* FindTreeNode(QTreeWidget* tree,
+                              const std::function<bool(QTreeWidgetItem*)>& match) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (match(*it)) return *it;
+    }
+    return nullptr;
 }

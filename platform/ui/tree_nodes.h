@@ -1,11 +1,13 @@
 #pragma once
 #include <QIcon>
 #include <QString>
+#include <functional>
 
+class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
-// The front desk's trees (wristbands by type, goods by category): every
+// The trees of wristbands, rooms and goods (by type, category or bill): every
 // node shows image 0, and image 1 while it is selected.
 inline constexpr int kTreeImageRole = Qt::UserRole + 1;
 inline constexpr int kTreeSelectedImageRole = Qt::UserRole + 2;
@@ -14,3 +16,8 @@ inline constexpr int kTreeSelectedImageRole = Qt::UserRole + 2;
 QIcon TreeNodeIcon(const QWidget* window);
 // A node with that text and icon, its image numbers in the roles above.
 QTreeWidgetItem* NewTreeNode(const QString& text, const QIcon& icon);
+
+// The first node of the tree in index order (a top node, then its children
+// depth first, then the next top node) that `match` accepts; nullptr when none.
+QTreeWidgetItem* FindTreeNode(QTreeWidget* tree,
+                              const std::function<bool(QTreeWidgetItem*)>& match);

@@ -1,0 +1,108 @@
+#include "settings/handover_reports.h"
+
+#include "platform/data/query.h"
+#include "platform/report/boxed_list.h"
+#include "platform/report/report_preview.h"
+
+namespace {
+
+const QString kFont = QStringLiteral("宋体");
+const QString kMoney = QStringLiteral("0.00");
+
+struct SlipLine {
+    QString caption;
+    QString label;
+};
+
+// Top to bottom; the two mobile payments follow the bank card, beside the
+// other takings that make up the total.
+const SlipLine kSlipLines[] = {
+    {QStringLiteral("起始时间："), QStringLiteral("QRLabel17")},
+    {QStringLiteral("终止时间："), QStringLiteral("QRLabel18")},
+    {QStringLiteral("前班结余："), QStringLiteral("QRLabel19")},
+    {QStringLiteral("现金收入："), QStringLiteral("QRLabel20")},
+    {QStringLiteral("储值卡收入："), QStringLiteral("QRLabel21")},
+    {QStringLiteral("代金券收入："), QStringLiteral("QRLabel22")},
+    {QStringLiteral("银行卡收入："), QStringLiteral("QRLabel23")},
+    {QStringLiteral("微信收入："), QStringLiteral("QRLabel34")},
+    {QStringLiteral("支付宝收入："), QStringLiteral("QRLabel35")},
+    {QStringLiteral("营业款总额："), QStringLiteral("QRLabel24")},
+    {QStringLiteral("签单金额："), QStringLiteral("QRLabel25")},
+    {QStringLiteral("上交营业款："), QStringLiteral("QRLabel26")},
+    {QStringLiteral("下放营业款："), QStringLiteral("QRLabel27")},
+    {QStringLiteral("账面押金："), QStringLiteral("QRLabel28")},
+    {QStringLiteral("交接金额："), QStringLiteral("QRLabel29")},
+    {QStringLiteral("交班员工："), QStringLiteral("QRLabel30")},
+    {QStringLiteral("交班时间："), QStringLiteral("QRLabel31")},
+};
+
+constexpr double kSlipFirstLineMm = 9.0;
+constexpr double kSlipLinePitchMm = 4.9;
+constexpr double kSlipCaptionMm = 21.0;
+
+const std::vector<BoxedListColumn> kListColumns = {
+    {QStringLiteral("交班时间"), QStringLiteral("交班时间"), 36, false,
+     QStringLiteral("yyyy-mm-dd hh:nn:ss")},
+    {QStringLiteral("交班员工"), QStringLiteral("交班员工"), 20},
+    {QStringLiteral("接班员工"), QStringLiteral("接班员工"), 20},
+    {QStringLiteral("交接金额"), QStringLiteral("交接金额"), 22, true, kMoney},
+    {QStringLiteral("本班收款金额"), QStringLiteral("本班收款金额"), 26, true, kMoney},
+    {QStringLiteral("上交营业款"), QStringLiteral("上交营业款"), 22, true, kMoney},
+    {QStringLiteral("下放营业款"), QStringLiteral("下放营业款"), 22, true, kMoney},
+    {QStringLiteral("签单金额"), QStringLiteral("签单金额"), 22, true, kMoney},
+};
+
+const QString kCountLabel = QStringLiteral("QRLabel10");
+
+}  // namespace
+
+TjbxxreportForm::TjbxxreportForm() {
+    layout.caption = QStringLiteral("交班信息");
+    layout.page = PageSetup::custom(57.9, 103.2);
+    layout.page.marginsMm = QMarginsF(3, 3, 3, 3);
+    layout.font = ReportFont::of(kFont, 9);
+
+    ReportBand& title = layout.addBand(BandKind::Title, 97.0);
+    title.addLabel(QStringLiteral("交班信息"), QRectF(0, 1, 0, 0))
+        .centred()
+        .withFont(kFont, 12, true)
+        .named(QStringLiteral("QRLabel1"));
+    double y = kSlipFirstLineMm;
+    for (const SlipLine& line : kSlipLines) {
+        title.addLabel(line.caption, QRectF(0, y, kSlipCaptionMm, 0));
+        title.addLabel(QString(), QRectF(kSlipCaptionMm, y, 0, 0)).named(line.label);
+        y += kSlipLinePitchMm;
+    }
+}
+
+void TjbxxreportForm::SetValue(const QString& label, const QString& text) {
+    layout.setText(label, text);
+}
+
+QString TjbxxreportForm::Value(const QString& label) const {
+    const ReportElement* e = layout.element(label);
+    return e ? e->text : QString();
+}
+
+void TjbxxreportForm::Preview() { PreviewReport(layout); }
+
+TjbxxhzreportForm::TjbxxhzreportForm() {
+    layout.caption = QStringLiteral("交班信息汇总表");
+    layout.page = PageSetup::a4();
+    layout.font = ReportFont::of(kFont, 9);
+
+    ReportBand& title = layout.addBand(BandKind::Title, 16);
+    title.addLabel(QStringLiteral("交班信息汇总表"), QRectF(0, 2, 190, 10))
+        .centred()
+        .withFont(kFont, 15, true)
+        .named(QStringLiteral("QRLabel1"));
+    AddBoxedListColumns(layout, kListColumns, kCountLabel, QString());
+}
+
+void TjbxxhzreportForm::Preview(const Query& handovers) {
+    layout.setText(kCountLabel,
+                   QStringLiteral("记录数：") +
+                       QString::number(handovers.isOpen() ? handovers.recordCount() : 0));
+    layout.setDetailRows(handovers);
+    PreviewReport(layout);
+}
