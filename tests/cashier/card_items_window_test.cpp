@@ -47,13 +47,9 @@ class CardItemsWindowTest : public CashierFixture {
                        {"充值项目", QString(item) + "项"},
                        {"当前可用次数", QString(item) == "G7" ? 3 : 9}});
         }
-        form().LhjzForm = &combined;
         modals.always("TlhjzForm", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     }
-    void TearDown() override {
-        form().LhjzForm = nullptr;
-        CashierFixture::TearDown();
-    }
+    void TearDown() override { CashierFixture::TearDown(); }
 
     TjcjzdForm& items() { return *windows->JcjzdForm; }
 
@@ -97,7 +93,7 @@ class CardItemsWindowTest : public CashierFixture {
     }
 
     qint64 bathFee = 0;
-    TlhjzForm combined;
+    TlhjzForm& combined() { return *windows->LhjzForm; }
 };
 
 TEST_F(CardItemsWindowTest, BathFeeRowsAndAnUntickedLine) {
@@ -130,9 +126,9 @@ TEST_F(CardItemsWindowTest, BathFeeRowsAndAnUntickedLine) {
     });
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(prompts.prompts().size(), 1);
-    EXPECT_EQ(combined.CardMode, 1);
-    EXPECT_DOUBLE_EQ(combined.CardAmount, 76);
-    EXPECT_FALSE(combined.CreditBillMode);
+    EXPECT_EQ(combined().CardMode, 1);
+    EXPECT_DOUBLE_EQ(combined().CardAmount, 76);
+    EXPECT_FALSE(combined().CreditBillMode);
     EXPECT_FALSE(vexmorDMForm->ADODS_tmpjcjzd.isOpen()) << "closing closes the list";
     EXPECT_EQ(scalar("select sum([消费金额]) from [临时计次结帐单] where [选中]<>0").toDouble(), 76)
         << "the combined payment reads the ticked rows";
@@ -154,8 +150,8 @@ TEST_F(CardItemsWindowTest, ACountCardByActualUseChecksEachItem) {
         EXPECT_DOUBLE_EQ(w->CardAmount, 170);
     });
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(combined.CardMode, 2);
-    EXPECT_DOUBLE_EQ(combined.CardAmount, 170);
+    EXPECT_EQ(combined().CardMode, 2);
+    EXPECT_DOUBLE_EQ(combined().CardAmount, 170);
 }
 
 TEST_F(CardItemsWindowTest, ACountCardOfAnotherTypeNeedsKTimesM) {
@@ -184,8 +180,8 @@ TEST_F(CardItemsWindowTest, ACountCardOfAnotherTypeNeedsKTimesM) {
                   c.passes ? QStringList{} : QStringList{"此卡余额不足，刷卡失败！"})
             << c.count;
     }
-    EXPECT_EQ(combined.CardMode, 3);
-    EXPECT_DOUBLE_EQ(combined.CardAmount, 170);
+    EXPECT_EQ(combined().CardMode, 3);
+    EXPECT_DOUBLE_EQ(combined().CardAmount, 170);
 }
 
 TEST_F(CardItemsWindowTest, AnEmptyGridPassesWithNothingAndCancelHandsNothingOver) {
@@ -196,18 +192,18 @@ TEST_F(CardItemsWindowTest, AnEmptyGridPassesWithNothingAndCancelHandsNothingOve
         EXPECT_EQ(w->Confirmed, 1);
     });
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(combined.CardMode, 1);
-    EXPECT_DOUBLE_EQ(combined.CardAmount, 0);
+    EXPECT_EQ(combined().CardMode, 1);
+    EXPECT_DOUBLE_EQ(combined().CardAmount, 0);
     EXPECT_TRUE(prompts.empty());
 
-    combined.CardMode = 0;
+    combined().CardMode = 0;
     confirmed = choose("A01", "浴资卡", "9", [](TjcjzdForm* w) {
         EXPECT_EQ(rows().size(), 2);
         w->findChild<QPushButton*>("BitBtn2")->click();
     });
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(items().Confirmed, 0);
-    EXPECT_EQ(combined.CardMode, 0) << "the combined payment is not opened";
+    EXPECT_EQ(combined().CardMode, 0) << "the combined payment is not opened";
     EXPECT_FALSE(vexmorDMForm->ADODS_tmpjcjzd.isOpen());
     EXPECT_EQ(count("结帐单"), 0);
 }
@@ -226,8 +222,8 @@ TEST_F(CardItemsWindowTest, AConfirmedCardChoiceAfterTheSwipeOpensTheCombinedPay
         QTest::keyClick(edit, Qt::Key_Return);
         static_cast<QDialog*>(w)->reject();
     });
-    EXPECT_EQ(combined.CardMode, 1);
-    EXPECT_DOUBLE_EQ(combined.CardAmount, 96);
+    EXPECT_EQ(combined().CardMode, 1);
+    EXPECT_DOUBLE_EQ(combined().CardAmount, 96);
 }
 
 }  // namespace

@@ -114,12 +114,10 @@ class MemberIdentificationTest : public CashierFixture {
         photo("M03", folder().path() + "/missing.jpg");
 
         windows->SetCardPasswordPrompt(&password);
-        form().LhjzForm = &combined;
         modals.always("TlhjzForm", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     }
     void TearDown() override {
         windows->SetCardPasswordPrompt(nullptr);
-        form().LhjzForm = nullptr;
         CashierFixture::TearDown();
     }
 
@@ -200,7 +198,7 @@ class MemberIdentificationTest : public CashierFixture {
     }
 
     AnsweringPasswordPrompt password;
-    TlhjzForm combined;
+    TlhjzForm& combined() { return *windows->LhjzForm; }
 };
 
 const QStringList kUnpriced{"888包间@1=200", "包间费@1=80", "啤酒@1=50", "香烟@1=50", "门票@0=0"};
