@@ -219,6 +219,10 @@ TEST_F(MemberIdentificationTest, RefusalsLeaveTheBillANonMembers) {
         {"limit 2: one complimentary, one recharge today", "M08",
          "此卡每天限制使用2次，今天已使用2次！", "", true},
         {"password cancelled", "M12", "", "普通宾客", true},
+        {"quotes and stars are literal", "M0' or '1'='1*", "该会员编号或联系电话不存在！", "",
+         false},
+        {"the guest text itself", "普通宾客", "", "普通宾客", false},
+        {"blanks only", "  ", "", "  ", false},
     };
     for (const auto& c : cases) {
         baseline();
