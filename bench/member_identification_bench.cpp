@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kTargetMs = 100;
 
-DatasetSpec YearSpec() {
+DatasetSpec YearSizes() {
     DatasetSpec sizes = DatasetSpec::Year();
     sizes.members = 20000;
     return sizes;
@@ -91,7 +91,7 @@ struct IdentificationBench : CashierBench {
 };
 
 void BM_IdentifyMemberByPhone_Year(benchmark::State& state) {
-    IdentificationBench b(YearSpec());
+    IdentificationBench b(YearSizes());
     BesideYardstick work;
     work.yardstick = [&] { RawIdentification(*b.yardstick); };
     work.prepareOurs = [&] { b.retype(); };
@@ -102,7 +102,7 @@ void BM_IdentifyMemberByPhone_Year(benchmark::State& state) {
 }
 
 void BM_DailyUseCount_Year(benchmark::State& state) {
-    CashierBench b(YearSpec());
+    CashierBench b(YearSizes());
     BesideYardstick work;
     work.yardstick = [&] { RawDailyCount(*b.yardstick); };
     work.ours = [&] { SettlementsOfDay(kMember, kDatasetToday); };
