@@ -10,7 +10,9 @@
 #include "inventory/inventory_windows.h"
 #include "members/card_password_window.h"
 #include "members/members_windows.h"
+#include "reports/cashier_takings.h"
 #include "reports/reports_windows.h"
+#include "reports/settled_bill_query.h"
 #include "settings/settings_windows.h"
 
 ClubApplicationWindows::ClubApplicationWindows() = default;
@@ -46,7 +48,10 @@ QWidget* ClubApplicationWindows::CreateWindows() {
     Sets.Create<FrontdeskWindows>(*MainForm);
     Sets.Create<CashierWindows>(*MainForm).SetCardPasswordPrompt(members.HymmForm.get());
     Sets.Create<InventoryWindows>(*MainForm).SetSettingsWindow(settings.XtszForm.get());
-    Sets.Create<ReportsWindows>(*MainForm);
+    ReportsWindows& reports = Sets.Create<ReportsWindows>(*MainForm);
+    // The bill-lines layout is the member windows'; the business queries print it.
+    reports.SymxcxForm->PrintLines = members.BillLinesPrinter();
+    reports.JzdcxForm->PrintLines = members.BillLinesPrinter();
     // Its first pass runs once the start-up has shown the login.
     MainForm->StartBoardWorker();
     return LoginForm.get();

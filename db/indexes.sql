@@ -61,6 +61,8 @@ CREATE INDEX IF NOT EXISTS [ix_会员转帐_会员编号] ON [会员转帐] ([�
 CREATE INDEX IF NOT EXISTS [ix_会员计次充值_充值时间] ON [会员计次充值] ([充值时间]);
 CREATE INDEX IF NOT EXISTS [ix_会员计次充值_会员编号] ON [会员计次充值] ([会员编号]);
 CREATE INDEX IF NOT EXISTS [ix_兑换商品记录_兑换时间] ON [兑换商品记录] ([兑换时间]);
+-- A member's redemptions: the member delete and the card replacement.
+CREATE INDEX IF NOT EXISTS [ix_兑换商品记录_会员编号] ON [兑换商品记录] ([会员编号]);
 CREATE INDEX IF NOT EXISTS [ix_费用收入_日期] ON [费用收入] ([日期]);
 CREATE INDEX IF NOT EXISTS [ix_单据汇总_日期] ON [单据汇总] ([日期]);
 CREATE INDEX IF NOT EXISTS [ix_单据汇总_单位名称] ON [单据汇总] ([单位名称]);

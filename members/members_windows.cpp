@@ -7,14 +7,42 @@
 #include "db/data_module.h"
 #include "members/birthday_list_window.h"
 #include "members/birthday_reminders.h"
+#include "members/card_password_change_window.h"
 #include "members/card_password_window.h"
+#include "members/card_replacement_window.h"
+#include "members/member_editor_window.h"
+#include "members/member_management_window.h"
+#include "members/member_report_layouts.h"
+#include "members/photo_window.h"
+#include "members/sms_window.h"
 #include "platform/data/query_table_model.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 
 MembersWindows::MembersWindows(TmainForm& console)
-    : MrtxForm(std::make_unique<TmrtxForm>()), HymmForm(std::make_unique<ThymmForm>()) {
+    : MrtxForm(std::make_unique<TmrtxForm>()),
+      HymmForm(std::make_unique<ThymmForm>()),
+      HyglForm(std::make_unique<ThyglForm>()),
+      HyxxForm(std::make_unique<ThyxxForm>()),
+      PhotoForm(std::make_unique<TphotoForm>()),
+      XgmmForm(std::make_unique<TxgmmForm>()),
+      HyhkForm(std::make_unique<ThyhkForm>()),
+      FsdxForm(std::make_unique<TfsdxForm>(console)) {
+    HyglForm->HyxxForm = HyxxForm.get();
+    HyglForm->XgmmForm = XgmmForm.get();
+    HyglForm->HyhkForm = HyhkForm.get();
+    HyxxForm->PhotoForm = PhotoForm.get();
+    HyxxForm->Console = &console;
+    HyxxForm->MemberListChanged = [this] { HyglForm->ReopenMemberList(); };
+    HyhkForm->MemberListChanged = [this] { HyglForm->ReopenMemberList(); };
+    console.SetCommandTarget(QStringLiteral("ToolButton5Click"),
+                             [this] { ShowMemberManagement(); });
+    console.SetCommandTarget(QStringLiteral("ToolButton8Click"),
+                             [this] { ShowSmsWindow({}, TfsdxForm::kUserPage); });
+    MrtxForm->OpenSmsWindow = [this](const QStringList& numbers) {
+        ShowSmsWindow(numbers, TfsdxForm::kNumbersPage);
+    };
     QObject::connect(&console, &TmainForm::OperatorLoggedIn, MrtxForm.get(), [this] {
         if (RebuildBirthdayReminders(*vexmorDMForm, Today()) &&
             vexmorDMForm->ADODS_srtx.recordCount() > 0) {
@@ -26,8 +54,8 @@ MembersWindows::MembersWindows(TmainForm& console)
 MembersWindows::~MembersWindows() = default;
 
 const QStringList& MembersWindows::CommandHandlers() {
-    // The member windows that the console opens are still to come.
-    static const QStringList handlers;
+    static const QStringList handlers{QStringLiteral("ToolButton5Click"),
+                                      QStringLiteral("ToolButton8Click")};
     return handlers;
 }
 
@@ -42,4 +70,21 @@ void MembersWindows::ShowBirthdayList() {
         box->setChecked(true);
     }
     PrepareAndShow(window);
+}
+
+void MembersWindows::ShowMemberManagement() {
+    HyglForm->PrepareForOpening();
+    PrepareAndShow(HyglForm.get());
+}
+
+std::function<void(const Query& lines)> MembersWindows::BillLinesPrinter() const {
+    TgrxfmxreportForm* layout = HyglForm->GrxfmxreportForm.get();
+    return [layout](const Query& lines) { layout->PreviewLines(lines); };
+}
+
+void MembersWindows::ShowSmsWindow(const QStringList& numbers, int page) {
+    FsdxForm->SetNumbers(numbers);
+    FsdxForm->PrepareForOpening();
+    FsdxForm->ShowPage(static_cast<TfsdxForm::Page>(page));
+    PrepareAndShow(FsdxForm.get());
 }

@@ -1,10 +1,18 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class Query;
 class TmainForm;
+class ThyglForm;
+class ThyhkForm;
+class ThyxxForm;
+class TphotoForm;
+class TxgmmForm;
 class TmrtxForm;
 class ThymmForm;
+class TfsdxForm;
 
 // The members' windows: created once with the console, for the run.
 // After every login the birthday list is rebuilt and shown when it has rows.
@@ -18,10 +26,25 @@ class MembersWindows {
     // The console commands whose targets this set installs.
     static const QStringList& CommandHandlers();
 
-    std::unique_ptr<TmrtxForm> MrtxForm;  // "会员生日提醒"
-    std::unique_ptr<ThymmForm> HymmForm;  // "会员密码输入窗口", for the till
+    std::unique_ptr<TmrtxForm> MrtxForm;    // "会员生日提醒"
+    std::unique_ptr<ThymmForm> HymmForm;    // "会员密码输入窗口", for the till
+    std::unique_ptr<ThyglForm> HyglForm;    // "会员管理"
+    std::unique_ptr<ThyxxForm> HyxxForm;    // "会员信息"
+    std::unique_ptr<TphotoForm> PhotoForm;  // "会员照片"
+    std::unique_ptr<TxgmmForm> XgmmForm;    // "修改密码"
+    std::unique_ptr<ThyhkForm> HyhkForm;    // "会员换卡"
+    std::unique_ptr<TfsdxForm> FsdxForm;    // "发送短信"
+
+    // "会员管理" (no right): the member window prepared and shown modally.
+    void ShowMemberManagement();
+
+    // The print of one bill's lines ("个人消费明细") for the business queries'
+    // "列清单", which app/ installs there.
+    std::function<void(const Query& lines)> BillLinesPrinter() const;
 
   private:
     // The birthday window over the rebuilt list, laid out and shown modally.
     void ShowBirthdayList();
+    // The SMS window as every opener fills it, with these numbers, on this page.
+    void ShowSmsWindow(const QStringList& numbers, int page);
 };

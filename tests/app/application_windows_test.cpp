@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -14,7 +15,10 @@
 #include "members/members_windows.h"
 #include "platform/data/connection.h"
 #include "platform/data/sqlite.h"
+#include "platform/report/report_preview.h"
+#include "reports/cashier_takings.h"
 #include "reports/reports_windows.h"
+#include "reports/settled_bill_query.h"
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
@@ -62,6 +66,35 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
     // The application object takes its board link away with the console.
     EXPECT_EQ(CurrentBoardLink(), nullptr);
     EXPECT_TRUE(prompts.prompts().empty());
+}
+
+// The business queries' "列清单" prints the member windows' bill-lines layout.
+TEST(ApplicationWindowsTest, TheBusinessQueriesPrintBillLinesWithTheMemberLayout) {
+    TempProgramFolder folder;
+    CopyTemplateDatabase(folder.databasePath());
+    WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+    RecordingPrompts prompts;
+    PreviewRecorder previews;
+    ClubApplicationWindows windows;
+    ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
+    Query& lines = windows.DataModule.ADOQ_grxfmx;
+    lines.bindText(QStringLiteral("zdh"), QStringLiteral("ZD1"));
+    lines.open();
+    int installed = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        BillLinesPrint print;
+        if (auto* takings = qobject_cast<TsymxcxForm*>(window)) print = takings->PrintLines;
+        if (auto* bills = qobject_cast<TjzdcxForm*>(window)) print = bills->PrintLines;
+        if (!print) continue;
+        ++installed;
+        print(lines);
+        ASSERT_GT(previews.count(), 0);
+        EXPECT_TRUE(previews.last().hasText(QStringLiteral("个人消费明细")));
+        EXPECT_TRUE(previews.last().hasText(QStringLiteral("记录数：0")));
+    }
+    EXPECT_EQ(installed, 2);
+    lines.close();
+    windows.LoginForm->hide();
 }
 
 // Another program holding the write lock: every window is created and the
