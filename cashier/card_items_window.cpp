@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "cashier/card_uses.h"
 #include "cashier/combined_payment_window.h"
 #include "cashier/settlement_window.h"
 #include "core/money.h"
@@ -63,28 +64,14 @@ Query& CardItems() { return vexmorDMForm->ADODS_tmpjcjzd; }
 // The whole number of a quantity or count, cut towards zero.
 qint64 Whole(double x) { return static_cast<qint64>(std::trunc(x)); }
 
-// The sum of [消费数量] (or of [消费金额]) over the ticked rows; 0 for none.
-double TickedSum(bool amounts) {
-    Query& q = ChangeQuery(
-        amounts ? QStringLiteral("select sum([消费金额]) from [临时计次结帐单] where [选中]<>0")
-                : QStringLiteral("select sum([消费数量]) from [临时计次结帐单] where [选中]<>0"));
+// The sum of [消费金额] over the ticked rows; 0 for none.
+double TickedAmount() {
+    Query& q =
+        ChangeQuery(QStringLiteral("select sum([消费金额]) from [临时计次结帐单] where [选中]<>0"));
     q.open();
     const double sum = q.eof() ? 0 : q.field(0).asDouble();
     q.close();
     return sum;
-}
-
-// [当前可用次数] of one of the member's card items; 0 without a row.
-double ItemUsesLeft(const QString& member, const QString& itemCode) {
-    Query& q = ChangeQuery(
-        QStringLiteral("select [当前可用次数] from [会员计次信息] where [会员编号]=:hybh and "
-                       "[项目编号]=:xmbh order by rowid"));
-    q.bindText(QStringLiteral("hybh"), member);
-    q.bindText(QStringLiteral("xmbh"), itemCode);
-    q.open();
-    const double left = q.eof() ? 0 : q.field(0).asDouble();
-    q.close();
-    return left;
 }
 
 // Mode 2: every ticked item's quantity within the member's uses of it.
@@ -109,12 +96,7 @@ bool TotalCountSuffices(const QString& member, int remaining) {
     count.open();
     const double k = count.eof() ? 0 : count.field(0).asDouble();
     count.close();
-    Query& largest = ChangeQuery(QStringLiteral(
-        "select [项目编码],sum([消费数量]) from [临时计次结帐单] group by [项目编码] "
-        "having sum([消费数量])>=0 order by sum([消费数量]) desc"));
-    largest.open();
-    const double m = largest.eof() ? 0 : largest.field(1).asDouble();
-    largest.close();
+    const double m = LargestItemQuantity();
     return k * m <= remaining;
 }
 
@@ -223,7 +205,7 @@ void TjcjzdForm::DBGrid1CellClick(const QModelIndex& index) {
 void TjcjzdForm::BitBtn1Click() {
     bool enough = true;
     if (CardMode == 1) {
-        enough = RemainingCount >= Whole(TickedSum(false));
+        enough = RemainingCount >= TickedCardQuantity();
     } else if (CardMode == 2) {
         enough = ItemCountsSuffice(MemberNumber);
     } else if (CardMode == 3) {
@@ -233,7 +215,7 @@ void TjcjzdForm::BitBtn1Click() {
         ShowPrompt(kRefusal, PromptKind::Warning, kPromptCaption, this);
         return;
     }
-    CardAmount = TickedSum(true);
+    CardAmount = TickedAmount();
     Confirmed = 1;
     accept();
 }

@@ -41,6 +41,7 @@ CashierWindows::CashierWindows(TmainForm& console)
     PosjzForm->CsxsForm = CsxsForm.get();
     DjqglForm->FfdjqForm = FfdjqForm.get();
     JzspForm->SyjzForm = SyjzForm.get();
+    SyjzForm->JcjzdForm = JcjzdForm.get();
     SyjzForm->StartAmountAnnouncement = [this](double amountDue) {
         console_.StartAmountAnnouncement(amountDue);
     };
@@ -50,7 +51,6 @@ CashierWindows::CashierWindows(TmainForm& console)
     SyjzForm->ReopenCreditBillLists = [this] { GzdjzForm->ReopenLists(); };
     GzdjzForm->SyjzForm = SyjzForm.get();
     GzdjzForm->GzdreportForm = GzdreportForm.get();
-    SyjzForm->JcjzdForm = JcjzdForm.get();
     console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
         PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
     });

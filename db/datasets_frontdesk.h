@@ -97,7 +97,7 @@ struct FrontdeskDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_jckmcxx, "select [项目编号] from [计次卡类型],[计次卡信息] where [计次卡类型].[卡编号]=[计次卡信息].[卡编号] and [卡名称]=:kmc");
     CLUB_DATASET(ADOQ_hyjccz, "select * from [会员计次充值] where [充值时间]>=:time1 and [充值时间]<=:time2 order by [充值时间]");
     CLUB_DATASET(ADOQ_tpspxx, "select * from [套票商品] where [套票编号]=:tpbh");
-    CLUB_DATASET(ADOQ_hydhxx, "select * from [会员信息] where [电话]=:dh");
+    CLUB_DATASET(ADOQ_hydhxx, "select * from [会员信息] where [电话]=:dh order by rowid");
 
     // Named in the module but opened by no window.
     CLUB_DATASET(ADODS_jzhzt, "select * from [结帐后状态]");

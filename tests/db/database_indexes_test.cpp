@@ -67,6 +67,9 @@ TEST_F(DatabaseIndexesTest, KeyLookUpsAndTheStatementsOverHistoryUseAnIndex) {
         dm().ADOQ_jzdjexx.sql(),   // the takings of a shift
         dm().ADODS_jbxx.sql(),     // the handover log, newest first
         dm().ADOQ_jzqdcx.sql(),    // the lines of one
+        dm().ADOQ_hydhxx.sql(),    // a member by phone
+        QStringLiteral("select count([帐单号]) from [结帐单] where [会员编号]=:hybh and "
+                       "[收款时间]>=:time1 and [收款时间]<=:time2 and [结帐状态]<>:jzzt"),
     };
     for (const QString& sql : statements) {
         const QString shown = plan(sql);
