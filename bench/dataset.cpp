@@ -20,7 +20,7 @@ namespace {
 
 // Raised whenever what the generator writes changes, so a cached file of an
 // older generator is never measured.
-constexpr int kGeneratorVersion = 1;
+constexpr int kGeneratorVersion = 2;
 
 // A small fixed-seed generator whose sequence is the same on every machine
 // and library (std:: distributions are not).
@@ -93,8 +93,7 @@ class Insert {
 
 QString Stamp(const QDateTime& at) { return at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")); }
 QString Numbered(const char* prefix, int i, int width) {
-    return QString::fromLatin1(prefix) +
-           QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0'));
+    return QString::fromUtf8(prefix) + QStringLiteral("%1").arg(i + 1, width, 10, QLatin1Char('0'));
 }
 QString WristbandTypeName(int i) { return Numbered("手牌类型", i, 2); }
 QString RoomTypeName(int i) { return Numbered("包厢类型", i, 2); }

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 
@@ -50,9 +51,15 @@ void GridLookDelegate::DrawGridCell(QPainter* painter, const QStyleOptionViewIte
                 opt.palette.setColor(QPalette::WindowText, text);
             }
         }
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (opt.features &
+            (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)) {
+            const QWidget* widget = option.widget;
+            QStyle* style = widget ? widget->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        } else {
+            DrawCellText(painter, opt, opt.palette.color(QPalette::Text),
+                         (opt.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        }
     }
 
     const QRect r = option.rect;
@@ -72,12 +79,19 @@ void GridLookDelegate::DrawSelectedCell(QPainter* painter, const QStyleOptionVie
     }
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    DrawCellText(painter, opt, look_.selectedText, Qt::AlignLeft | Qt::AlignTop);
+}
+
+void GridLookDelegate::DrawCellText(QPainter* painter, const QStyleOptionViewItem& opt,
+                                    const QColor& color, Qt::Alignment alignment) const {
+    // Text sits 2 pixels in and is cut at the cell's edge rather than shortened
+    // with an ellipsis, so the column widths of the lists show whole values.
     painter->save();
     painter->setFont(opt.font);
-    painter->setPen(look_.selectedText);
-    painter->setClipRect(option.rect);
-    const QRect textRect = option.rect.adjusted(2, 2, 0, 0);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, opt.text);
+    painter->setPen(color);
+    painter->setClipRect(opt.rect);
+    const QRect textRect = opt.rect.adjusted(2, 2, -1, 0);
+    painter->drawText(textRect, alignment | Qt::TextSingleLine, opt.text);
     painter->restore();
 }
 
@@ -106,13 +120,27 @@ void CenterTitles(QTableView* view) {
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }
 
+namespace {
+
+// The width the column's title needs in the header, padding and edge included.
+int TitleWidth(const QTableView* view, int column) {
+    const QAbstractItemModel* model = view->model();
+    if (!model || column >= model->columnCount()) return 0;
+    const QString title = model->headerData(column, Qt::Horizontal).toString();
+    if (title.isEmpty()) return 0;
+    return view->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 6;
+}
+
+}  // namespace
+
 void SetColumnWidths(QTableView* view, const QList<int>& widths) {
     for (int column = 0; column < widths.size(); ++column) {
         if (widths[column] == kHiddenColumn) {
             view->setColumnHidden(column, true);
         } else {
             view->setColumnHidden(column, false);
-            view->setColumnWidth(column, widths[column]);
+            // A narrow column still shows its whole title.
+            view->setColumnWidth(column, std::max(widths[column], TitleWidth(view, column)));
         }
     }
 }

@@ -68,6 +68,9 @@ class GridLookDelegate : public QStyledItemDelegate {
     // colour 2 pixels right of the left edge and 2 below the top edge.
     void DrawSelectedCell(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const;
+    // The cell's text in one line, 2 pixels in from the left and the top edge.
+    void DrawCellText(QPainter* painter, const QStyleOptionViewItem& opt, const QColor& color,
+                      Qt::Alignment alignment) const;
     void drawCheck(QPainter* painter, const QStyleOptionViewItem& option,
                    const QModelIndex& index) const;
 

@@ -26,7 +26,7 @@ QStatusBar::item { border: none; }
 
 QPushButton {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfdfa, stop:1 #dcebd6);
-    border: 1px solid #8fb285; border-radius: 3px; padding: 4px 14px; min-height: 18px;
+    border: 1px solid #8fb285; border-radius: 3px; padding: 4px 6px; min-height: 18px;
 }
 QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cde6c4); }
 QPushButton:pressed { background: #bedcb3; }
@@ -61,7 +61,7 @@ QTabBar::tab:!selected:hover { background: #d6ead0; }
 
 QHeaderView::section {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f9f2, stop:1 #dcebd6);
-    border: none; border-right: 1px solid #b9cdb2; border-bottom: 1px solid #b9cdb2; padding: 3px;
+    border: none; border-right: 1px solid #b9cdb2; border-bottom: 1px solid #b9cdb2; padding: 3px 1px;
 }
 QTableView { background: #ffffff; border: 1px solid #9fbf96; }
 

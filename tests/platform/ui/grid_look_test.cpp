@@ -129,4 +129,22 @@ TEST_F(GridLookTest, WidthsHiddenColumnsAndCentredTitles) {
     EXPECT_EQ(view.horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
 }
 
+TEST_F(GridLookTest, ANarrowColumnShowsItsWholeTitleAndItsWholeValue) {
+    model.setHorizontalHeaderLabels({QStringLiteral("打折比例"), QStringLiteral("数量")});
+    ApplyGridLook(&view);
+    SetColumnWidths(&view, {20, 200});
+    const QFontMetrics titleFont = view.horizontalHeader()->fontMetrics();
+    EXPECT_GE(view.columnWidth(0), titleFont.horizontalAdvance(QStringLiteral("打折比例")));
+    EXPECT_EQ(view.columnWidth(1), 200) << "a title that fits keeps the width asked for";
+
+    // A value that just fits the cell is drawn whole, not cut short with an
+    // ellipsis: two values differing in their last letter look different.
+    const QString value = QStringLiteral("1985-09-01");
+    model.item(1, 0)->setText(value);
+    model.item(3, 0)->setText(QStringLiteral("1985-09-07"));
+    view.setColumnWidth(0, view.fontMetrics().horizontalAdvance(value) + 4);
+    const QImage image = render();
+    EXPECT_NE(image.copy(cell(1, 0)), image.copy(cell(3, 0)));
+}
+
 }  // namespace
