@@ -39,6 +39,9 @@ class BoardListView : public QListWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override {
+        // A window opened by a double click takes the release that ends it,
+        // so a fresh press forgets the double click and its release counts.
+        afterDoubleClick_ = false;
         QListWidget::mousePressEvent(event);
         if (event->button() != Qt::RightButton) return;
         SelectUnder(event->position().toPoint());

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -480,6 +482,27 @@ TEST_F(ConsoleWindowTest, ADoubleClickRunsTheBoardsDoubleClickTarget) {
     pages()->setCurrentWidget(view);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(a03).center());
     EXPECT_EQ(seen, "A03");
+}
+
+// The double click's target opens a modal window in the program, which takes
+// the release that ends the double click: the next click on the board counts.
+TEST_F(ConsoleWindowTest, TheFirstClickAfterADoubleClickWhoseReleaseWentElsewhereCounts) {
+    create();
+    console->SetCommandTarget("NewListViewDblClick", [] {});
+    QListWidget* view = console->BoardListViews[0];
+    pages()->setCurrentWidget(view);
+    const QPoint a03 = view->visualItemRect(console->FindBoardItem("A03")).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, a03);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, a03, view->viewport()->mapToGlobal(a03),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &doubleClick);
+    ASSERT_NE(console->SelectedBoardItem, nullptr);
+    ASSERT_EQ(console->SelectedBoardItem->text(), "A03");
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(console->FindBoardItem("A01")).center());
+    ASSERT_NE(console->SelectedBoardItem, nullptr);
+    EXPECT_EQ(console->SelectedBoardItem->text(), "A01");
 }
 
 TEST_F(ConsoleWindowTest, ATargetForAHandlerOutsideTheTableIsRefused) {
