@@ -1,6 +1,7 @@
 #include "platform/ui/grid_look.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -86,8 +87,15 @@ void GridLookDelegate::DrawCellText(QPainter* painter, const QStyleOptionViewIte
                                     const QColor& color, Qt::Alignment alignment) const {
     // Text sits 2 pixels in and is cut at the cell's edge rather than shortened
     // with an ellipsis, so the column widths of the lists show whole values.
+    // The column widths of the lists are made for 宋体, whose letters and digits
+    // are half as wide as its ideographs; where it is missing, the CJK face with
+    // the same proportions keeps codes, dates and amounts within their columns.
+    QFont font = opt.font;
+    font.setFamilies(QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                                 QStringLiteral("Noto Sans Mono CJK SC"), opt.font.family()} +
+                     opt.font.families());
     painter->save();
-    painter->setFont(opt.font);
+    painter->setFont(font);
     painter->setPen(color);
     painter->setClipRect(opt.rect);
     const QRect textRect = opt.rect.adjusted(2, 2, -1, 0);

@@ -35,6 +35,7 @@ QPushButton:disabled { color: #9aa597; background: #eef2ec; border-color: #c6d1c
 QToolButton { background: transparent; border: 1px solid transparent; border-radius: 3px; padding: 3px; }
 QToolButton:hover { background: #d6ead0; border-color: #9fbf96; }
 QToolButton:pressed, QToolButton:checked { background: #bedcb3; border-color: #8fb285; }
+QDialog QToolButton { border-color: #b9cdb2; }
 
 QLineEdit, QPlainTextEdit, QTextEdit, QComboBox {
     background: #ffffff; border: 1px solid #9fbf96; border-radius: 2px; padding: 2px 3px;
