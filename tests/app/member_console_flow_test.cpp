@@ -112,6 +112,12 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
     billrows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
     execute("update [商品信息] set [允许兑换]=1,[兑换积分]=100 where [项目编码]='G1'");
     execute("update [会员设置] set [启用比例]=1,[折对比例]=1.2");
+    execute(
+        "insert into [计次卡类型] ([卡编号],[卡名称],[单次刷卡对应的储值金额]) "
+        "values ('K1','十次卡',25)");
+    execute(
+        "insert into [计次卡信息] ([卡编号],[项目编号],[项目名称]) values "
+        "('K1','X1','搓澡'),('K1','X2','按摩')");
 
     modals.on("ThyglForm", [this](QWidget* hygl) {
         EXPECT_EQ(rows(hygl, "DBGrid1"), 0);
@@ -137,10 +143,22 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         ASSERT_EQ(previews.count(), 1);
         EXPECT_TRUE(previews.last().hasText("卡内总金额：￥120.00"));
 
+        // "改密码": the transfer and the new card ask for the new one at once.
+        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
+        modals.on("TxgmmForm", [](QWidget* w) {
+            EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "M100");
+            in<QLineEdit>(w, "Edit2")->setText("123");
+            in<QLineEdit>(w, "Edit3")->setText("456");
+            in<QLineEdit>(w, "Edit4")->setText("456");
+            click(w, "BitBtn1");
+        });
+        click(hygl, "SpeedButton7");
+        EXPECT_EQ(prompts.last().text, "密码修改成功！");
+
         // "转帐": 50 of it to M200, with M100's password.
         ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
         modals.on("ThyzzForm", [](QWidget* w) {
-            in<QLineEdit>(w, "Edit1")->setText("123");
+            in<QLineEdit>(w, "Edit1")->setText("456");
             in<QLineEdit>(w, "CurrencyEdit1")->setText("50");
             in<QLineEdit>(w, "Edit2")->setText("M200");
             EXPECT_EQ(in<QLineEdit>(w, "Edit3")->text(), "李四");
@@ -164,16 +182,35 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         EXPECT_EQ(shown(hygl, "M100", 7), "300");
         EXPECT_EQ(rows(hygl, "DBGrid5"), 1);
 
+        // A count-card member gets the type's items; 100 at 25 a count gives
+        // each item 4 counts.
+        addMember(hygl, "M300", "王五", "十次卡", "", "0");
+        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M300"));
+        modals.on("TjckczForm", [](QWidget* w) {
+            EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25");
+            EXPECT_EQ(in<QTableView>(w, "DBGrid1")->model()->rowCount(), 2);
+            in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+            EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "4");
+            click(w, "BitBtn1");
+        });
+        click(hygl, "SpeedButton4");
+        EXPECT_EQ(prompts.last().text, "计次卡充值成功！");
+        EXPECT_EQ(shown(hygl, "M300", 4), "8");
+        EXPECT_EQ(rows(hygl, "DBGrid11"), 1);
+        qobject_cast<ThyglForm*>(hygl)->DBGrid1CellClick();
+        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid6"), 2), (QStringList{"4", "4"}));
+
         // "补卡": M100 becomes M101 with everything it has.
         ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
         modals.on("ThyhkForm", [](QWidget* w) {
             EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "M100");
-            in<QLineEdit>(w, "Edit1")->setText("123");
+            in<QLineEdit>(w, "Edit1")->setText("456");
             in<QLineEdit>(w, "Edit2")->setText("M101");
             click(w, "BitBtn1");
         });
         click(hygl, "SpeedButton10");
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")), (QStringList{"M101", "M200"}));
+        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")),
+                  (QStringList{"M101", "M200", "M300"}));
         EXPECT_EQ(member("M101", "[储值卡余额]||'/'||[当前积分]"), "70.0/300");
 
         // The records of the member clicked, all under the new number.
@@ -186,24 +223,29 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         prompts.answer(true);
         click(hygl, "SpeedButton3");
         EXPECT_EQ(prompts.last().text, "删除后将不能恢复，真的要删除？");
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")), QStringList{"M200"});
+        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")), (QStringList{"M200", "M300"}));
         hygl->close();
     });
     EXPECT_TRUE(console().RunConsoleCommand(QStringLiteral("ToolButton5Click")));
-    EXPECT_EQ(modals.shown(), (QStringList{"ThyglForm", "ThyxxForm", "ThyxxForm", "ThyczForm",
-                                           "ThyzzForm", "TxzdhspForm", "ThyhkForm"}));
+    EXPECT_EQ(modals.shown(),
+              (QStringList{"ThyglForm", "ThyxxForm", "ThyxxForm", "ThyczForm", "TxgmmForm",
+                           "ThyzzForm", "TxzdhspForm", "ThyxxForm", "TjckczForm", "ThyhkForm"}));
     EXPECT_EQ(member("M100", "[会员编号]"), "<none>");
     EXPECT_EQ(member("M101", "[会员编号]"), "<none>");
     EXPECT_EQ(member("M200", "[储值卡余额]||'/'||[会员姓名]"), "50.0/李四");
     for (const char* table : {"会员充值", "兑换商品记录", "会员计次充值", "会员计次信息"}) {
-        EXPECT_EQ(scalar(QStringLiteral("select count(*) from [%1]").arg(table)).toInt(), 0)
+        EXPECT_EQ(
+            scalar(QStringLiteral("select count(*) from [%1] where [会员编号]<>'M300'").arg(table))
+                .toInt(),
+            0)
             << table;
     }
     EXPECT_EQ(scalar("select group_concat([会员编号]||':'||[转帐类型]) from [会员转帐]").toString(),
               "M200:转入");
     EXPECT_EQ(
-        scalar("select [会员编号]||'/'||[实收金额]||'/'||[结帐状态] from [结帐单]").toString(),
-        "M101/100.0/充值卡充值")
+        scalar("select group_concat([会员编号]||'/'||[实收金额]||'/'||[结帐状态]) from [结帐单]")
+            .toString(),
+        "M101/100.0/充值卡充值,M300/100.0/充值卡充值")
         << "past takings keep the recharge bill";
     EXPECT_EQ(scalar("select [当前库存] from [商品信息] where [项目编码]='G1'").toDouble(), 8);
     EXPECT_FALSE(vexmorDMForm->ADODS_hyxx.isOpen()) << "closing closes the member list";
