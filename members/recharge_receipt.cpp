@@ -33,9 +33,16 @@ ThyczreportForm::ThyczreportForm() {
         QStringLiteral("折兑后金额："), QStringLiteral("卡内总金额："),
         QStringLiteral("收款人："),
     };
-    const double tops[7] = {12.7, 19.05, 25.4, 31.75, 38.1, 44.45, 52.9};
+    // Each line keeps inside the slip's width. Line 7 names the card type
+    // the operator chose, so it wraps into the room above the last line.
+    const double width = layout.page.printableWidthMm();
+    const double tops[8] = {12.7, 19.05, 25.4, 31.75, 38.1, 44.45, 52.9, 59};
     for (int i = 0; i < 7; ++i) {
-        title.addLabel(designTexts[i], QRectF(0, tops[i], 0, 0)).named(kLabelNames[i + 1]);
+        ReportElement& line =
+            title.addLabel(designTexts[i], QRectF(0, tops[i], width, tops[i + 1] - tops[i]))
+                .named(kLabelNames[i + 1])
+                .clipped();
+        if (i == 5) line.wrapped();
     }
 }
 
