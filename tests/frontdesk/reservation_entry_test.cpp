@@ -1,7 +1,10 @@
 #include "frontdesk/reservation_entry.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include "frontdesk/reservation_list.h"
 #include "frontdesk_fixture.h"
 #include "platform/ui/date_edit.h"
+#include "platform/ui/grid_look.h"
 #include "platform/ui/time_mask_edit.h"
 
 namespace {
@@ -142,6 +146,42 @@ TEST_F(ReservationEntryTest, LeavingTheArrivalSetsHoldAndDepartureUnlessHalfType
     entry->ArrivalExit();
     EXPECT_EQ(shownTime(2), "2024-03-17 00:30:00");
     EXPECT_TRUE(prompts.empty());
+}
+
+// The leave handlers run when the focus leaves their controls, and Enter moves
+// on from every control, the remark included.
+TEST_F(ReservationEntryTest, LeavingAControlRunsItsCheckAndEnterMovesOn) {
+    execute("insert into [会员信息] ([会员编号],[会员姓名],[电话]) values('M01','赵会员','1381')");
+    entry->PrepareNew();
+    const auto leave = [](QWidget* w) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &out);
+    };
+    edit(1)->setText("M01");
+    leave(edit(1));
+    EXPECT_EQ(edit(2)->text(), "赵会员");
+    time(1)->setTimeText("20:30:00");
+    leave(time(1));
+    EXPECT_EQ(time(2)->text(), "21:30:00");
+    date(1)->setDate(QDate(2024, 3, 20));
+    leave(date(1));
+    EXPECT_EQ(shownTime(3), "2024-03-20 22:30:00");
+
+    entry->show();
+    auto* memo = c<QPlainTextEdit>("Memo1");
+    memo->setFocus();
+    memo->setPlainText("靠窗");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo, &enter);
+    EXPECT_EQ(memo->toPlainText(), "靠窗");
+    EXPECT_NE(entry->focusWidget(), memo);
+    entry->hide();
+
+    for (const char* grid : {"DBGrid1", "DBGrid2"}) {
+        auto* delegate = qobject_cast<GridLookDelegate*>(c<QTableView>(grid)->itemDelegate());
+        ASSERT_TRUE(delegate) << grid;
+        EXPECT_EQ(delegate->look().selectedText, QColor(50, 50, 50)) << grid;
+    }
 }
 
 TEST_F(ReservationEntryTest, AddingRefusesMissingChoicesAndTwiceTheSameUnit) {
@@ -282,8 +322,12 @@ TEST_F(ReservationEntryTest, AFailingSecondInsertLeavesNoRowNoStateAndNoIcon) {
     pickUnit("男宾(男)", "A01");
     pickUnit("男宾(男)", "A02");
     edit(3)->setText("1390");
+    list->PrepareForOpening();
     EXPECT_ANY_THROW(entry->BitBtn1Click());
     EXPECT_EQ(count("预订包间"), 1);
+    // The list behind the window is back, not left closed by the failed save.
+    EXPECT_TRUE(dm().ADODS_ydbj.isOpen());
+    EXPECT_EQ(control<QTableView>(list.get(), "DBGrid1")->model()->rowCount(), 1);
     EXPECT_EQ(stateOf("A01"), "可供");
     EXPECT_TRUE(board.calls.isEmpty());
     EXPECT_EQ(pickedUnits().size(), 2);  // a retry finds the picked units still there
