@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,6 +77,38 @@ class ReservationEntryTest : public FrontdeskFixture {
     std::unique_ptr<TydglForm> list;
     std::unique_ptr<TyddjlrForm> entry;
 };
+
+TEST_F(ReservationEntryTest, TheWindowNamesEveryFieldAsTheDeskKnowsIt) {
+    entry->PrepareNew("A01");
+    EXPECT_EQ(entry->windowTitle(), "预订登记");
+    EXPECT_EQ(entry->minimumSize(), entry->maximumSize());
+    const std::vector<std::pair<const char*, QString>> labels{
+        {"Label13", "基本预订信息"}, {"Label1", "会员编号："},
+        {"Label2", "宾客姓名："},    {"Label3", "联系电话："},
+        {"Label4", "公司名称："},    {"Label5", "房间类型："},
+        {"Label6", "房间编号："},    {"Label7", "点击右边的按钮添加预订"},
+        {"Label8", "预抵时间："},    {"Label9", "保留时间："},
+        {"Label10", "预离时间："},   {"Label11", "预订单号："},
+        {"Label12", "备    注："}};
+    for (const auto& [name, text] : labels) {
+        EXPECT_EQ(c<QLabel>(name)->text(), text) << name;
+    }
+    EXPECT_EQ(c<QToolButton>("SpeedButton1")->toolTip(), "添加到预订列表");
+    EXPECT_EQ(c<QGroupBox>("GroupBox2")->title(), "本次预订的房间");
+    EXPECT_EQ(c<QPushButton>("BitBtn1")->text(), "确定");
+    EXPECT_EQ(c<QPushButton>("BitBtn2")->text(), "取消");
+    EXPECT_FALSE(c<QComboBox>("ComboBox1")->isEditable());
+    EXPECT_FALSE(c<QComboBox>("ComboBox2")->isEditable());
+    EXPECT_EQ(GridColumnTexts(c<QTableView>("DBGrid1")).size(), 0);
+    auto* booked = c<QTableView>("DBGrid1");
+    QStringList titles;
+    for (int i = 0; i < booked->model()->columnCount(); ++i) {
+        titles << booked->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(titles, (QStringList{"宾客姓名", "预抵时间", "预离时间"}));
+    choose("男宾(男)", "A06");
+    entry->grab().save("/tmp/a21/reservation_entry.png");
+}
 
 TEST_F(ReservationEntryTest, ANewReservationOpensOnTheClockWithTheUnitPickedInAdvance) {
     for (const auto& [unit, label] :

@@ -53,6 +53,37 @@ class UnitStateTest : public FrontdeskFixture {
     QStringList roomsOpened;
 };
 
+TEST_F(UnitStateTest, TheWindowShowsTheUnitAndFourFlatButtons) {
+    window->PrepareFor("A05");
+    EXPECT_EQ(window->windowTitle(), "手牌状态");
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    for (const auto& [name, text] :
+         std::vector<std::pair<const char*, QString>>{{"Label1", "所选手牌："},
+                                                      {"Label2", "当前状态："},
+                                                      {"Label3", "A05"},
+                                                      {"Label4", "停用"}}) {
+        auto* label = control<QLabel>(window.get(), name);
+        EXPECT_EQ(label->text(), text) << name;
+        EXPECT_TRUE(label->font().bold()) << name;
+    }
+    window->ensurePolished();
+    for (const char* name : {"Label3", "Label4"}) {
+        control<QLabel>(window.get(), name)->ensurePolished();
+        EXPECT_EQ(control<QLabel>(window.get(), name)->palette().color(QPalette::WindowText),
+                  QColor(0, 0, 255))
+            << name;
+    }
+    const QStringList captions{"变为可供", "变为占用", "变为预订", "变为停用"};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = control<QToolButton>(window.get(),
+                                            QStringLiteral("SpeedButton%1").arg(i + 1).toLatin1());
+        EXPECT_EQ(button->text(), captions[i]);
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    window->grab().save("/tmp/a21/unit_state.png");
+}
+
 TEST_F(UnitStateTest, PreparingReadsTheUnitOrLeavesEverythingEmpty) {
     window->PrepareFor("R02");
     EXPECT_EQ(control<QLabel>(window.get(), "Label3")->text(), "R02");
