@@ -300,6 +300,32 @@ TEST_F(ReservationEntryTest, SavingWritesOneRowPerUnitWithNoneForEmptyFieldsAndR
     EXPECT_FALSE(dm().ADODS_tmpydd.isOpen());
 }
 
+// A unit picked in advance is not tested for overlap and still needs a type
+// and a unit chosen; the row saved is the picked one. A past hold passes.
+TEST_F(ReservationEntryTest, AnAdvancePickNeedsTheChoicesAndAPastHoldIsAccepted) {
+    entry->PrepareNew("A06");  // 王先生 arrives at 12:00
+    setArrival("2024-03-15", "12:00:00");
+    date(2)->setDate(QDate(2024, 3, 15));
+    time(2)->setTimeText("09:00:00");  // before the clock's 10:30
+    edit(3)->setText("1390");
+    entry->setResult(-1);
+    entry->BitBtn1Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"请选择预订房间类型！"});
+    EXPECT_EQ(entry->result(), -1);
+    choose("男宾(男)", "A01");  // chosen, not added
+    prompts.clear();
+    entry->BitBtn1Click();
+    EXPECT_TRUE(prompts.empty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(entry->result(), QDialog::Accepted);
+    EXPECT_EQ(scalar("select group_concat([房间编号]) from [预订包间] where [联系电话]='1390'")
+                  .toString(),
+              "A06");
+    EXPECT_EQ(scalar("select [保留时间] from [预订包间] where [联系电话]='1390'").toString(),
+              "2024-03-15 09:00:00");
+    EXPECT_EQ(stateOf("A01"), "可供");
+    EXPECT_EQ(stateOf("A06"), "预订");
+}
+
 TEST_F(ReservationEntryTest, ARefusedSaveKeepsTheWindowAndWritesNothing) {
     struct Case {
         const char* name;

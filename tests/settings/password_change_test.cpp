@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/console_window.h"
 #include "core/current_operator.h"
@@ -63,6 +65,13 @@ TEST_F(PasswordChangeTest, TheWindowMasksTheThreePasswords) {
     EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn1")->text(), "确定");
     EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn2")->text(), "取消");
     window->grab().save("/tmp/a21/password_change.png");
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    edit(1)->setFocus();
+    QTest::keyClick(edit(1), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), edit(2));
+    window->hide();
 }
 
 TEST_F(PasswordChangeTest, EachRefusalKeepsTheOldPasswordThenTheChangeStoresItHashed) {
