@@ -329,6 +329,7 @@ void TyddjlrForm::BitBtn1Click() {
         try {
             ReopenList();
         } catch (...) {
+            // The save's own error is the one reported.
         }
         throw;
     }
