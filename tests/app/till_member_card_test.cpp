@@ -16,11 +16,13 @@
 #include "core/shutdown.h"
 #include "db/installation.h"
 #include "db/password_form.h"
+#include "platform/data/connection.h"
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
 #include "support/bill_rows.h"
 #include "support/database_fixture.h"
+#include "support/recording_sound.h"
 #include "support/temp_program_folder.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
@@ -36,6 +38,12 @@ class TillMemberCardTest : public ::testing::Test {
     void SetUp() override {
         CopyTemplateDatabase(folder.databasePath());
         WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+        {
+            // The amount due is spoken when settlement starts.
+            Connection setup;
+            setup.open(folder.databasePath(), kTestDatabaseKey);
+            Query(setup, "update [消费设置] set [结帐语音提示]=1").exec();
+        }
         ASSERT_TRUE(app.Start(folder.path(), folder.file("club.INI")));
         app.LoginForm->hide();
         SetCurrentOperatorName(SuperUserName);
@@ -142,6 +150,7 @@ class TillMemberCardTest : public ::testing::Test {
     RecordingPrompts prompts;
     ScriptedModals modals;
     PreviewRecorder previews;
+    RecordingSound sound;
     ClubApplicationWindows app;
     TmainForm* console = nullptr;
 };
@@ -177,6 +186,13 @@ TEST_F(TillMemberCardTest, ACountCardPaysItsLinesAndCashTheRest) {
     EXPECT_EQ(modals.shown(), (QStringList{"TlbdjForm", "TzjxfForm", "TjzspForm", "TsyjzForm",
                                            "ThymmForm", "TjcjzdForm", "TlhjzForm"}));
     EXPECT_EQ(due, "92.00");
+    // The picker's settlement spoke the amount due off the window's thread,
+    // from the MEDIA folder next to the program.
+    ASSERT_TRUE(sound.waitForPlays(7));
+    EXPECT_EQ(sound.playedNames(),
+              (QStringList{"tc.wav", "qf.wav", "玖.wav", "拾.wav", "贰.wav", "元.wav", "整.wav"}));
+    EXPECT_EQ(QFileInfo(sound.played().first()).dir().path(),
+              QDir::cleanPath(ProgramFolder() + "/MEDIA"));
     EXPECT_EQ(shownName, "张三(搓澡卡)");
     EXPECT_EQ(shownCount, "5");
     EXPECT_EQ(cardRows, 1) << "only the 搓澡 line is the card's";
