@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/club_application_windows.h"
+#include "cashier/member_identification.h"
 #include "core/console_window.h"
 #include "core/current_operator.h"
 #include "core/login_window.h"
@@ -16,6 +17,7 @@
 #include "core/shutdown.h"
 #include "db/installation.h"
 #include "db/password_form.h"
+#include "members/recharge_rules.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
@@ -301,6 +303,25 @@ TEST_F(TillMemberCardTest, ACreditBillIsPaidLaterByTheBathFeeCardAndCash) {
     EXPECT_TRUE(previews.last().hasText("结帐单号：" + number));
     EXPECT_TRUE(previews.last().hasText("实收：44.00(现金)"));
     EXPECT_TRUE(previews.last().hasText("剩余次数：3"));
+}
+
+// The till's card record and the members' own live in one program and read
+// one member alike.
+TEST_F(TillMemberCardTest, TheTillAndTheMembersReadACardAlike) {
+    execute("update [会员信息] set [当前积分]=7 where [会员编号]='M01'");
+    Query row(db(), "select * from [会员信息] where [会员编号]='M01'");
+    row.open();
+    const TillMemberCard till = ReadTillMemberCard(row);
+    row.close();
+    const MemberCard members = ReadMemberCard("M01");
+    ASSERT_TRUE(members.found);
+    EXPECT_EQ(till.name, members.name);
+    EXPECT_EQ(till.kind, members.cardType);
+    EXPECT_DOUBLE_EQ(till.balance, members.balance);
+    EXPECT_EQ(till.points, members.points);
+    EXPECT_EQ(till.password, members.password);
+    EXPECT_EQ(till.name, "张三");
+    EXPECT_EQ(till.points, 7);
 }
 
 }  // namespace
