@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "app/club_application_windows.h"
 #include "cashier/settlement_preparation.h"
 #include "cashier/settlement_window.h"
 #include "core/console_window.h"
@@ -23,6 +22,7 @@
 #include "members/sms_window.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
+#include "program_fixture.h"
 #include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"
@@ -34,30 +34,14 @@ namespace {
 
 // The whole program on a new database, the super user at the console: the
 // member operations run as the operator reaches them, from the toolbar.
-class MemberConsoleFlowTest : public ::testing::Test {
+class MemberConsoleFlowTest : public ProgramFixture {
   protected:
     void SetUp() override {
-        CopyTemplateDatabase(folder.databasePath());
-        WriteDatabasePassword(folder.path(), kTestDatabaseKey);
-        windows = std::make_unique<ClubApplicationWindows>();
-        ASSERT_TRUE(windows->Start(folder.path(), folder.file("club.INI")));
-        windows->LoginForm->hide();
-        SetCurrentOperatorName(SuperUserName);
-        console().SmsOnRecharge = false;
-        console().SmsOnConsumption = false;
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
+        console->SmsOnRecharge = false;
+        console->SmsOnConsumption = false;
     }
-    void TearDown() override {
-        windows.reset();
-        SetCurrentOperatorName(QString());
-    }
-    TmainForm& console() { return *windows->MainForm; }
-    Connection& db() { return vexmorDMForm->mainADOC; }
-    QVariant scalar(const QString& sql) {
-        Query q(db(), sql);
-        q.open();
-        return q.eof() ? QVariant() : q.field(0).value();
-    }
-    void execute(const QString& sql) { Query(db(), sql).exec(); }
     QString member(const QString& number, const QString& columns) {
         Query q(db(),
                 QStringLiteral("select %1 from [会员信息] where [会员编号]=:bh").arg(columns));
@@ -96,13 +80,6 @@ class MemberConsoleFlowTest : public ::testing::Test {
         });
         click(hygl, "SpeedButton1");
     }
-
-    TempProgramFolder folder;
-    RecordingPrompts prompts;
-    ScriptedModals modals;
-    PreviewRecorder previews;
-    FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0))};
-    std::unique_ptr<ClubApplicationWindows> windows;
 };
 
 // "会员管理": two members added, the first recharged, a transfer to the
@@ -226,7 +203,7 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")), (QStringList{"M200", "M300"}));
         hygl->close();
     });
-    EXPECT_TRUE(console().RunConsoleCommand(QStringLiteral("ToolButton5Click")));
+    EXPECT_TRUE(console->RunConsoleCommand(QStringLiteral("ToolButton5Click")));
     EXPECT_EQ(modals.shown(),
               (QStringList{"ThyglForm", "ThyxxForm", "ThyxxForm", "ThyczForm", "TxgmmForm",
                            "ThyzzForm", "TxzdhspForm", "ThyxxForm", "TjckczForm", "ThyhkForm"}));
@@ -260,8 +237,8 @@ TEST_F(MemberConsoleFlowTest, TheToolbarsSmsWindowLogsInAndSends) {
     execute("update [会员信息] set [当前状态]='可用'");
     execute("update [会员信息] set [当前状态]='停用' where [会员编号]='M003'");
     LoopbackHttpServer gateway;
-    console().SmsGatewayUrl = QString::fromLatin1(gateway.url());
-    console().SmsSignature = QStringLiteral("蔚川软件");
+    console->SmsGatewayUrl = QString::fromLatin1(gateway.url());
+    console->SmsSignature = QStringLiteral("蔚川软件");
     auto* sms = qobject_cast<TfsdxForm*>([] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<TfsdxForm*>(w)) return w;
@@ -277,7 +254,7 @@ TEST_F(MemberConsoleFlowTest, TheToolbarsSmsWindowLogsInAndSends) {
         gateway.reply(200, "<r><message>操作成功</message><overage>20</overage></r>");
         click(w, "BitBtn19");
         EXPECT_EQ(in<QLabel>(w, "Label18")->text(), "用户登录成功");
-        EXPECT_EQ(console().SmsLoginState, "已登录");
+        EXPECT_EQ(console->SmsLoginState, "已登录");
 
         click(w, "BitBtn5");  // the listed members' phones, blocked ones not listed
         EXPECT_EQ(in<QPlainTextEdit>(w, "Memo1")->toPlainText(), "13800000001\n13800000002");
@@ -286,7 +263,7 @@ TEST_F(MemberConsoleFlowTest, TheToolbarsSmsWindowLogsInAndSends) {
         click(w, "BitBtn2");
         w->close();
     });
-    EXPECT_TRUE(console().RunConsoleCommand(QStringLiteral("ToolButton8Click")));
+    EXPECT_TRUE(console->RunConsoleCommand(QStringLiteral("ToolButton8Click")));
     EXPECT_EQ(prompts.texts(), QStringList{"短信发送成功！"});
     const QList<LoopbackHttpServer::Request> sent = gateway.requests();
     ASSERT_EQ(sent.size(), 3);
@@ -294,8 +271,8 @@ TEST_F(MemberConsoleFlowTest, TheToolbarsSmsWindowLogsInAndSends) {
     EXPECT_TRUE(sent[1].body.contains("mobile=13800000001%0D%0A13800000002&"))
         << sent[1].body.constData();
     EXPECT_TRUE(sent[2].body.startsWith("action=overage&"));
-    EXPECT_EQ(console().SmsRemaining, "18");
-    EXPECT_EQ(console().SmsAccount, "acc");
+    EXPECT_EQ(console->SmsRemaining, "18");
+    EXPECT_EQ(console->SmsAccount, "acc");
     EXPECT_FALSE(vexmorDMForm->ADODS_hyxx.isOpen());
 }
 

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/club_application_windows.h"
 #include "cashier/member_identification.h"
 #include "core/console_window.h"
 #include "core/current_operator.h"
@@ -22,6 +21,7 @@
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
+#include "program_fixture.h"
 #include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/recording_sound.h"
@@ -35,21 +35,15 @@ namespace {
 // cashier does it: a guest checked in, consumption booked, the wristband
 // picked, a member card at the till, the card-paid lines and the combined
 // payment; a credit bill paid later from the console's credit-bill list.
-class TillMemberCardTest : public ::testing::Test {
+class TillMemberCardTest : public ProgramFixture {
   protected:
+    // The amount due is spoken when settlement starts.
+    void BeforeStart(Connection& setup) override {
+        Query(setup, "update [消费设置] set [结帐语音提示]=1").exec();
+    }
     void SetUp() override {
-        CopyTemplateDatabase(folder.databasePath());
-        WriteDatabasePassword(folder.path(), kTestDatabaseKey);
-        {
-            // The amount due is spoken when settlement starts.
-            Connection setup;
-            setup.open(folder.databasePath(), kTestDatabaseKey);
-            Query(setup, "update [消费设置] set [结帐语音提示]=1").exec();
-        }
-        ASSERT_TRUE(app.Start(folder.path(), folder.file("club.INI")));
-        app.LoginForm->hide();
-        SetCurrentOperatorName(SuperUserName);
-        console = app.MainForm.get();
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
 
         execute(
             "insert into [房间类型] ([项目名称],[项目类型],[项目性质],[计费方式],[最低消费]) "
@@ -76,18 +70,6 @@ class TillMemberCardTest : public ::testing::Test {
         // A bath-fee card with four uses.
         member("M02", "李四", "浴资卡", 4);
         console->RebuildBoard();
-    }
-    void TearDown() override {
-        StopBackgroundWork();
-        SetCurrentOperatorName(QString());
-    }
-
-    Connection& db() { return app.DataModule.mainADOC; }
-    void execute(const QString& sql) { Query(db(), sql).exec(); }
-    QVariant scalar(const QString& sql) {
-        Query q(db(), sql);
-        q.open();
-        return q.eof() ? QVariant() : q.field(0).value();
     }
     // A member whose card has the password "1234".
     void member(const QString& number, const QString& name, const QString& card, double uses) {
@@ -147,14 +129,7 @@ class TillMemberCardTest : public ::testing::Test {
         });
     }
 
-    TempProgramFolder folder;
-    FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0))};
-    RecordingPrompts prompts;
-    ScriptedModals modals;
-    PreviewRecorder previews;
     RecordingSound sound;
-    ClubApplicationWindows app;
-    TmainForm* console = nullptr;
 };
 
 TEST_F(TillMemberCardTest, ACountCardPaysItsLinesAndCashTheRest) {
