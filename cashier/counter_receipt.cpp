@@ -7,21 +7,13 @@
 #include "db/data_module.h"
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 #include "platform/ui/clock.h"
-
-namespace {
-
-const QString kSong = QStringLiteral("宋体");
-
-}  // namespace
 
 double CounterReceiptLengthMm(int rows) { return 6.0 * rows + 72.0; }
 
 TposjzreportForm::TposjzreportForm() {
-    layout.caption = QStringLiteral("POS结账单");
-    layout.page = PageSetup::custom(58, CounterReceiptLengthMm(1));
-    layout.page.marginsMm = QMarginsF(5, 5, 5, 5);
-    layout.font = ReportFont::of(kSong, 9);
+    SetUpSlip(layout, QStringLiteral("POS结账单"), SlipPage(58, CounterReceiptLengthMm(1), 5));
 
     AddSlipTitleBand(
         layout,
