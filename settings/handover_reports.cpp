@@ -3,10 +3,10 @@
 #include "platform/data/query.h"
 #include "platform/report/list_layout.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 
 namespace {
 
-const QString kFont = QStringLiteral("宋体");
 const QString kMoney = QStringLiteral("0.00");
 
 struct SlipLine {
@@ -50,16 +50,10 @@ const QString kHandoverCountLabel = QStringLiteral("QRLabel10");
 }  // namespace
 
 TjbxxreportForm::TjbxxreportForm() {
-    layout.caption = QStringLiteral("交班信息");
-    layout.page = PageSetup::custom(57.9, 103.2);
-    layout.page.marginsMm = QMarginsF(3, 3, 3, 3);
-    layout.font = ReportFont::of(kFont, 9);
+    SetUpSlip(layout, QStringLiteral("交班信息"), SlipPage(57.9, 103.2, 3));
 
     ReportBand& title = layout.addBand(BandKind::Title, 97.0);
-    title.addLabel(QStringLiteral("交班信息"), QRectF(0, 1, 0, 0))
-        .centred()
-        .withFont(kFont, 12, true)
-        .named(QStringLiteral("QRLabel1"));
+    AddSlipHeading(title, QStringLiteral("交班信息"), 1, 12);
     double y = kSlipFirstLineMm;
     for (const SlipLine& line : kSlipLines) {
         title.addLabel(line.caption, QRectF(0, y, kSlipCaptionMm, 0));
