@@ -132,6 +132,11 @@ void AddRuledColumns(ReportLayout& layout, const ListDesign& design) {
 
 }  // namespace
 
+ListColumn CountedColumn(const QString& title, const QString& field, double widthMm,
+                         const QString& format) {
+    return {title, field, widthMm, format, ListColumn::Foot::Count};
+}
+
 void BuildListLayout(ReportLayout& layout, const ListDesign& design) {
     layout.caption = design.caption;
     layout.page = PageOf(design);

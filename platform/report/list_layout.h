@@ -29,6 +29,11 @@ struct ListColumn {
     QString footText = QStringLiteral("--------");  // Foot::Text
 };
 
+// A column under the count cell; a list of nothing else counts across the
+// whole summary line.
+ListColumn CountedColumn(const QString& title, const QString& field, double widthMm,
+                         const QString& format = {});
+
 // A further line of the title band (the period, the print time, the maker).
 struct ListLabel {
     QString text;

@@ -24,6 +24,17 @@ ReportElement& AddSlipHeading(ReportBand& band, const QString& text, double topM
         .named(QStringLiteral("QRLabel1"));
 }
 
+void AddSlipColumns(ReportBand& header, ReportBand& detail, const std::vector<SlipColumn>& columns,
+                    double topMm) {
+    for (const SlipColumn& column : columns) {
+        header.addLabel(column.title, QRectF(column.x, topMm, 0, 0));
+    }
+    for (const SlipColumn& column : columns) {
+        detail.addField(column.field, QRectF(column.x, topMm, column.widthMm, 0), column.format)
+            .clipped();
+    }
+}
+
 void AddSlipLabels(ReportBand& band, const std::vector<SlipLabel>& lines) {
     for (const SlipLabel& line : lines) {
         band.addLabel(line.text, QRectF(0, line.topMm, 0, 0)).named(line.name);

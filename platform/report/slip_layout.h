@@ -26,3 +26,16 @@ struct SlipLabel {
     QString name;
 };
 void AddSlipLabels(ReportBand& band, const std::vector<SlipLabel>& lines);
+
+// The item columns of a receipt: the heading at `x` in the column header, the
+// field at `x`, `widthMm` wide and cut there, in the detail band, both at
+// `topMm`.
+struct SlipColumn {
+    QString title;
+    QString field;
+    double x;
+    double widthMm;
+    QString format;
+};
+void AddSlipColumns(ReportBand& header, ReportBand& detail, const std::vector<SlipColumn>& columns,
+                    double topMm);

@@ -48,4 +48,40 @@ TEST(SlipLayout, HeadingAndLinesStandAtTheirTopsInsideTheMargins) {
     }
 }
 
+TEST(SlipLayout, ItemColumnsPutHeadingAndFieldAtOneLeftEdge) {
+    ReportLayout layout;
+    SetUpSlip(layout, QStringLiteral("结帐单"), SlipPage(58, 60, 5));
+    AddSlipColumns(
+        layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
+        {{QStringLiteral("项目"), QStringLiteral("消费项目"), 0, 23.5},
+         {QStringLiteral("金额"), QStringLiteral("消费金额"), 24, 13, QStringLiteral("0.00")}},
+        0.5);
+    auto rows = std::make_shared<MemoryRowSource>(
+        QStringList{QStringLiteral("消费项目"), QStringLiteral("消费金额")});
+    rows->addRow({QStringLiteral("桑拿"), 38});
+    rows->addRow({QStringLiteral("足疗"), 12.5});
+    layout.setDetailRows(rows);
+    const RenderedPage page = RenderReport(layout).page(0);
+
+    const struct {
+        QString text;
+        double left;
+        double top;
+        double width;  // 0: the text's own
+        bool clip;
+    } runs[] = {{QStringLiteral("项目"), 5, 5.5, 0, false},
+                {QStringLiteral("金额"), 29, 5.5, 0, false},
+                {QStringLiteral("桑拿"), 5, 10.8, 23.5, true},
+                {QStringLiteral("38.00"), 29, 10.8, 13, true},
+                {QStringLiteral("12.50"), 29, 16.1, 13, true}};
+    for (const auto& r : runs) {
+        const TextRun* run = page.findText(r.text);
+        ASSERT_TRUE(run) << r.text.toStdString();
+        EXPECT_NEAR(run->rectMm.left(), r.left, 1e-9) << r.text.toStdString();
+        EXPECT_NEAR(run->rectMm.top(), r.top, 1e-9) << r.text.toStdString();
+        if (r.width > 0) EXPECT_NEAR(run->rectMm.width(), r.width, 1e-9) << r.text.toStdString();
+        EXPECT_EQ(run->clip, r.clip) << r.text.toStdString();
+    }
+}
+
 }  // namespace
