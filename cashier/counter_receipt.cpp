@@ -21,16 +21,12 @@ TposjzreportForm::TposjzreportForm() {
          QStringLiteral("QRLabel6"), QStringLiteral("QRLabel3")},
         48);
 
-    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
-    header.addLabel(QStringLiteral("项目名称"), QRectF(0, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("数量"), QRectF(24, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("金额"), QRectF(35, 0.5, 0, 0));
-
-    ReportBand& detail = layout.addBand(BandKind::Detail, 5.3);
-    detail.addField(QStringLiteral("项目名称"), QRectF(0, 0.5, 23.5, 0)).clipped();
-    detail.addField(QStringLiteral("数量"), QRectF(24, 0.5, 10.5, 0)).clipped();
-    detail.addField(QStringLiteral("金额"), QRectF(35, 0.5, 13, 0), QStringLiteral("0.00"))
-        .clipped();
+    AddSlipColumns(
+        layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
+        {{QStringLiteral("项目名称"), QStringLiteral("项目名称"), 0, 23.5},
+         {QStringLiteral("数量"), QStringLiteral("数量"), 24, 10.5},
+         {QStringLiteral("金额"), QStringLiteral("金额"), 35, 13, QStringLiteral("0.00")}},
+        0.5);
 
     ReportBand& summary = layout.addBand(BandKind::Summary, 27);
     summary.addHLine(0, 0.5, 48, ReportPen::of(LineStyle::DashDotDot));

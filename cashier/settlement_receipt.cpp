@@ -44,18 +44,13 @@ TjzdreportForm::TjzdreportForm() {
          QStringLiteral("QRLabel4"), QStringLiteral("QRLabel5")},
         51);
 
-    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
-    header.addLabel(QStringLiteral("手牌"), QRectF(0, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("消费项目"), QRectF(9.5, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("金额"), QRectF(28.6, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("服务生"), QRectF(38.1, 0.5, 0, 0));
-
-    ReportBand& detail = layout.addBand(BandKind::Detail, 5.3);
-    detail.addField(QStringLiteral("手牌号"), QRectF(0, 0.5, 9.3, 0)).clipped();
-    detail.addField(QStringLiteral("消费项目"), QRectF(9.5, 0.5, 18.9, 0)).clipped();
-    detail.addField(QStringLiteral("消费金额"), QRectF(28.6, 0.5, 9.3, 0), QStringLiteral("0.00"))
-        .clipped();
-    detail.addField(QStringLiteral("服务生"), QRectF(38.1, 0.5, 12.9, 0)).clipped();
+    AddSlipColumns(
+        layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
+        {{QStringLiteral("手牌"), QStringLiteral("手牌号"), 0, 9.3},
+         {QStringLiteral("消费项目"), QStringLiteral("消费项目"), 9.5, 18.9},
+         {QStringLiteral("金额"), QStringLiteral("消费金额"), 28.6, 9.3, QStringLiteral("0.00")},
+         {QStringLiteral("服务生"), QStringLiteral("服务生"), 38.1, 12.9}},
+        0.5);
 
     ReportBand& summary = layout.addBand(BandKind::Summary, 31.8);
     summary.addHLine(0, 0.5, 51, ReportPen::of(LineStyle::DashDotDot));
