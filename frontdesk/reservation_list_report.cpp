@@ -9,12 +9,6 @@ namespace {
 const QString kDateTime = QStringLiteral("yyyy-mm-dd hh:nn");
 const QString kRecordLabel = QStringLiteral("QRLabel9");
 
-// The count spans the whole summary line.
-ListColumn Column(const QString& title, const QString& field, double widthMm,
-                  const QString& format = {}) {
-    return {title, field, widthMm, format, ListColumn::Foot::Count};
-}
-
 }  // namespace
 
 TydbjreportForm::TydbjreportForm() {
@@ -22,14 +16,15 @@ TydbjreportForm::TydbjreportForm() {
     design.caption = QStringLiteral("宾客预订信息表");
     design.fontPointSize = 10;
     design.title = QStringLiteral("宾客预订信息表");
+    // The count spans the whole summary line.
     design.columns = {
-        Column(QStringLiteral("宾客姓名"), QStringLiteral("宾客姓名"), 24),
-        Column(QStringLiteral("联系电话"), QStringLiteral("联系电话"), 28),
-        Column(QStringLiteral("预订规格"), QStringLiteral("房间类型"), 26),
-        Column(QStringLiteral("预订包间"), QStringLiteral("房间编号"), 19),
-        Column(QStringLiteral("预抵时间"), QStringLiteral("预抵时间"), 31, kDateTime),
-        Column(QStringLiteral("保留时间"), QStringLiteral("保留时间"), 31, kDateTime),
-        Column(QStringLiteral("预订时间"), QStringLiteral("预订时间"), 31, kDateTime)};
+        CountedColumn(QStringLiteral("宾客姓名"), QStringLiteral("宾客姓名"), 24),
+        CountedColumn(QStringLiteral("联系电话"), QStringLiteral("联系电话"), 28),
+        CountedColumn(QStringLiteral("预订规格"), QStringLiteral("房间类型"), 26),
+        CountedColumn(QStringLiteral("预订包间"), QStringLiteral("房间编号"), 19),
+        CountedColumn(QStringLiteral("预抵时间"), QStringLiteral("预抵时间"), 31, kDateTime),
+        CountedColumn(QStringLiteral("保留时间"), QStringLiteral("保留时间"), 31, kDateTime),
+        CountedColumn(QStringLiteral("预订时间"), QStringLiteral("预订时间"), 31, kDateTime)};
     design.countName = kRecordLabel;
     BuildListLayout(layout, design);
 }

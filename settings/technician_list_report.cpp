@@ -8,11 +8,6 @@ namespace {
 
 const QString kSummaryLabel = QStringLiteral("QRLabel9");
 
-// The count spans the whole summary line.
-ListColumn Column(const QString& title, const QString& field, double widthMm) {
-    return {title, field, widthMm, {}, ListColumn::Foot::Count};
-}
-
 }  // namespace
 
 TfwsxxreportForm::TfwsxxreportForm() {
@@ -21,13 +16,14 @@ TfwsxxreportForm::TfwsxxreportForm() {
     design.fontPointSize = 10;
     design.title = QStringLiteral("服务生信息");
     design.titleRect = QRectF(0, 2, 190, 10);
-    design.columns = {Column(QStringLiteral("编号"), QStringLiteral("编号"), 20),
-                      Column(QStringLiteral("姓名"), QStringLiteral("姓名"), 22),
-                      Column(QStringLiteral("性别"), QStringLiteral("性别"), 12),
-                      Column(QStringLiteral("服务等级"), QStringLiteral("技师类型"), 24),
-                      Column(QStringLiteral("联系方式"), QStringLiteral("联系方式"), 30),
-                      Column(QStringLiteral("身份证号"), QStringLiteral("身份证号"), 40),
-                      Column(QStringLiteral("描    述"), QStringLiteral("描述"), 42)};
+    // The count spans the whole summary line.
+    design.columns = {CountedColumn(QStringLiteral("编号"), QStringLiteral("编号"), 20),
+                      CountedColumn(QStringLiteral("姓名"), QStringLiteral("姓名"), 22),
+                      CountedColumn(QStringLiteral("性别"), QStringLiteral("性别"), 12),
+                      CountedColumn(QStringLiteral("服务等级"), QStringLiteral("技师类型"), 24),
+                      CountedColumn(QStringLiteral("联系方式"), QStringLiteral("联系方式"), 30),
+                      CountedColumn(QStringLiteral("身份证号"), QStringLiteral("身份证号"), 40),
+                      CountedColumn(QStringLiteral("描    述"), QStringLiteral("描述"), 42)};
     design.countName = kSummaryLabel;
     BuildListLayout(layout, design);
 }
