@@ -77,6 +77,7 @@ struct ListDesign {
     bool clipSums = true;
 };
 
+// Gives the layout the design's caption, A4 page, font and bands.
 void BuildListLayout(ReportLayout& layout, const ListDesign& design);
 
 // A ruled list: `sideMarginMm` left and right, 10 mm top and bottom, the
