@@ -79,8 +79,9 @@ void TlhjzForm::OpenForCombinedPayment() {
         return;
     }
     const bool storedValue = pay.Label14->text() == kDeductStoredValue;
+    // "\n": a message box draws a carriage return as a space, not a new line.
     if (storedValue && CompareMoney(LabelAmount(pay.Label26), 0) != 0 &&
-        !ShowPrompt(QStringLiteral("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r"
+        !ShowPrompt(QStringLiteral("采用储值卡联合结帐时，押金必须被加回到结算金额中！\n"
                                    "是否将押金加回到结算金额中？"),
                     PromptKind::Question, kPromptCaption, SyjzForm))
         return;

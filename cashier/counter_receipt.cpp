@@ -7,21 +7,13 @@
 #include "db/data_module.h"
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 #include "platform/ui/clock.h"
-
-namespace {
-
-const QString kSong = QStringLiteral("宋体");
-
-}  // namespace
 
 double CounterReceiptLengthMm(int rows) { return 6.0 * rows + 72.0; }
 
 TposjzreportForm::TposjzreportForm() {
-    layout.caption = QStringLiteral("POS结账单");
-    layout.page = PageSetup::custom(58, CounterReceiptLengthMm(1));
-    layout.page.marginsMm = QMarginsF(5, 5, 5, 5);
-    layout.font = ReportFont::of(kSong, 9);
+    SetUpSlip(layout, QStringLiteral("POS结账单"), SlipPage(58, CounterReceiptLengthMm(1), 5));
 
     AddSlipTitleBand(
         layout,
@@ -29,16 +21,12 @@ TposjzreportForm::TposjzreportForm() {
          QStringLiteral("QRLabel6"), QStringLiteral("QRLabel3")},
         48);
 
-    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
-    header.addLabel(QStringLiteral("项目名称"), QRectF(0, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("数量"), QRectF(24, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("金额"), QRectF(35, 0.5, 0, 0));
-
-    ReportBand& detail = layout.addBand(BandKind::Detail, 5.3);
-    detail.addField(QStringLiteral("项目名称"), QRectF(0, 0.5, 23.5, 0)).clipped();
-    detail.addField(QStringLiteral("数量"), QRectF(24, 0.5, 10.5, 0)).clipped();
-    detail.addField(QStringLiteral("金额"), QRectF(35, 0.5, 13, 0), QStringLiteral("0.00"))
-        .clipped();
+    AddSlipColumns(
+        layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
+        {{QStringLiteral("项目名称"), QStringLiteral("项目名称"), 0, 23.5},
+         {QStringLiteral("数量"), QStringLiteral("数量"), 24, 10.5},
+         {QStringLiteral("金额"), QStringLiteral("金额"), 35, 13, QStringLiteral("0.00")}},
+        0.5);
 
     ReportBand& summary = layout.addBand(BandKind::Summary, 27);
     summary.addHLine(0, 0.5, 48, ReportPen::of(LineStyle::DashDotDot));

@@ -5,6 +5,7 @@
 
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_sale_rules.h"
+#include "cashier/member_identification.h"
 #include "core/card_password_prompt.h"
 #include "core/current_operator.h"
 #include "core/daily_number.h"
@@ -164,8 +165,7 @@ void TcsxsForm::Edit1KeyPress() {
     const QDate expiry = member.eof() ? QDate() : member.field(QStringLiteral("有效日期")).asDate();
     if (member.eof() ||
         member.field(QStringLiteral("当前状态")).asString() == QStringLiteral("停用") ||
-        (!member.field(QStringLiteral("永久会员")).asBool() && expiry.isValid() &&
-         expiry < Today())) {
+        !CardValidOn(member.field(QStringLiteral("永久会员")).asBool(), expiry, Today())) {
         member.close();
         RefuseMember();
         return;
@@ -182,19 +182,19 @@ void TcsxsForm::Edit1KeyPress() {
 
 void TcsxsForm::AcceptMember(const QString& number) {
     Query& member = vexmorDMForm->ADOQ_hybhxx;
-    const QString kind = member.field(QStringLiteral("会员卡类型")).asString();
-    const QString level = member.field(QStringLiteral("会员等级")).asString();
-    const double balance = member.field(QStringLiteral("储值卡余额")).asDouble();
-    const bool discountsStoredValue = member.field(QStringLiteral("储值卡打折")).asBool();
-    MemberName = member.field(QStringLiteral("会员姓名")).asString();
+    const TillMemberCard card = ReadTillMemberCard(member);
+    member.close();
+    const QString& kind = card.kind;
+    const double balance = card.balance;
+    MemberName = card.name;
     ui->Label6->setText(MemberName + QLatin1Char('(') + kind + QLatin1Char(')'));
-    ui->Label7->setText(level);
+    ui->Label7->setText(card.level);
     ui->Edit1->setText(number);
     ui->Edit1->setEnabled(false);
     StoredValueMember = kind == QStringLiteral("储值卡");
     if (kind == QStringLiteral("折扣卡")) {
         ui->Label4->setText(kPointsCaption);
-        ui->Label8->setText(QString::number(member.field(QStringLiteral("当前积分")).asInt()));
+        ui->Label8->setText(QString::number(card.points));
     } else if (StoredValueMember) {
         ui->Label4->setText(QStringLiteral("卡内余额："));
         ui->Label8->setText(dbvalue::numberText(balance));
@@ -202,17 +202,10 @@ void TcsxsForm::AcceptMember(const QString& number) {
         ui->Label4->setText(QStringLiteral("  卡次数："));
         ui->Label8->setText(dbvalue::numberText(balance));
     }
-    member.close();
 
-    if (kind == QStringLiteral("折扣卡") || discountsStoredValue) {
-        Query& levels = vexmorDMForm->ADOQ_hydjxx;
-        levels.close();
-        levels.bindText(QStringLiteral("hydj"), level);
-        levels.open();
-        if (!levels.eof())
-            ui->Edit2->setText(
-                dbvalue::numberText(levels.field(QStringLiteral("商品打折")).asDouble()));
-        levels.close();
+    if (kind == QStringLiteral("折扣卡") || card.levelPricing) {
+        const MemberLevel level = ReadMemberLevel(card.level);
+        if (level.found) ui->Edit2->setText(dbvalue::numberText(level.goodsRate));
     }
 }
 

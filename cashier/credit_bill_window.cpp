@@ -45,17 +45,6 @@ double UnitMinimumCharge(const QString& wristband) {
     return minimum;
 }
 
-// [商品打折] of a member level, 1 when the level is missing.
-double LevelGoodsRate(const QString& level) {
-    Query& row = vexmorDMForm->ADOQ_hydjxx;
-    row.close();
-    row.bindText(QStringLiteral("hydj"), level);
-    row.open();
-    const double rate = row.eof() ? 1 : row.field(QStringLiteral("商品打折")).asDouble();
-    row.close();
-    return rate;
-}
-
 // The bill's settled lines into [临时结帐单] as stored, in stored order.
 void CopySettledLines(const QString& settlementNumber) {
     Query& list = vexmorDMForm->ADODS_tmpjzd;
@@ -191,10 +180,11 @@ void TgzdjzForm::SpeedButton2Click() {
                    kPromptCaption, this);
         return;
     }
-    const QString cardKind = member.field(QStringLiteral("会员卡类型")).asString();
-    const QString password = member.field(QStringLiteral("密码")).asString();
-    if (PaysByMoneyOrUses(cardKind) && !password.isEmpty() &&
-        (!PasswordPrompt || !PasswordPrompt->ConfirmCardPassword(password)))
+    const TillMemberCard card = ReadTillMemberCard(member);
+    member.close();
+    const QString& cardKind = card.kind;
+    if (PaysByMoneyOrUses(cardKind) && !card.password.isEmpty() &&
+        (!PasswordPrompt || !PasswordPrompt->ConfirmCardPassword(card.password)))
         return;
 
     TsyjzForm& window = *SyjzForm;
@@ -217,15 +207,8 @@ void TgzdjzForm::SpeedButton2Click() {
     target.ComboBox1->setCurrentIndex(0);
     target.ComboBox1->setEnabled(true);
 
-    MemberCard card;
-    card.name = member.field(QStringLiteral("会员姓名")).asString();
-    card.kind = cardKind;
-    card.level = member.field(QStringLiteral("会员等级")).asString();
-    card.balance = member.field(QStringLiteral("储值卡余额")).asDouble();
-    card.points = member.field(QStringLiteral("当前积分")).asInt();
-    member.close();
     ShowMemberCard(window, card);
-    const double rate = LevelGoodsRate(card.level);
+    const double rate = ReadMemberLevel(card.level).goodsRate;
     target.Label24->setText(MoneyEquals(rate, 1) ? QStringLiteral("无")
                                                  : dbvalue::numberText(rate));
 

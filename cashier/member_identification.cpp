@@ -65,30 +65,6 @@ void ShowPhoto(Ui::TsyjzForm& ui, const QString& path) {
     ui.Panel5->raise();
 }
 
-struct Level {
-    bool found = false;
-    double goodsRate = 1;
-    double roomRate = 1;
-    bool limited = false;
-    qint64 limit = 0;
-};
-Level ReadLevel(const QString& level) {
-    Query& q = vexmorDMForm->ADOQ_hydjxx;
-    q.close();
-    q.bindText(QStringLiteral("hydj"), level);
-    q.open();
-    Level out;
-    if (!q.eof()) {
-        out.found = true;
-        out.goodsRate = q.field(QStringLiteral("商品打折")).asDouble();
-        out.roomRate = q.field(QStringLiteral("房间费打折")).asDouble();
-        out.limited = q.field(QStringLiteral("限制使用")).asBool();
-        out.limit = q.field(QStringLiteral("限制次数")).asInt();
-    }
-    q.close();
-    return out;
-}
-
 // What the member pricing leaves for the amounts: R shown, F reduction.
 struct MemberPricing {
     double rate = 1;
@@ -96,19 +72,19 @@ struct MemberPricing {
 };
 
 MemberPricing PriceForMember(TsyjzForm& window, const CheckoutSettings& settings,
-                             const MemberCard& card, bool levelPricingForCard, double total) {
+                             const TillMemberCard& card, double total) {
     Query& list = vexmorDMForm->ADODS_tmpjzd;
     const DiscountOutcome rule = ApplyDiscountRule(settings, DiscountScope::Member, total, list);
     if (rule.branch != DiscountBranch::None) return {rule.rate, rule.reduction};
 
     window.GoodsDiscountRate = 1;
     window.RoomDiscountRate = 1;
-    const Level level = ReadLevel(card.level);
+    const MemberLevel level = ReadMemberLevel(card.level);
     if (level.found) {
         window.GoodsDiscountRate = level.goodsRate;
         window.RoomDiscountRate = level.roomRate;
     }
-    if (card.kind != kDiscountCard && !levelPricingForCard) return {};
+    if (card.kind != kDiscountCard && !card.levelPricing) return {};
     ApplyLevelPricing(window.GoodsDiscountRate, window.RoomDiscountRate, list);
     return {window.GoodsDiscountRate, 0};
 }
@@ -133,7 +109,36 @@ qint64 SettlementsOfDay(const QString& memberNumber, const QDate& day) {
     return count;
 }
 
-void ShowMemberCard(TsyjzForm& window, const MemberCard& card) {
+TillMemberCard ReadTillMemberCard(const Query& member) {
+    TillMemberCard card;
+    card.name = member.field(QStringLiteral("会员姓名")).asString();
+    card.kind = member.field(QStringLiteral("会员卡类型")).asString();
+    card.level = member.field(QStringLiteral("会员等级")).asString();
+    card.balance = member.field(QStringLiteral("储值卡余额")).asDouble();
+    card.points = member.field(QStringLiteral("当前积分")).asInt();
+    card.levelPricing = member.field(QStringLiteral("储值卡打折")).asBool();
+    card.password = member.field(QStringLiteral("密码")).asString();
+    return card;
+}
+
+MemberLevel ReadMemberLevel(const QString& level) {
+    Query& q = vexmorDMForm->ADOQ_hydjxx;
+    q.close();
+    q.bindText(QStringLiteral("hydj"), level);
+    q.open();
+    MemberLevel out;
+    if (!q.eof()) {
+        out.found = true;
+        out.goodsRate = q.field(QStringLiteral("商品打折")).asDouble();
+        out.roomRate = q.field(QStringLiteral("房间费打折")).asDouble();
+        out.limited = q.field(QStringLiteral("限制使用")).asBool();
+        out.limit = q.field(QStringLiteral("限制次数")).asInt();
+    }
+    q.close();
+    return out;
+}
+
+void ShowMemberCard(TsyjzForm& window, const TillMemberCard& card) {
     Ui::TsyjzForm& ui = *window.ui;
     ui.Label21->setText(card.name + QLatin1Char('(') + card.kind + QLatin1Char(')'));
     ui.Label22->setText(card.level);
@@ -184,14 +189,13 @@ void IdentifyMember(TsyjzForm& window) {
     const QString photo = found.field(QStringLiteral("照片")).asString();
     const QString number =
         byPhone ? found.field(QStringLiteral("会员编号")).asString().trimmed() : typed;
-    const QString levelName = found.field(QStringLiteral("会员等级")).asString();
-    const QString password = found.field(QStringLiteral("密码")).asString();
+    const TillMemberCard looked = ReadTillMemberCard(found);
     found.close();
     ShowPhoto(ui, photo);
     // The edit holds the member number from here on, as the commit reads it.
     ui.Edit1->setText(number);
 
-    const Level level = ReadLevel(levelName);
+    const MemberLevel level = ReadMemberLevel(looked.level);
     if (level.limited) {
         const qint64 used = SettlementsOfDay(number, Today());
         if (used >= level.limit) {
@@ -204,8 +208,8 @@ void IdentifyMember(TsyjzForm& window) {
 
     // A card with a password needs it typed; without a prompt to ask it the
     // card is not opened.
-    if (!password.isEmpty() &&
-        !(window.PasswordPrompt && window.PasswordPrompt->ConfirmCardPassword(password))) {
+    if (!looked.password.isEmpty() &&
+        !(window.PasswordPrompt && window.PasswordPrompt->ConfirmCardPassword(looked.password))) {
         ui.Edit1->setText(kGuest);
         return;
     }
@@ -214,16 +218,7 @@ void IdentifyMember(TsyjzForm& window) {
     member.close();
     member.bindText(QStringLiteral("hybh"), number);
     member.open();
-    MemberCard card;
-    bool levelPricingForCard = false;
-    if (!member.eof()) {
-        card.name = member.field(QStringLiteral("会员姓名")).asString();
-        card.kind = member.field(QStringLiteral("会员卡类型")).asString();
-        card.level = member.field(QStringLiteral("会员等级")).asString();
-        card.balance = member.field(QStringLiteral("储值卡余额")).asDouble();
-        card.points = member.field(QStringLiteral("当前积分")).asInt();
-        levelPricingForCard = member.field(QStringLiteral("储值卡打折")).asBool();
-    }
+    const TillMemberCard card = member.eof() ? TillMemberCard() : ReadTillMemberCard(member);
     member.close();
     ShowMemberCard(window, card);
 
@@ -235,8 +230,7 @@ void IdentifyMember(TsyjzForm& window) {
     }
 
     const double total = Amount(ui.Label20);
-    const MemberPricing pricing =
-        PriceForMember(window, settings, card, levelPricingForCard, total);
+    const MemberPricing pricing = PriceForMember(window, settings, card, total);
     Query& list = vexmorDMForm->ADODS_tmpjzd;
     ApplyMinimumCharge(Amount(ui.Label19), list);
     const double listSum = ListSum(list);

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 
+class Query;
 class TsyjzForm;
 
 // The member card typed (number or phone) into the cashier window's Edit1,
@@ -14,18 +15,35 @@ class TsyjzForm;
 // Nothing is written to the database.
 void IdentifyMember(TsyjzForm& window);
 
-// The member's card as the cashier window shows it: Label21 name + "(" +
-// card kind + ")", Label22 the level, and by card kind Label8, Label23,
-// Label14, whether CurrencyEdit2 is read-only and, for "储值卡", ComboBox1
-// fixed on "储值卡".
-struct MemberCard {
+// A member's card as the till reads it from a [会员信息] row. (Named apart
+// from the members' own card record: both live in one program.)
+struct TillMemberCard {
     QString name;
     QString kind;  // [会员卡类型]
     QString level;
     double balance = 0;  // [储值卡余额]: money, or the uses left
     qint64 points = 0;
+    bool levelPricing = false;  // [储值卡打折]: level pricing for any card
+    QString password;           // the stored one-way form
 };
-void ShowMemberCard(TsyjzForm& window, const MemberCard& card);
+// The card of the current row of an open [会员信息] query.
+TillMemberCard ReadTillMemberCard(const Query& member);
+
+// The card as the cashier window shows it: Label21 name + "(" + card kind +
+// ")", Label22 the level, and by card kind Label8, Label23, Label14, whether
+// CurrencyEdit2 is read-only and, for "储值卡", ComboBox1 fixed on "储值卡".
+void ShowMemberCard(TsyjzForm& window, const TillMemberCard& card);
+
+// A member level's rates and daily limit ([会员等级] by name); rates 1 and no
+// limit when the level is missing.
+struct MemberLevel {
+    bool found = false;
+    double goodsRate = 1;  // [商品打折]
+    double roomRate = 1;   // [房间费打折]
+    bool limited = false;  // [限制使用]
+    qint64 limit = 0;      // [限制次数]: settlements a day
+};
+MemberLevel ReadMemberLevel(const QString& level);
 
 // Whether a card may be used on `today`: permanent, or its last valid day not
 // before today (a card without a date does not expire).

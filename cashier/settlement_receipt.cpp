@@ -11,12 +11,12 @@
 #include "platform/data/query.h"
 #include "platform/data/values.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 #include "platform/ui/clock.h"
 #include "ui_settlement_window.h"
 
 namespace {
 
-const QString kSong = QStringLiteral("宋体");
 const QString kGuestLabel = QStringLiteral("普通宾客");
 
 }  // namespace
@@ -24,24 +24,19 @@ const QString kGuestLabel = QStringLiteral("普通宾客");
 void AddSlipTitleBand(ReportLayout& layout, const std::array<QString, 5>& labelNames,
                       double ruleMm) {
     ReportBand& title = layout.addBand(BandKind::Title, 28.8);
-    title.addLabel(QString(), QRectF(0, 2, 0, 0))
-        .centred()
-        .withFont(QStringLiteral("华文中宋"), 12, true)
-        .named(labelNames[0]);
+    AddSlipHeading(title, QString(), 2, 12, QStringLiteral("华文中宋")).named(labelNames[0]);
     const double tops[] = {9.5, 14.3, 19.1, 23.8};
-    for (int i = 0; i < 4; ++i) {
-        title.addLabel(QString(), QRectF(0, tops[i], 0, 0)).named(labelNames[i + 1]);
-    }
+    std::vector<SlipLabel> lines;
+    for (int i = 0; i < 4; ++i) lines.push_back({QString(), tops[i], labelNames[i + 1]});
+    AddSlipLabels(title, lines);
     title.addHLine(0, 28, ruleMm, ReportPen::of(LineStyle::DashDotDot));
 }
 
 double ReceiptLengthMm(int rows) { return 6.0 * rows + 76.0; }
 
 TjzdreportForm::TjzdreportForm() {
-    layout.caption = QStringLiteral("结帐单");
-    layout.page = PageSetup::custom(58, ReceiptLengthMm(1));
-    layout.page.marginsMm = QMarginsF(5, 5, 2, 5);
-    layout.font = ReportFont::of(kSong, 9);
+    SetUpSlip(layout, QStringLiteral("结帐单"),
+              SlipPage(58, ReceiptLengthMm(1), QMarginsF(5, 5, 2, 5)));
 
     AddSlipTitleBand(
         layout,
@@ -49,18 +44,13 @@ TjzdreportForm::TjzdreportForm() {
          QStringLiteral("QRLabel4"), QStringLiteral("QRLabel5")},
         51);
 
-    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 5.3);
-    header.addLabel(QStringLiteral("手牌"), QRectF(0, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("消费项目"), QRectF(9.5, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("金额"), QRectF(28.6, 0.5, 0, 0));
-    header.addLabel(QStringLiteral("服务生"), QRectF(38.1, 0.5, 0, 0));
-
-    ReportBand& detail = layout.addBand(BandKind::Detail, 5.3);
-    detail.addField(QStringLiteral("手牌号"), QRectF(0, 0.5, 9.3, 0)).clipped();
-    detail.addField(QStringLiteral("消费项目"), QRectF(9.5, 0.5, 18.9, 0)).clipped();
-    detail.addField(QStringLiteral("消费金额"), QRectF(28.6, 0.5, 9.3, 0), QStringLiteral("0.00"))
-        .clipped();
-    detail.addField(QStringLiteral("服务生"), QRectF(38.1, 0.5, 12.9, 0)).clipped();
+    AddSlipColumns(
+        layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
+        {{QStringLiteral("手牌"), QStringLiteral("手牌号"), 0, 9.3},
+         {QStringLiteral("消费项目"), QStringLiteral("消费项目"), 9.5, 18.9},
+         {QStringLiteral("金额"), QStringLiteral("消费金额"), 28.6, 9.3, QStringLiteral("0.00")},
+         {QStringLiteral("服务生"), QStringLiteral("服务生"), 38.1, 12.9}},
+        0.5);
 
     ReportBand& summary = layout.addBand(BandKind::Summary, 31.8);
     summary.addHLine(0, 0.5, 51, ReportPen::of(LineStyle::DashDotDot));

@@ -2,10 +2,10 @@
 
 #include "core/money.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 
 namespace {
 
-const QString kFont = QStringLiteral("宋体");
 // The tops of lines 1 to 5 in the band, in millimetres.
 constexpr double kLineTops[] = {10.6, 15.9, 21.2, 26.5, 33.9};
 constexpr int kLineCount = 5;
@@ -15,24 +15,17 @@ QString LineName(int line) { return QStringLiteral("QRLabel%1").arg(line + 1); }
 }  // namespace
 
 TkdxxreportForm::TkdxxreportForm() {
-    layout.caption = QStringLiteral("开单信息");
-    layout.page = PageSetup::custom(58.0, 53.18);
-    layout.page.marginsMm = QMarginsF(5, 5, 5, 5);
-    layout.font = ReportFont::of(kFont, 9);
+    SetUpSlip(layout, QStringLiteral("开单信息"), SlipPage(58.0, 53.18, 5));
 
     ReportBand& title = layout.addBand(BandKind::Title, 42.3);
-    title.addLabel(QStringLiteral("开单信息"), QRectF(0, 2.1, 0, 0))
-        .centred()
-        .withFont(kFont, 11, true)
-        .named(QStringLiteral("QRLabel1"));
+    AddSlipHeading(title, QStringLiteral("开单信息"), 2.1, 11);
     const QString designed[kLineCount] = {
         QStringLiteral("主单手牌："), QStringLiteral("其它手牌："), QStringLiteral("押金金额："),
         QStringLiteral("进场时间："), QStringLiteral("宾客确认：")};
-    for (int i = 0; i < kLineCount; ++i) {
-        title.addLabel(designed[i], QRectF(0, kLineTops[i], 0, 0))
-            .withFont(kFont, 9)
-            .named(LineName(i + 1));
-    }
+    std::vector<SlipLabel> lines;
+    for (int i = 0; i < kLineCount; ++i)
+        lines.push_back({designed[i], kLineTops[i], LineName(i + 1)});
+    AddSlipLabels(title, lines);
 }
 
 void TkdxxreportForm::SetLine(int line, const QString& text) {

@@ -3,6 +3,7 @@
 #include "frontdesk/slip_metrics.h"
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 #include "platform/ui/clock.h"
 
 namespace {
@@ -18,19 +19,13 @@ constexpr double kSummaryMm = 12;
 double TxfdjreportForm::PageLengthMm(int rows) { return rows * kRowMm + 44; }
 
 TxfdjreportForm::TxfdjreportForm() {
-    layout.caption = QStringLiteral("消费单据");
-    layout.page = PageSetup::custom(kSlipWidthMm, PageLengthMm(0));
-    layout.page.marginsMm = QMarginsF(kSlipMarginMm, kSlipMarginMm, kSlipMarginMm, kSlipMarginMm);
-    layout.font = ReportFont::of(kSlipFont, 9);
+    SetUpSlip(layout, QStringLiteral("消费单据"),
+              SlipPage(kSlipWidthMm, PageLengthMm(0), kSlipMarginMm));
     const double width = kSlipWidthMm - 2 * kSlipMarginMm;
 
     ReportBand& title = layout.addBand(BandKind::Title, kTitleMm);
-    title.addLabel(QStringLiteral("顾客新增消费单"), QRectF(0, 1, 0, 0))
-        .centred()
-        .withFont(kSlipFont, 11, true)
-        .named(QStringLiteral("QRLabel1"));
-    title.addLabel(QStringLiteral("手牌号："), QRectF(0, 8, 0, 0))
-        .named(QStringLiteral("QRLabel2"));
+    AddSlipHeading(title, QStringLiteral("顾客新增消费单"), 1, 11);
+    AddSlipLabels(title, {{QStringLiteral("手牌号："), 8, QStringLiteral("QRLabel2")}});
     title.addHLine(0, kTitleMm - 1, width, kSlipDashed);
 
     ReportBand& header = layout.addBand(BandKind::ColumnHeader, kHeaderMm);
@@ -58,8 +53,7 @@ TxfdjreportForm::TxfdjreportForm() {
 }
 
 void TxfdjreportForm::Preview(const Query& bookings, const QString& wristband) {
-    layout.page = PageSetup::custom(kSlipWidthMm, PageLengthMm(bookings.recordCount()));
-    layout.page.marginsMm = QMarginsF(kSlipMarginMm, kSlipMarginMm, kSlipMarginMm, kSlipMarginMm);
+    layout.page = SlipPage(kSlipWidthMm, PageLengthMm(bookings.recordCount()), kSlipMarginMm);
     layout.setText(QStringLiteral("QRLabel2"), QStringLiteral("手牌号：") + wristband);
     layout.setText(QStringLiteral("QRLabel8"),
                    QStringLiteral("消费时间：") + Now().toString(QStringLiteral("yy-MM-dd hh:mm")));

@@ -2,6 +2,7 @@
 
 #include "frontdesk/slip_metrics.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 #include "platform/ui/clock.h"
 
 namespace {
@@ -11,21 +12,14 @@ constexpr double kPageLengthMm = 53.4;
 }  // namespace
 
 TxfzdreportForm::TxfzdreportForm() {
-    layout.caption = QStringLiteral("消费转单");
-    layout.page = PageSetup::custom(kSlipWidthMm, kPageLengthMm);
-    layout.page.marginsMm = QMarginsF(kSlipMarginMm, kSlipMarginMm, kSlipMarginMm, kSlipMarginMm);
-    layout.font = ReportFont::of(kSlipFont, 9);
+    SetUpSlip(layout, QStringLiteral("消费转单"),
+              SlipPage(kSlipWidthMm, kPageLengthMm, kSlipMarginMm));
     const double width = kSlipWidthMm - 2 * kSlipMarginMm;
 
     ReportBand& title = layout.addBand(BandKind::Title, kPageLengthMm - 2 * kSlipMarginMm);
-    title.addLabel(QStringLiteral("顾客转单"), QRectF(0, 1, 0, 0))
-        .centred()
-        .withFont(kSlipFont, 11, true)
-        .named(QStringLiteral("QRLabel1"));
-    title.addLabel(QStringLiteral("当前手牌："), QRectF(0, 8, 0, 0))
-        .named(QStringLiteral("QRLabel2"));
-    title.addLabel(QStringLiteral("目标手牌："), QRectF(0, 13, 0, 0))
-        .named(QStringLiteral("QRLabel3"));
+    AddSlipHeading(title, QStringLiteral("顾客转单"), 1, 11);
+    AddSlipLabels(title, {{QStringLiteral("当前手牌："), 8, QStringLiteral("QRLabel2")},
+                          {QStringLiteral("目标手牌："), 13, QStringLiteral("QRLabel3")}});
     title.addHLine(0, 18.5, width, kSlipDashed);
     title.addLabel(QStringLiteral("消费项目"), QRectF(0, 20, kSlipItemMm, 0));
     title.addLabel(QStringLiteral("数量"), QRectF(kSlipItemMm, 20, kSlipQuantityMm, 0));
@@ -37,8 +31,7 @@ TxfzdreportForm::TxfzdreportForm() {
     title.addLabel(QString(), QRectF(kSlipItemMm + kSlipQuantityMm, 25, kSlipAmountMm, 0))
         .named(QStringLiteral("QRLabel6"));
     title.addHLine(0, 30.5, width, kSlipDashed);
-    title.addLabel(QStringLiteral("打印时间："), QRectF(0, 32, 0, 0))
-        .named(QStringLiteral("QRLabel7"));
+    AddSlipLabels(title, {{QStringLiteral("打印时间："), 32, QStringLiteral("QRLabel7")}});
 }
 
 void TxfzdreportForm::Preview(const QString& fromWristband, const QString& toWristband,

@@ -317,11 +317,23 @@ void TyddjlrForm::BitBtn1Click() {
         ui->MaskEdit3->setFocus();
         return;
     }
-    if (AddMode) {
-        SaveNew();
-    } else {
-        SaveChange();
+    // The list is closed while the rows are written; it comes back whatever
+    // happens, so a failed save does not leave it empty behind this window.
+    try {
+        if (AddMode) {
+            SaveNew();
+        } else {
+            SaveChange();
+        }
+    } catch (...) {
+        try {
+            ReopenList();
+        } catch (...) {
+            // The save's own error is the one reported.
+        }
+        throw;
     }
+    ReopenList();
     accept();
 }
 
@@ -372,7 +384,6 @@ void TyddjlrForm::SaveNew() {
         }
         guard.commit();
     }
-    ReopenList();
 }
 
 void TyddjlrForm::SaveChange() {
@@ -384,7 +395,6 @@ void TyddjlrForm::SaveChange() {
     BindGuestAndTimes(update, Now());
     update.bindInt(QStringLiteral("bh"), ReservationId);
     update.exec();
-    ReopenList();
 }
 
 void TyddjlrForm::ReopenList() {

@@ -3,9 +3,8 @@
 
 #include "platform/report/report_layout.h"
 
-// The 58 mm receipt slips of the front desk share their paper, font and the
-// columns of their item rows.
-inline const QString kSlipFont = QStringLiteral("宋体");
+// The 58 mm receipt slips of the front desk share their paper and the columns
+// of their item rows.
 constexpr double kSlipWidthMm = 58;
 constexpr double kSlipMarginMm = 5;
 constexpr double kSlipItemMm = 24;

@@ -13,7 +13,7 @@
 #include "platform/ui/prompt.h"
 #include "ui_bath_fee_recharge_window.h"
 
-TyzkczForm::TyzkczForm(QWidget* parent) : QDialog(parent), ui(new Ui::TyzkczForm) {
+TyzkczForm::TyzkczForm(QWidget* parent) : VisitRechargeWindow(parent), ui(new Ui::TyzkczForm) {
     ui->setupUi(this);
     setFixedSize(size());
     EnterMovesFocus(this);
@@ -60,28 +60,18 @@ void TyzkczForm::BitBtn1Click() {
     // The visits as stored now, not as the window shows them.
     const double total = ReadMemberCard(number).balance + static_cast<double>(visits);
     WriteStoredBalance(number, total);
-    InsertRechargeJournal(number, name, paid, paid);
-    InsertCountRechargeJournal(number, name, visits, paid);
-    InsertRechargeBill({number, name, paid, 0, paid, ui->ComboBox1->currentIndex()});
+    BookVisitRecharge(number, name, visits, paid, ui->ComboBox1->currentIndex());
     guard.afterCommit([this, number, name, method, paid, typed, total] {
-        ReopenForToday(vexmorDMForm->ADOQ_hycz);
-        ReopenForToday(vexmorDMForm->ADOQ_hyjccz);
-        if (RechargeBooked) RechargeBooked();
         const QString totalText = dbvalue::numberText(total);
-        ShowPrompt(
+        FinishVisitRecharge(
             QStringLiteral("充值成功！当前可用次数为：") + totalText + QStringLiteral("次！"),
-            PromptKind::Warning, kPromptCaption, this);
-        if (ui->CheckBox1->isChecked() && HyczreportForm) {
-            PreviewRechargeReceipt(
-                *HyczreportForm,
-                {number, name,
-                 QStringLiteral("本次充值：") + FormatMoneyWithSign(paid) + QLatin1Char('(') +
-                     method + QLatin1Char(')'),
-                 QStringLiteral("本次开卡次数：") + typed + QStringLiteral("次"),
-                 QStringLiteral("卡内总次数：") + totalText + QStringLiteral("次（浴资卡）")});
-        }
-        SendRechargeSms(MainForm, name, number, paid, MemberPhone);
-        accept();
+            ui->CheckBox1->isChecked(),
+            {number, name,
+             QStringLiteral("本次充值：") + FormatMoneyWithSign(paid) + QLatin1Char('(') + method +
+                 QLatin1Char(')'),
+             QStringLiteral("本次开卡次数：") + typed + QStringLiteral("次"),
+             QStringLiteral("卡内总次数：") + totalText + QStringLiteral("次（浴资卡）")},
+            paid);
     });
     guard.commit();
 }

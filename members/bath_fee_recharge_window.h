@@ -1,10 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <QString>
-#include <functional>
 
-class TmainForm;
-class ThyczreportForm;
+#include "members/visit_recharge_window.h"
+
 namespace Ui {
 class TyzkczForm;
 }
@@ -12,19 +10,11 @@ class TyzkczForm;
 // "浴资卡储值": adds visits to a bath-fee card ([储值卡余额] holds visits) and
 // books the money paid: the journals [会员充值] and [会员计次充值] and a
 // recharge bill, in one transaction; notice, receipt and text after it.
-class TyzkczForm : public QDialog {
+class TyzkczForm : public VisitRechargeWindow {
     Q_OBJECT
   public:
     explicit TyzkczForm(QWidget* parent = nullptr);
     ~TyzkczForm() override;
-
-    // The member's phone for the text message; empty after creation.
-    QString MemberPhone;
-    TmainForm* MainForm = nullptr;
-    ThyczreportForm* HyczreportForm = nullptr;
-    // After a recharge: the lists that show the member's visits and today's
-    // recharges are read again.
-    std::function<void()> RechargeBooked;
 
     // The opener of "充值" for a bath-fee member: number, name, visits and
     // phone from the database, amount 0, visits empty, "现金".

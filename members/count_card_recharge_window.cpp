@@ -21,7 +21,7 @@ const QList<int> kItemWidths{kHiddenColumn, 70, 90, 95, 110};
 
 }  // namespace
 
-TjckczForm::TjckczForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjckczForm) {
+TjckczForm::TjckczForm(QWidget* parent) : VisitRechargeWindow(parent), ui(new Ui::TjckczForm) {
     ui->setupUi(this);
     setFixedSize(size());
     EnterMovesFocus(this);
@@ -95,23 +95,14 @@ void TjckczForm::BitBtn1Click() {
     const qint64 itemRows = items.exec();
     const double balance = ReadMemberCard(number).balance + static_cast<double>(itemRows * counts);
     WriteStoredBalance(number, balance);
-    InsertRechargeJournal(number, name, paid, paid);
-    InsertCountRechargeJournal(number, name, counts, paid);
-    InsertRechargeBill({number, name, paid, 0, paid, ui->ComboBox1->currentIndex()});
+    BookVisitRecharge(number, name, counts, paid, ui->ComboBox1->currentIndex());
     guard.afterCommit([this, number, name, method, paid, counts] {
-        ReopenForToday(vexmorDMForm->ADOQ_hycz);
-        ReopenForToday(vexmorDMForm->ADOQ_hyjccz);
-        if (RechargeBooked) RechargeBooked();
-        ShowPrompt(QStringLiteral("计次卡充值成功！"), PromptKind::Warning, kPromptCaption, this);
-        if (ui->CheckBox1->isChecked() && HyczreportForm) {
-            PreviewRechargeReceipt(*HyczreportForm,
-                                   {number, name, QStringLiteral("充值方式：") + method,
-                                    QStringLiteral("本次充值：") + FormatMoneyWithSign(paid),
-                                    QStringLiteral("储值折对次数：") + QString::number(counts) +
-                                        QStringLiteral("次（") + cardType_ + QStringLiteral("）")});
-        }
-        SendRechargeSms(MainForm, name, number, paid, MemberPhone);
-        accept();
+        FinishVisitRecharge(QStringLiteral("计次卡充值成功！"), ui->CheckBox1->isChecked(),
+                            {number, name, QStringLiteral("充值方式：") + method,
+                             QStringLiteral("本次充值：") + FormatMoneyWithSign(paid),
+                             QStringLiteral("储值折对次数：") + QString::number(counts) +
+                                 QStringLiteral("次（") + cardType_ + QStringLiteral("）")},
+                            paid);
     });
     guard.commit();
 }

@@ -1,10 +1,8 @@
 #pragma once
-#include <QDialog>
 #include <QString>
-#include <functional>
 
-class TmainForm;
-class ThyczreportForm;
+#include "members/visit_recharge_window.h"
+
 namespace Ui {
 class TjckczForm;
 }
@@ -13,19 +11,11 @@ class TjckczForm;
 // of one count, the rest dropped) and adds N to every item of the member's
 // count card and N per item to [储值卡余额]; the journals and a recharge bill
 // in the same transaction; notice, receipt and text after it.
-class TjckczForm : public QDialog {
+class TjckczForm : public VisitRechargeWindow {
     Q_OBJECT
   public:
     explicit TjckczForm(QWidget* parent = nullptr);
     ~TjckczForm() override;
-
-    // The member's phone for the text message; empty after creation.
-    QString MemberPhone;
-    TmainForm* MainForm = nullptr;
-    ThyczreportForm* HyczreportForm = nullptr;
-    // After a recharge: the lists that show the member's counts and today's
-    // recharges are read again.
-    std::function<void()> RechargeBooked;
 
     // The opener of "充值" for a count-card member. A count value of 0 or less
     // cannot price a count: "单次折对金额无效，不能充值！" and the window stays

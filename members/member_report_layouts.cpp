@@ -1,8 +1,5 @@
 #include "members/member_report_layouts.h"
 
-#include "platform/data/query.h"
-#include "platform/report/report_preview.h"
-
 namespace {
 
 const QString kMoney = QStringLiteral("0.00");
@@ -26,56 +23,38 @@ MemberReportColumn Text(const QString& heading, const QString& field = {}, doubl
 
 }  // namespace
 
-MemberListReport::MemberListReport(const MemberReportDesign& design) {
-    layout.caption = design.caption;
-    layout.page = PageSetup::a4();
-    layout.page.marginsMm = QMarginsF(design.sideMarginMm, 10, design.sideMarginMm, 10);
-    layout.font = ReportFont::of(QStringLiteral("宋体"), 9);
-    const double width = layout.page.printableWidthMm();
+namespace {
 
-    ReportBand& title = layout.addBand(BandKind::Title, design.headerLabels ? 19 : 13);
-    title.addLabel(design.title, QRectF(0, 1, width, 9))
-        .centred()
-        .withFont(QStringLiteral("宋体"), 16, true);
-    if (design.headerLabels) {
-        title.addLabel({}, QRectF(0, 13, width * 0.7, 5)).named(kReportPeriodLabel);
-        title.addLabel({}, QRectF(width * 0.7, 13, width * 0.3, 5))
-            .rightAligned()
-            .named(kReportMakerLabel);
+// The columns share the printable width; the count opens the summary line,
+// under the first column.
+ListDesign ListDesignOf(const MemberReportDesign& member) {
+    ListDesign design = RuledListDesign(member.title, member.sideMarginMm);
+    design.caption = member.caption;
+    design.titleName.clear();
+    const double width = design.titleRect.width();
+    if (member.headerLabels) {
+        design.titleBandMm = 19;
+        design.labels = {{{}, QRectF(0, 13, width * 0.7, 5), kReportPeriodLabel},
+                         {{}, QRectF(width * 0.7, 13, width * 0.3, 5), kReportMakerLabel, true}};
     }
-
-    ReportBand& header = layout.addBand(BandKind::ColumnHeader, 7);
-    ReportBand& detail = layout.addBand(BandKind::Detail, 6);
-    ReportBand& summary = layout.addBand(BandKind::Summary, 7);
-    header.addHLine(0, 0, width);
-    header.addHLine(0, 6.8, width);
-    summary.addHLine(0, 0.2, width);
-
     double shares = 0;
-    for (const MemberReportColumn& column : design.columns) shares += column.share;
-    double x = 0;
-    bool first = true;
-    for (const MemberReportColumn& column : design.columns) {
-        const double cellWidth = width * column.share / shares;
-        const QString field = column.field.isEmpty() ? column.heading : column.field;
-        header.addLabel(column.heading, QRectF(x, 1, cellWidth, 5)).centred().bold().clipped();
-        const bool amount = column.format == kMoney;
-        ReportElement& value =
-            detail.addField(field, QRectF(x, 0.5, cellWidth - 1, 5), column.format).clipped();
-        if (amount) value.rightAligned();
-        // The count opens the summary line, under the first column.
-        if (first) {
-            summary.addLabel(QStringLiteral("记录数：0"), QRectF(x, 1, cellWidth, 5))
-                .named(kReportCountLabel);
-        } else if (column.summed) {
-            ReportElement& sum =
-                summary.addSum(field, QRectF(x, 1, cellWidth - 1, 5), column.format).clipped();
-            if (amount) sum.rightAligned();
-        }
-        first = false;
-        x += cellWidth;
+    for (const MemberReportColumn& column : member.columns) shares += column.share;
+    for (const MemberReportColumn& column : member.columns) {
+        const ListColumn::Foot foot = design.columns.empty() ? ListColumn::Foot::Count
+                                      : column.summed        ? ListColumn::Foot::Sum
+                                                             : ListColumn::Foot::None;
+        design.columns.push_back({column.heading,
+                                  column.field.isEmpty() ? column.heading : column.field,
+                                  width * column.share / shares, column.format, foot});
     }
+    design.countName = kReportCountLabel;
+    return design;
 }
+
+}  // namespace
+
+MemberListReport::MemberListReport(const MemberReportDesign& design)
+    : ListReport(ListDesignOf(design)) {}
 
 void MemberListReport::SetPeriod(const QString& from, const QString& to) {
     layout.setText(kReportPeriodLabel,
@@ -87,12 +66,7 @@ void MemberListReport::SetMaker(const QString& operatorName) {
 }
 
 void MemberListReport::SetCount(int count) {
-    layout.setText(kReportCountLabel, QStringLiteral("记录数：") + QString::number(count));
-}
-
-void MemberListReport::Preview(const Query& rows) {
-    layout.setDetailRows(rows);
-    PreviewReport(layout);
+    layout.setText(kReportCountLabel, RecordCountText(count));
 }
 
 ThyxxreportForm::ThyxxreportForm()
@@ -140,8 +114,7 @@ TgrxfmxreportForm::TgrxfmxreportForm()
             Text(QStringLiteral("折扣"), QStringLiteral("打折比例"), 0.6)}}) {}
 
 void TgrxfmxreportForm::PreviewLines(const Query& lines) {
-    SetCount(lines.isOpen() ? lines.recordCount() : 0);
-    Preview(lines);
+    PreviewListRows(layout, kReportCountLabel, lines);
 }
 
 ThyzzhzreportForm::ThyzzhzreportForm()

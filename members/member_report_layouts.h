@@ -2,7 +2,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/report/report_layout.h"
+#include "platform/report/list_layout.h"
 
 class Query;
 
@@ -26,12 +26,9 @@ struct MemberReportDesign {
     std::vector<MemberReportColumn> columns;
 };
 
-class MemberListReport {
+class MemberListReport : public ListReport {
   public:
     explicit MemberListReport(const MemberReportDesign& design);
-    virtual ~MemberListReport() = default;
-
-    ReportLayout layout;
 
     // "统计时间：" + from + " 至 " + to (each "yyyy-mm-dd hh:nn:ss").
     void SetPeriod(const QString& from, const QString& to);
@@ -39,8 +36,6 @@ class MemberListReport {
     void SetMaker(const QString& operatorName);
     // "记录数：" + the number of rows listed.
     void SetCount(int count);
-    // Previews the rows of `rows` as it is filtered now.
-    void Preview(const Query& rows);
 };
 
 inline const QString kReportPeriodLabel = QStringLiteral("PeriodLabel");

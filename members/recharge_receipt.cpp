@@ -2,6 +2,7 @@
 
 #include "core/current_operator.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 #include "platform/ui/clock.h"
 
 namespace {
@@ -15,17 +16,11 @@ const QString kLabelNames[8] = {
 }  // namespace
 
 ThyczreportForm::ThyczreportForm() {
-    layout.caption = QStringLiteral("会员充值报表");
-    layout.page = PageSetup::custom(58, 69);
-    layout.page.marginsMm = QMarginsF(5, 5, 5, 5);
-    layout.font = ReportFont::of(QStringLiteral("宋体"), 9);
+    SetUpSlip(layout, QStringLiteral("会员充值报表"), SlipPage(58, 69, 5));
 
     // The band fills the page inside its margins; it prints with no rows.
     ReportBand& title = layout.addBand(BandKind::Title, 59);
-    title.addLabel(QStringLiteral("会员充值"), QRectF(0, 0, 0, 0))
-        .centred()
-        .withFont(QStringLiteral("华文中宋"), 16, true)
-        .named(kLabelNames[0]);
+    AddSlipHeading(title, QStringLiteral("会员充值"), 0, 16, QStringLiteral("华文中宋"));
     // The design texts stand in until a recharge fills the lines.
     const QString designTexts[7] = {
         QStringLiteral("会员编号："),   QStringLiteral("会员姓名："),
@@ -34,8 +29,19 @@ ThyczreportForm::ThyczreportForm() {
         QStringLiteral("收款人："),
     };
     const double tops[7] = {12.7, 19.05, 25.4, 31.75, 38.1, 44.45, 52.9};
+    std::vector<SlipLabel> lines;
+    for (int i = 0; i < 7; ++i) lines.push_back({designTexts[i], tops[i], kLabelNames[i + 1]});
+    AddSlipLabels(title, lines);
+    // Each line keeps inside the slip's width, down to the next line. Line 7
+    // names the card type the operator chose, so it wraps into the room
+    // above the last line.
+    const double width = layout.page.printableWidthMm();
     for (int i = 0; i < 7; ++i) {
-        title.addLabel(designTexts[i], QRectF(0, tops[i], 0, 0)).named(kLabelNames[i + 1]);
+        ReportElement& line = *layout.element(kLabelNames[i + 1]);
+        const double next = i + 1 < 7 ? tops[i + 1] : title.heightMm();
+        line.rect = QRectF(0, tops[i], width, next - tops[i]);
+        line.clipped();
+        if (i == 5) line.wrapped();
     }
 }
 

@@ -9,7 +9,7 @@
 #include "db/data_module.h"
 #include "reports/scratch_key.h"
 
-double CommissionOf(const CommissionRow& row) {
+double CommissionOf(const CommissionQueryRow& row) {
     if (row.kind == 1) return row.quantity * row.rate;
     return row.price * row.quantity * row.discount * row.rate;
 }
@@ -18,9 +18,9 @@ QString CommissionKindText(int kind) {
     return kind == 1 ? QStringLiteral("按金额提成") : QStringLiteral("按比例提成");
 }
 
-double CommissionRateShown(const CommissionRow& row) { return row.kind == 1 ? 0.0 : row.rate; }
+double CommissionRateShown(const CommissionQueryRow& row) { return row.kind == 1 ? 0.0 : row.rate; }
 
-double CommissionSalesAmount(const CommissionRow& row) {
+double CommissionSalesAmount(const CommissionQueryRow& row) {
     return RoundToCents(row.price * row.quantity * row.discount);
 }
 
@@ -37,8 +37,8 @@ struct CommissionColumns {
     int kind, rate, quantity, price, discount;
 };
 
-CommissionRow ReadCommissionRow(const Query& q, const CommissionColumns& c) {
-    CommissionRow row;
+CommissionQueryRow ReadCommissionRow(const Query& q, const CommissionColumns& c) {
+    CommissionQueryRow row;
     row.kind = static_cast<int>(q.field(c.kind).asInt());
     row.rate = q.field(c.rate).asDouble();
     row.quantity = q.field(c.quantity).asDouble();
@@ -118,7 +118,7 @@ void RebuildCommissionDetail(const QString& technicianNumber, const QDateTime& b
     source.open();
     const CommissionColumns columns(source);
     for (source.first(); !source.eof(); source.next()) {
-        const CommissionRow row = ReadCommissionRow(source, columns);
+        const CommissionQueryRow row = ReadCommissionRow(source, columns);
         Query& insert = ChangeQuery(
             QStringLiteral("insert into [员工提成明细] "
                            "([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "

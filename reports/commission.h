@@ -3,7 +3,7 @@
 #include <QString>
 
 // One commission row of [员工提成] as the commission query reads it.
-struct CommissionRow {
+struct CommissionQueryRow {
     int kind = 2;         // [提成类别]: 1 a fixed amount per unit, any other a ratio
     double rate = 0;      // [提成比例]: the amount per unit, or the ratio as a fraction
     double quantity = 0;  // [数量]
@@ -13,13 +13,13 @@ struct CommissionRow {
 
 // The commission of one row, unrounded: quantity × rate for kind 1,
 // price × quantity × discount × rate otherwise.
-double CommissionOf(const CommissionRow& row);
+double CommissionOf(const CommissionQueryRow& row);
 // "按金额提成" for kind 1, "按比例提成" otherwise.
 QString CommissionKindText(int kind);
 // The rate the detail shows: 0 for kind 1, the ratio otherwise.
-double CommissionRateShown(const CommissionRow& row);
+double CommissionRateShown(const CommissionQueryRow& row);
 // The amount the service was sold for: RoundToCents(price × quantity × discount).
-double CommissionSalesAmount(const CommissionRow& row);
+double CommissionSalesAmount(const CommissionQueryRow& row);
 
 // Rebuilds [员工提成汇总] from the commission rows served in the period: one
 // row per technician number, named after the first row met (in the order the

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/list_report.h"
+#include "platform/report/list_layout.h"
 
 // "服务生提成统计表": the totals per technician, 25 mm side margins.
 class TygtctjreportForm : public ListReport {

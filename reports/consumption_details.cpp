@@ -1,10 +1,10 @@
 #include "reports/consumption_details.h"
 
 #include "db/data_module.h"
+#include "platform/report/list_layout.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/period_params.h"
 #include "platform/ui/query_grid.h"
-#include "reports/list_report.h"
 #include "reports/optional_equals.h"
 #include "reports/query_list_layouts.h"
 #include "reports/report_grids.h"

@@ -2,21 +2,19 @@
 
 namespace {
 
-using Foot = ListReportColumn::Foot;
+using Foot = ListColumn::Foot;
 const QString kMoney = QStringLiteral("0.00");
 const QString kDate = QStringLiteral("yyyy-mm-dd");
 
-ListReportDesign Base(const QString& title) {
-    ListReportDesign design;
-    design.title = title;
-    design.leftLabel = true;
-    design.printTime = true;
+ListDesign Base(const QString& title) {
+    ListDesign design = RuledListDesign(title);
+    AddRuledTitleLines(design, kLeftLabel, {}, kPrintTimeLabel);
     return design;
 }
 
-ListReportDesign SummaryDesign() {
-    ListReportDesign design = Base(QStringLiteral("费用及收入统计表"));
-    design.columns = {{QStringLiteral("项目名称"), QStringLiteral("项目名称"), 50},
+ListDesign SummaryDesign() {
+    ListDesign design = Base(QStringLiteral("费用及收入统计表"));
+    design.columns = {{QStringLiteral("项目名称"), QStringLiteral("项目名称"), 50, {}, Foot::Count},
                       {QStringLiteral("总金额"), QStringLiteral("总金额"), 35, kMoney, Foot::Sum},
                       {QStringLiteral("项目类型"), QStringLiteral("项目类型"), 30},
                       {QStringLiteral("附加说明"), QStringLiteral("附加说明"), 75}};
@@ -24,9 +22,9 @@ ListReportDesign SummaryDesign() {
     return design;
 }
 
-ListReportDesign DetailDesign() {
-    ListReportDesign design = Base(QStringLiteral("费用及收入明细表"));
-    design.columns = {{QStringLiteral("日期"), QStringLiteral("日期"), 30, kDate},
+ListDesign DetailDesign() {
+    ListDesign design = Base(QStringLiteral("费用及收入明细表"));
+    design.columns = {{QStringLiteral("日期"), QStringLiteral("日期"), 30, kDate, Foot::Count},
                       {QStringLiteral("金额"), QStringLiteral("金额"), 30, kMoney, Foot::Sum},
                       {QStringLiteral("经办人"), QStringLiteral("经办人"), 30},
                       {QStringLiteral("操作员"), QStringLiteral("操作员"), 30},
@@ -35,25 +33,25 @@ ListReportDesign DetailDesign() {
     return design;
 }
 
-ListReportDesign StatementDesign() {
-    ListReportDesign design = Base(QStringLiteral("经营情况统计表"));
-    design.countLabel = false;
+// No count: the rows are the statement's fixed lines.
+ListDesign StatementDesign() {
+    ListDesign design = Base(QStringLiteral("经营情况统计表"));
     design.columns = {{QStringLiteral("项目名称"), QStringLiteral("项目名称"), 80},
                       {QStringLiteral("发生金额(元)"), QStringLiteral("发生金额(元)"), 55},
                       {QStringLiteral("累计金额(元)"), QStringLiteral("累计金额(元)"), 55}};
     return design;
 }
 
-ListReportDesign DocumentsDesign() {
-    ListReportDesign design = Base(QStringLiteral("应收应付汇总表"));
+ListDesign DocumentsDesign() {
+    ListDesign design = Base(QStringLiteral("应收应付汇总表"));
     design.columns = {
-        {QStringLiteral("日期"), QStringLiteral("日期"), 22, kDate},
+        {QStringLiteral("日期"), QStringLiteral("日期"), 22, kDate, Foot::Count},
         {QStringLiteral("单位名称"), QStringLiteral("单位名称"), 32},
         {QStringLiteral("类型"),
          QStringLiteral("类型"),
          14,
          {},
-         Foot::Dashes,
+         Foot::Text,
          QStringLiteral("----")},
         {QStringLiteral("应付帐款"), QStringLiteral("应付帐款"), 20, kMoney, Foot::Sum},
         {QStringLiteral("已付帐款"), QStringLiteral("已付帐款"), 20, kMoney, Foot::Sum},
@@ -63,7 +61,7 @@ ListReportDesign DocumentsDesign() {
          QStringLiteral("备注"),
          42,
          {},
-         Foot::Dashes,
+         Foot::Text,
          QStringLiteral("------------------")}};
     return design;
 }

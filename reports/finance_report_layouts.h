@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/list_report.h"
+#include "platform/report/list_layout.h"
 
 // "费用及收入统计表": the summary per type.
 class TfysrhzreportForm : public ListReport {

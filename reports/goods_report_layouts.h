@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/list_report.h"
+#include "platform/report/list_layout.h"
 
 // "商品消费汇总表": the summary rows, 25 mm side margins.
 class TspxfhzreportForm : public ListReport {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/list_report.h"
+#include "platform/report/list_layout.h"
 
 // "来 宾 信 息": the guests of either page of the guest query.
 class TlbxxreportForm : public ListReport {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/list_report.h"
+#include "platform/report/list_layout.h"
 
 // "日营业报表": the bills of the daily list, 9 mm side margins.
 class TryybbreportForm : public ListReport {

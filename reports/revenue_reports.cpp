@@ -1,11 +1,11 @@
 #include "reports/revenue_reports.h"
 
 #include "db/data_module.h"
+#include "platform/report/list_layout.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/period_params.h"
 #include "platform/ui/query_grid.h"
-#include "reports/list_report.h"
 #include "reports/monthly_revenue.h"
 #include "reports/optional_equals.h"
 #include "reports/report_grids.h"

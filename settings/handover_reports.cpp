@@ -1,12 +1,12 @@
 #include "settings/handover_reports.h"
 
 #include "platform/data/query.h"
-#include "platform/report/boxed_list.h"
+#include "platform/report/list_layout.h"
 #include "platform/report/report_preview.h"
+#include "platform/report/slip_layout.h"
 
 namespace {
 
-const QString kFont = QStringLiteral("宋体");
 const QString kMoney = QStringLiteral("0.00");
 
 struct SlipLine {
@@ -40,33 +40,20 @@ constexpr double kSlipFirstLineMm = 9.0;
 constexpr double kSlipLinePitchMm = 4.9;
 constexpr double kSlipCaptionMm = 21.0;
 
-const std::vector<BoxedListColumn> kListColumns = {
-    {QStringLiteral("交班时间"), QStringLiteral("交班时间"), 36, false,
-     QStringLiteral("yyyy-mm-dd hh:nn:ss")},
-    {QStringLiteral("交班员工"), QStringLiteral("交班员工"), 20},
-    {QStringLiteral("接班员工"), QStringLiteral("接班员工"), 20},
-    {QStringLiteral("交接金额"), QStringLiteral("交接金额"), 22, true, kMoney},
-    {QStringLiteral("本班收款金额"), QStringLiteral("本班收款金额"), 26, true, kMoney},
-    {QStringLiteral("上交营业款"), QStringLiteral("上交营业款"), 22, true, kMoney},
-    {QStringLiteral("下放营业款"), QStringLiteral("下放营业款"), 22, true, kMoney},
-    {QStringLiteral("签单金额"), QStringLiteral("签单金额"), 22, true, kMoney},
-};
+ListColumn HandoverColumn(const QString& name, double widthMm, ListColumn::Foot foot,
+                          const QString& format = {}) {
+    return {name, name, widthMm, format, foot, QString()};
+}
 
-const QString kCountLabel = QStringLiteral("QRLabel10");
+const QString kHandoverCountLabel = QStringLiteral("QRLabel10");
 
 }  // namespace
 
 TjbxxreportForm::TjbxxreportForm() {
-    layout.caption = QStringLiteral("交班信息");
-    layout.page = PageSetup::custom(57.9, 103.2);
-    layout.page.marginsMm = QMarginsF(3, 3, 3, 3);
-    layout.font = ReportFont::of(kFont, 9);
+    SetUpSlip(layout, QStringLiteral("交班信息"), SlipPage(57.9, 103.2, 3));
 
     ReportBand& title = layout.addBand(BandKind::Title, 97.0);
-    title.addLabel(QStringLiteral("交班信息"), QRectF(0, 1, 0, 0))
-        .centred()
-        .withFont(kFont, 12, true)
-        .named(QStringLiteral("QRLabel1"));
+    AddSlipHeading(title, QStringLiteral("交班信息"), 1, 12);
     double y = kSlipFirstLineMm;
     for (const SlipLine& line : kSlipLines) {
         title.addLabel(line.caption, QRectF(0, y, kSlipCaptionMm, 0));
@@ -87,22 +74,27 @@ QString TjbxxreportForm::Value(const QString& label) const {
 void TjbxxreportForm::Preview() { PreviewReport(layout); }
 
 TjbxxhzreportForm::TjbxxhzreportForm() {
-    layout.caption = QStringLiteral("交班信息汇总表");
-    layout.page = PageSetup::a4();
-    layout.font = ReportFont::of(kFont, 9);
-
-    ReportBand& title = layout.addBand(BandKind::Title, 16);
-    title.addLabel(QStringLiteral("交班信息汇总表"), QRectF(0, 2, 190, 10))
-        .centred()
-        .withFont(kFont, 15, true)
-        .named(QStringLiteral("QRLabel1"));
-    AddBoxedListColumns(layout, kListColumns, kCountLabel, QString());
+    using Foot = ListColumn::Foot;
+    ListDesign design;
+    design.caption = QStringLiteral("交班信息汇总表");
+    design.title = QStringLiteral("交班信息汇总表");
+    design.titleRect = QRectF(0, 2, 190, 10);
+    design.titlePointSize = 15;
+    design.columns = {HandoverColumn(QStringLiteral("交班时间"), 36, Foot::Count,
+                                     QStringLiteral("yyyy-mm-dd hh:nn:ss")),
+                      HandoverColumn(QStringLiteral("交班员工"), 20, Foot::Text),
+                      HandoverColumn(QStringLiteral("接班员工"), 20, Foot::Text),
+                      HandoverColumn(QStringLiteral("交接金额"), 22, Foot::Sum, kMoney),
+                      HandoverColumn(QStringLiteral("本班收款金额"), 26, Foot::Sum, kMoney),
+                      HandoverColumn(QStringLiteral("上交营业款"), 22, Foot::Sum, kMoney),
+                      HandoverColumn(QStringLiteral("下放营业款"), 22, Foot::Sum, kMoney),
+                      HandoverColumn(QStringLiteral("签单金额"), 22, Foot::Sum, kMoney)};
+    design.countName = kHandoverCountLabel;
+    design.rowMm = 6;
+    design.summaryMm = 7;
+    BuildListLayout(layout, design);
 }
 
 void TjbxxhzreportForm::Preview(const Query& handovers) {
-    layout.setText(kCountLabel,
-                   QStringLiteral("记录数：") +
-                       QString::number(handovers.isOpen() ? handovers.recordCount() : 0));
-    layout.setDetailRows(handovers);
-    PreviewReport(layout);
+    PreviewListRows(layout, kHandoverCountLabel, handovers);
 }

@@ -26,6 +26,7 @@
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/window_seams.h"
+#include "support/window_set_fixture.h"
 
 namespace cashiertest {
 
@@ -33,10 +34,9 @@ using namespace billrows;
 
 inline const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
-class CashierFixture : public DatabaseFixture {
+class CashierFixture : public WindowSetFixture<CashierWindows> {
   protected:
-    void SetUp() override {
-        DatabaseFixture::SetUp();
+    void BeforeWindows() override {
         SetCurrentOperatorName(SuperUserName);
         AddUnitType(db(), "男宾", "手牌类", "男");
         AddUnitType(db(), "VIP", "区域类", "房间");
@@ -44,15 +44,6 @@ class CashierFixture : public DatabaseFixture {
             AddUnit(db(), w, "男宾", "男", "占用");
         AddUnit(db(), "888", "VIP", "房间", "占用", "A01", 2);
         AddUnit(db(), "889", "VIP", "房间", "占用", "A02", 1);
-        console = std::make_unique<TmainForm>();
-        windows = std::make_unique<CashierWindows>(*console);
-    }
-    void TearDown() override {
-        windows.reset();
-        console.reset();
-        StopBackgroundWork();
-        SetCurrentOperatorName(QString());
-        DatabaseFixture::TearDown();
     }
 
     TsyjzForm& form() { return *windows->SyjzForm; }
@@ -112,13 +103,6 @@ class CashierFixture : public DatabaseFixture {
     void setting(const QString& table, const QString& assignments) {
         execute(QStringLiteral("update [%1] set %2").arg(table, assignments));
     }
-
-    FixedClock clock{kNow};
-    RecordingPrompts prompts;
-    ScriptedModals modals;
-    PreviewRecorder previews;
-    std::unique_ptr<TmainForm> console;
-    std::unique_ptr<CashierWindows> windows;
 };
 
 }  // namespace cashiertest

@@ -339,7 +339,7 @@ TEST_F(CombinedTest, StoredValueWithCashForAMember) {
     execute("update [会员信息] set [消费积分]=1");
     payCombined(storedValueMember, [this](QWidget* w) {
         EXPECT_EQ(prompts.texts(),
-                  QStringList{"采用储值卡联合结帐时，押金必须被加回到结算金额中！\r"
+                  QStringList{"采用储值卡联合结帐时，押金必须被加回到结算金额中！\n"
                               "是否将押金加回到结算金额中？"});
         EXPECT_TRUE(box(w, "CheckBox4")->isEnabled());
         box(w, "CheckBox4")->click();
@@ -410,7 +410,7 @@ TEST_F(CombinedTest, OpeningRefusals) {
              storedValueMember(w);
              prompts.answer(false);
          },
-         "采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？"},
+         "采用储值卡联合结帐时，押金必须被加回到结算金额中！\n是否将押金加回到结算金额中？"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -246,253 +246,106 @@ TEST_F(MemberIdentificationTest, RefusalsLeaveTheBillANonMembers) {
     EXPECT_EQ(modals.shown().count("TjcjzdForm"), 0);
 }
 
+// What identification shows of the card, whatever the pricing.
+struct CardShown {
+    const char* edit1;
+    const char* name;
+    const char* balanceCaption;
+    const char* balance;
+    const char* payCaption;
+    bool payReadOnly;
+    const char* method;
+    bool methodEnabled;
+};
+const CardShown kZhang{"M01",        "张三(折扣卡)", "当前积分：", "120",
+                       "宾客支付：", false,          "现金",       true};
+const CardShown kLi{"M02",        "李四(储值卡)", "卡内余额：", "500.00",
+                    "扣除储值：", true,           "储值卡",     false};
+const CardShown kWang{"M03",        "王五(储值卡)", "卡内余额：", "300.50",
+                      "扣除储值：", true,           "储值卡",     false};
+const CardShown kToday{"M06", "今天(折扣卡)", "当前积分：", "0", "宾客支付：", false, "现金", true};
+const CardShown kFirst{"M11", "先录(折扣卡)", "当前积分：", "0", "宾客支付：", false, "现金", true};
+
+// What the member pricing makes of the amounts: the rate shown (Label24),
+// the list sum A, the reduction, the amount due (also in the payment edit)
+// and the lines.
+struct PricingShown {
+    const char* rate;
+    const char* listSum;
+    const char* reduction;
+    const char* due;
+    QStringList lines;
+};
+const PricingShown kAtLevel{"0.9", "319.00", "61.00", "310.00", kLevelPriced};
+const PricingShown kAtHalf{
+    "0.5",
+    "215.00",
+    "165.00",
+    "206.00",
+    {"888包间@0.5=100", "包间费@0.5=40", "啤酒@0.5=25", "香烟@1=50", "门票@0=0"}};
+
 TEST_F(MemberIdentificationTest, MembersByCardKindAndPricing) {
     const struct {
         const char* name;
         const char* wristband;
         const char* settings;  // on top of every switch off
         const char* typed;
-        Shown want;
+        CardShown card;
+        PricingShown pricing;
         double goodsRate = 1;  // the window's fields afterwards
         double roomRate = 1;
     } cases[] = {
-        {"discount card at level 0.9 / 0.8",
-         "A01",
-         "",
-         " M01 ",
-         {.edit1 = "M01",
-          .edit1Enabled = false,
-          .name = "张三(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "120",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "0.9",
-          .listSum = "319.00",
-          .reduction = "61.00",
-          .due = "310.00",
-          .pay = "310.00",
-          .title = "A01 消费清单  合计：319.00",
-          .photoShown = true,
-          .lines = kLevelPriced},
-         0.9,
-         0.8},
+        {"discount card at level 0.9 / 0.8", "A01", "", " M01 ", kZhang, kAtLevel, 0.9, 0.8},
         {"by phone; the minimum 350 topped up by 31",
          "A02",
          "",
          "13800000001",
-         {.edit1 = "M01",
-          .edit1Enabled = false,
-          .name = "张三(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "120",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "0.9",
-          .listSum = "350.00",
-          .reduction = "30.00",
-          .due = "350.00",
-          .pay = "350.00",
-          .title = "A02 消费清单  合计：350.00",
-          .photoShown = true,
-          .lines = {"最低消费补差@1=31", "888包间@0.8=160", "包间费@0.8=64", "啤酒@0.9=45",
-                    "香烟@1=50"}},
+         kZhang,
+         {"0.9",
+          "350.00",
+          "30.00",
+          "350.00",
+          {"最低消费补差@1=31", "888包间@0.8=160", "包间费@0.8=64", "啤酒@0.9=45", "香烟@1=50"}},
          0.9,
          0.8},
         {"stored value without level pricing",
          "A01",
          "",
          "M02",
-         {.edit1 = "M02",
-          .edit1Enabled = false,
-          .name = "李四(储值卡)",
-          .level = "金卡",
-          .balanceCaption = "卡内余额：",
-          .balance = "500.00",
-          .payCaption = "扣除储值：",
-          .payReadOnly = true,
-          .method = "储值卡",
-          .methodEnabled = false,
-          .rate = "无",
-          .listSum = "380.00",
-          .reduction = "0.00",
-          .due = "371.00",
-          .pay = "371.00",
-          .title = "A01 消费清单  合计：380.00",
-          .photoShown = true,
-          .lines = kUnpriced},
+         kLi,
+         {"无", "380.00", "0.00", "371.00", kUnpriced},
          0.9,
          0.8},
-        {"stored value with [储值卡打折]",
-         "A01",
-         "",
-         "M03",
-         {.edit1 = "M03",
-          .edit1Enabled = false,
-          .name = "王五(储值卡)",
-          .level = "金卡",
-          .balanceCaption = "卡内余额：",
-          .balance = "300.50",
-          .payCaption = "扣除储值：",
-          .payReadOnly = true,
-          .method = "储值卡",
-          .methodEnabled = false,
-          .rate = "0.9",
-          .listSum = "319.00",
-          .reduction = "61.00",
-          .due = "310.00",
-          .pay = "310.00",
-          .title = "A01 消费清单  合计：319.00",
-          .photoShown = true,
-          .lines = kLevelPriced},
-         0.9,
-         0.8},
-        {"whole house: the preparation's rates stay",
-         "A01",
-         "[启用全场打折]=1,[全场打折比率]=0.5",
-         "M01",
-         {.edit1 = "M01",
-          .edit1Enabled = false,
-          .name = "张三(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "120",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "0.5",
-          .listSum = "215.00",
-          .reduction = "165.00",
-          .due = "206.00",
-          .pay = "206.00",
-          .title = "A01 消费清单  合计：215.00",
-          .photoShown = true,
-          .lines = {"888包间@0.5=100", "包间费@0.5=40", "啤酒@0.5=25", "香烟@1=50", "门票@0=0"}}},
-        {"consumption rate for members, threshold reached",
-         "A01",
-         "[启用消费打折]=1,[消费打折金额]=380,[消费打折]=0.5,[会员打折]=1",
-         "M01",
-         {.edit1 = "M01",
-          .edit1Enabled = false,
-          .name = "张三(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "120",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "0.5",
-          .listSum = "215.00",
-          .reduction = "165.00",
-          .due = "206.00",
-          .pay = "206.00",
-          .title = "A01 消费清单  合计：215.00",
-          .photoShown = true,
-          .lines = {"888包间@0.5=100", "包间费@0.5=40", "啤酒@0.5=25", "香烟@1=50", "门票@0=0"}}},
+        {"stored value with [储值卡打折]", "A01", "", "M03", kWang, kAtLevel, 0.9, 0.8},
+        {"whole house: the preparation's rates stay", "A01", "[启用全场打折]=1,[全场打折比率]=0.5",
+         "M01", kZhang, kAtHalf},
+        {"consumption rate for members, threshold reached", "A01",
+         "[启用消费打折]=1,[消费打折金额]=380,[消费打折]=0.5,[会员打折]=1", "M01", kZhang, kAtHalf},
         {"consumption rate for non-members only: no branch for the member",
          "A01",
          "[启用消费打折]=1,[消费打折金额]=0,[消费打折]=0.5,[非会员打折]=1",
          "M01",
-         {.edit1 = "M01",
-          .edit1Enabled = false,
-          .name = "张三(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "120",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "无",
-          .listSum = "215.00",
-          .reduction = "165.00",
-          .due = "206.00",
-          .pay = "206.00",
-          .title = "A01 消费清单  合计：215.00",
-          .photoShown = true,
-          .lines = {"888包间@0.5=100", "包间费@0.5=40", "啤酒@0.5=25", "香烟@1=50", "门票@0=0"}}},
+         kZhang,
+         {"无", kAtHalf.listSum, kAtHalf.reduction, kAtHalf.due, kAtHalf.lines}},
         {"fixed reduction for members",
          "A01",
          "[启用消费优惠]=1,[消费优惠金额]=380,[优惠金额]=20,[会员优惠]=1",
          "M01",
-         {.edit1 = "M01",
-          .edit1Enabled = false,
-          .name = "张三(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "120",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "无",
-          .listSum = "380.00",
-          .reduction = "20.00",
-          .due = "351.00",
-          .pay = "351.00",
-          .title = "A01 消费清单  合计：380.00",
-          .photoShown = true,
-          .lines = kUnpriced}},
+         kZhang,
+         {"无", "380.00", "20.00", "351.00", kUnpriced}},
         {"member schemes",
          "A01",
          "[启用消费打折方案]=1",
          "M01",
-         {.edit1 = "M01",
-          .edit1Enabled = false,
-          .name = "张三(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "120",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "无",
-          .listSum = "315.00",
-          .reduction = "65.00",
-          .due = "306.00",
-          .pay = "306.00",
-          .title = "A01 消费清单  合计：315.00",
-          .photoShown = true,
-          .lines = {"888包间@0.8=160", "包间费@1=80", "啤酒@0.5=25", "香烟@1=50", "门票@0=0"}}},
-        {"valid until today, no photo file",
-         "A01",
-         "",
-         "M06",
-         {.edit1 = "M06",
-          .edit1Enabled = false,
-          .name = "今天(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "0",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "0.9",
-          .listSum = "319.00",
-          .reduction = "61.00",
-          .due = "310.00",
-          .pay = "310.00",
-          .title = "A01 消费清单  合计：319.00",
-          .photoShown = true,
-          .lines = kLevelPriced},
-         0.9,
-         0.8},
-        {"permanent with a past date; a shared phone takes the first entered",
-         "A01",
-         "",
-         "13900000000",
-         {.edit1 = "M11",
-          .edit1Enabled = false,
-          .name = "先录(折扣卡)",
-          .level = "金卡",
-          .balanceCaption = "当前积分：",
-          .balance = "0",
-          .payCaption = "宾客支付：",
-          .method = "现金",
-          .rate = "0.9",
-          .listSum = "319.00",
-          .reduction = "61.00",
-          .due = "310.00",
-          .pay = "310.00",
-          .title = "A01 消费清单  合计：319.00",
-          .photoShown = true,
-          .lines = kLevelPriced},
-         0.9,
-         0.8},
+         kZhang,
+         {"无",
+          "315.00",
+          "65.00",
+          "306.00",
+          {"888包间@0.8=160", "包间费@1=80", "啤酒@0.5=25", "香烟@1=50", "门票@0=0"}}},
+        {"valid until today, no photo file", "A01", "", "M06", kToday, kAtLevel, 0.9, 0.8},
+        {"permanent with a past date; a shared phone takes the first entered", "A01", "",
+         "13900000000", kFirst, kAtLevel, 0.9, 0.8},
     };
     // Schemes: the highest amount not above T among those for members or
     // for nobody; the non-members' one priced the preparation.
@@ -513,26 +366,27 @@ TEST_F(MemberIdentificationTest, MembersByCardKindAndPricing) {
         if (*c.settings) setting("消费设置", c.settings);
         prompts.clear();
         const Shown s = identify(c.wristband, c.typed);
-        const Shown& w = c.want;
+        const CardShown& card = c.card;
+        const PricingShown& price = c.pricing;
         EXPECT_TRUE(prompts.empty()) << c.name << ": " << prompts.texts().join("|").toStdString();
-        EXPECT_EQ(s.edit1, w.edit1) << c.name;
-        EXPECT_EQ(s.edit1Enabled, w.edit1Enabled) << c.name;
-        EXPECT_EQ(s.name, w.name) << c.name;
-        EXPECT_EQ(s.level, w.level) << c.name;
-        EXPECT_EQ(s.balanceCaption, w.balanceCaption) << c.name;
-        EXPECT_EQ(s.balance, w.balance) << c.name;
-        EXPECT_EQ(s.payCaption, w.payCaption) << c.name;
-        EXPECT_EQ(s.payReadOnly, w.payReadOnly) << c.name;
-        EXPECT_EQ(s.method, w.method) << c.name;
-        EXPECT_EQ(s.methodEnabled, w.methodEnabled) << c.name;
-        EXPECT_EQ(s.rate, w.rate) << c.name;
-        EXPECT_EQ(s.listSum, w.listSum) << c.name;
-        EXPECT_EQ(s.reduction, w.reduction) << c.name;
-        EXPECT_EQ(s.due, w.due) << c.name;
-        EXPECT_EQ(s.pay, w.pay) << c.name;
-        EXPECT_EQ(s.title, w.title) << c.name;
-        EXPECT_EQ(s.photoShown, w.photoShown) << c.name;
-        EXPECT_EQ(s.lines, w.lines) << c.name;
+        EXPECT_EQ(s.edit1, card.edit1) << c.name;
+        EXPECT_FALSE(s.edit1Enabled) << c.name;
+        EXPECT_EQ(s.name, card.name) << c.name;
+        EXPECT_EQ(s.level, "金卡") << c.name;
+        EXPECT_EQ(s.balanceCaption, card.balanceCaption) << c.name;
+        EXPECT_EQ(s.balance, card.balance) << c.name;
+        EXPECT_EQ(s.payCaption, card.payCaption) << c.name;
+        EXPECT_EQ(s.payReadOnly, card.payReadOnly) << c.name;
+        EXPECT_EQ(s.method, card.method) << c.name;
+        EXPECT_EQ(s.methodEnabled, card.methodEnabled) << c.name;
+        EXPECT_EQ(s.rate, price.rate) << c.name;
+        EXPECT_EQ(s.listSum, price.listSum) << c.name;
+        EXPECT_EQ(s.reduction, price.reduction) << c.name;
+        EXPECT_EQ(s.due, price.due) << c.name;
+        EXPECT_EQ(s.pay, price.due) << c.name << ": the payment edit holds the amount due";
+        EXPECT_EQ(s.title, QString(c.wristband) + " 消费清单  合计：" + price.listSum) << c.name;
+        EXPECT_TRUE(s.photoShown) << c.name;
+        EXPECT_EQ(s.lines, price.lines) << c.name;
         if (*c.settings == 0) {
             EXPECT_DOUBLE_EQ(form().GoodsDiscountRate, c.goodsRate) << c.name;
             EXPECT_DOUBLE_EQ(form().RoomDiscountRate, c.roomRate) << c.name;

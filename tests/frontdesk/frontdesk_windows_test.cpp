@@ -1,15 +1,18 @@
 #include "frontdesk/frontdesk_windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "core/console_window.h"
+#include "core/input_method.h"
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "frontdesk/guest_registration.h"
@@ -157,7 +160,9 @@ class ReservationEntryWiringTest : public WithConsole<FrontdeskFixture> {};
 TEST_F(ReservationEntryWiringTest, ThePopUpsAndTheListOpenReservationEntryPrepared) {
     QStringList picked;
     QList<bool> modes;
+    QSet<TyddjlrForm*> instances;
     modals.always<TyddjlrForm>([&](TyddjlrForm* w) {
+        instances << w;
         modes << w->AddMode;
         picked << GridColumnTexts(control<QTableView>(w, "DBGrid2"), 1).join(",");
         w->reject();
@@ -176,6 +181,18 @@ TEST_F(ReservationEntryWiringTest, ThePopUpsAndTheListOpenReservationEntryPrepar
     EXPECT_EQ(modes, (QList<bool>{true, true, true, false, false}));
     EXPECT_EQ(windows->YddjlrForm->ReservationId,
               scalar("select [编号] from [预订包间] where [房间编号]='A06'").toLongLong());
+    // One window for every opener, a top-level one whose free-text fields get
+    // the input method at the start.
+    EXPECT_EQ(instances, QSet<TyddjlrForm*>{windows->YddjlrForm.get()});
+    EXPECT_TRUE(QApplication::topLevelWidgets().contains(windows->YddjlrForm.get()));
+    EXPECT_EQ(ApplyInputMethod("ibus", {windows->YddjlrForm.get()}), 6);
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Memo1"}) {
+        EXPECT_EQ(control<QWidget>(windows->YddjlrForm.get(), name)
+                      ->property(kInputMethodProperty)
+                      .toString(),
+                  "ibus")
+            << name;
+    }
 }
 
 }  // namespace

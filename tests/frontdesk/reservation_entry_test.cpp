@@ -1,7 +1,11 @@
 #include "frontdesk/reservation_entry.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +15,7 @@
 #include "frontdesk/reservation_list.h"
 #include "frontdesk_fixture.h"
 #include "platform/ui/date_edit.h"
+#include "platform/ui/grid_look.h"
 #include "platform/ui/time_mask_edit.h"
 
 namespace {
@@ -72,6 +77,38 @@ class ReservationEntryTest : public FrontdeskFixture {
     std::unique_ptr<TydglForm> list;
     std::unique_ptr<TyddjlrForm> entry;
 };
+
+TEST_F(ReservationEntryTest, TheWindowNamesEveryFieldAsTheDeskKnowsIt) {
+    entry->PrepareNew("A01");
+    EXPECT_EQ(entry->windowTitle(), "预订登记");
+    EXPECT_EQ(entry->minimumSize(), entry->maximumSize());
+    const std::vector<std::pair<const char*, QString>> labels{
+        {"Label13", "基本预订信息"}, {"Label1", "会员编号："},
+        {"Label2", "宾客姓名："},    {"Label3", "联系电话："},
+        {"Label4", "公司名称："},    {"Label5", "房间类型："},
+        {"Label6", "房间编号："},    {"Label7", "点击右边的按钮添加预订"},
+        {"Label8", "预抵时间："},    {"Label9", "保留时间："},
+        {"Label10", "预离时间："},   {"Label11", "预订单号："},
+        {"Label12", "备    注："}};
+    for (const auto& [name, text] : labels) {
+        EXPECT_EQ(c<QLabel>(name)->text(), text) << name;
+    }
+    EXPECT_EQ(c<QToolButton>("SpeedButton1")->toolTip(), "添加到预订列表");
+    EXPECT_EQ(c<QGroupBox>("GroupBox2")->title(), "本次预订的房间");
+    EXPECT_EQ(c<QPushButton>("BitBtn1")->text(), "确定");
+    EXPECT_EQ(c<QPushButton>("BitBtn2")->text(), "取消");
+    EXPECT_FALSE(c<QComboBox>("ComboBox1")->isEditable());
+    EXPECT_FALSE(c<QComboBox>("ComboBox2")->isEditable());
+    EXPECT_EQ(GridColumnTexts(c<QTableView>("DBGrid1")).size(), 0);
+    auto* booked = c<QTableView>("DBGrid1");
+    QStringList titles;
+    for (int i = 0; i < booked->model()->columnCount(); ++i) {
+        titles << booked->model()->headerData(i, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(titles, (QStringList{"宾客姓名", "预抵时间", "预离时间"}));
+    choose("男宾(男)", "A06");
+    entry->grab().save("/tmp/a21/reservation_entry.png");
+}
 
 TEST_F(ReservationEntryTest, ANewReservationOpensOnTheClockWithTheUnitPickedInAdvance) {
     for (const auto& [unit, label] :
@@ -142,6 +179,42 @@ TEST_F(ReservationEntryTest, LeavingTheArrivalSetsHoldAndDepartureUnlessHalfType
     entry->ArrivalExit();
     EXPECT_EQ(shownTime(2), "2024-03-17 00:30:00");
     EXPECT_TRUE(prompts.empty());
+}
+
+// The leave handlers run when the focus leaves their controls, and Enter moves
+// on from every control, the remark included.
+TEST_F(ReservationEntryTest, LeavingAControlRunsItsCheckAndEnterMovesOn) {
+    execute("insert into [会员信息] ([会员编号],[会员姓名],[电话]) values('M01','赵会员','1381')");
+    entry->PrepareNew();
+    const auto leave = [](QWidget* w) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &out);
+    };
+    edit(1)->setText("M01");
+    leave(edit(1));
+    EXPECT_EQ(edit(2)->text(), "赵会员");
+    time(1)->setTimeText("20:30:00");
+    leave(time(1));
+    EXPECT_EQ(time(2)->text(), "21:30:00");
+    date(1)->setDate(QDate(2024, 3, 20));
+    leave(date(1));
+    EXPECT_EQ(shownTime(3), "2024-03-20 22:30:00");
+
+    entry->show();
+    auto* memo = c<QPlainTextEdit>("Memo1");
+    memo->setFocus();
+    memo->setPlainText("靠窗");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo, &enter);
+    EXPECT_EQ(memo->toPlainText(), "靠窗");
+    EXPECT_NE(entry->focusWidget(), memo);
+    entry->hide();
+
+    for (const char* grid : {"DBGrid1", "DBGrid2"}) {
+        auto* delegate = qobject_cast<GridLookDelegate*>(c<QTableView>(grid)->itemDelegate());
+        ASSERT_TRUE(delegate) << grid;
+        EXPECT_EQ(delegate->look().selectedText, QColor(50, 50, 50)) << grid;
+    }
 }
 
 TEST_F(ReservationEntryTest, AddingRefusesMissingChoicesAndTwiceTheSameUnit) {
@@ -227,6 +300,32 @@ TEST_F(ReservationEntryTest, SavingWritesOneRowPerUnitWithNoneForEmptyFieldsAndR
     EXPECT_FALSE(dm().ADODS_tmpydd.isOpen());
 }
 
+// A unit picked in advance is not tested for overlap and still needs a type
+// and a unit chosen; the row saved is the picked one. A past hold passes.
+TEST_F(ReservationEntryTest, AnAdvancePickNeedsTheChoicesAndAPastHoldIsAccepted) {
+    entry->PrepareNew("A06");  // 王先生 arrives at 12:00
+    setArrival("2024-03-15", "12:00:00");
+    date(2)->setDate(QDate(2024, 3, 15));
+    time(2)->setTimeText("09:00:00");  // before the clock's 10:30
+    edit(3)->setText("1390");
+    entry->setResult(-1);
+    entry->BitBtn1Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"请选择预订房间类型！"});
+    EXPECT_EQ(entry->result(), -1);
+    choose("男宾(男)", "A01");  // chosen, not added
+    prompts.clear();
+    entry->BitBtn1Click();
+    EXPECT_TRUE(prompts.empty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(entry->result(), QDialog::Accepted);
+    EXPECT_EQ(scalar("select group_concat([房间编号]) from [预订包间] where [联系电话]='1390'")
+                  .toString(),
+              "A06");
+    EXPECT_EQ(scalar("select [保留时间] from [预订包间] where [联系电话]='1390'").toString(),
+              "2024-03-15 09:00:00");
+    EXPECT_EQ(stateOf("A01"), "可供");
+    EXPECT_EQ(stateOf("A06"), "预订");
+}
+
 TEST_F(ReservationEntryTest, ARefusedSaveKeepsTheWindowAndWritesNothing) {
     struct Case {
         const char* name;
@@ -282,8 +381,12 @@ TEST_F(ReservationEntryTest, AFailingSecondInsertLeavesNoRowNoStateAndNoIcon) {
     pickUnit("男宾(男)", "A01");
     pickUnit("男宾(男)", "A02");
     edit(3)->setText("1390");
+    list->PrepareForOpening();
     EXPECT_ANY_THROW(entry->BitBtn1Click());
     EXPECT_EQ(count("预订包间"), 1);
+    // The list behind the window is back, not left closed by the failed save.
+    EXPECT_TRUE(dm().ADODS_ydbj.isOpen());
+    EXPECT_EQ(control<QTableView>(list.get(), "DBGrid1")->model()->rowCount(), 1);
     EXPECT_EQ(stateOf("A01"), "可供");
     EXPECT_TRUE(board.calls.isEmpty());
     EXPECT_EQ(pickedUnits().size(), 2);  // a retry finds the picked units still there

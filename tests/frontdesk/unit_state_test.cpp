@@ -11,6 +11,7 @@
 #include "frontdesk/guest_registration.h"
 #include "frontdesk/reservation_entry.h"
 #include "frontdesk/reservation_pick.h"
+#include "frontdesk/room_opening.h"
 #include "frontdesk_fixture.h"
 #include "with_console.h"
 
@@ -51,6 +52,37 @@ class UnitStateTest : public FrontdeskFixture {
     std::unique_ptr<TspztForm> window;
     QStringList roomsOpened;
 };
+
+TEST_F(UnitStateTest, TheWindowShowsTheUnitAndFourFlatButtons) {
+    window->PrepareFor("A05");
+    EXPECT_EQ(window->windowTitle(), "手牌状态");
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    for (const auto& [name, text] :
+         std::vector<std::pair<const char*, QString>>{{"Label1", "所选手牌："},
+                                                      {"Label2", "当前状态："},
+                                                      {"Label3", "A05"},
+                                                      {"Label4", "停用"}}) {
+        auto* label = control<QLabel>(window.get(), name);
+        EXPECT_EQ(label->text(), text) << name;
+        EXPECT_TRUE(label->font().bold()) << name;
+    }
+    window->ensurePolished();
+    for (const char* name : {"Label3", "Label4"}) {
+        control<QLabel>(window.get(), name)->ensurePolished();
+        EXPECT_EQ(control<QLabel>(window.get(), name)->palette().color(QPalette::WindowText),
+                  QColor(0, 0, 255))
+            << name;
+    }
+    const QStringList captions{"变为可供", "变为占用", "变为预订", "变为停用"};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = control<QToolButton>(window.get(),
+                                            QStringLiteral("SpeedButton%1").arg(i + 1).toLatin1());
+        EXPECT_EQ(button->text(), captions[i]);
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    window->grab().save("/tmp/a21/unit_state.png");
+}
 
 TEST_F(UnitStateTest, PreparingReadsTheUnitOrLeavesEverythingEmpty) {
     window->PrepareFor("R02");
@@ -133,6 +165,40 @@ TEST_F(UnitStateTest, ARoomIsDisabledWithoutAnIconWhileTheWristbandsAreShown) {
     EXPECT_EQ(board.calls, (QStringList{"state:R02:可供", "counters:停用>可供"}));
 }
 
+TEST_F(UnitStateTest, CountersMoveOnEitherBoardAndTheDisabledIconOnlyOnTheUnitsOwn) {
+    struct Case {
+        QString unit;
+        int button;
+        int boardMode;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"A01", 4, 1, {"counters:可供>停用", "icon:A01:停用"}},
+        {"A01", 4, 2, {"counters:可供>停用"}},
+        {"R01", 4, 1, {"counters:可供>停用"}},
+        {"R01", 4, 2, {"counters:可供>停用", "icon:R01:停用"}},
+        {"A05", 1, 1, {"state:A05:可供", "counters:停用>可供"}},
+        {"A05", 1, 2, {"state:A05:可供", "counters:停用>可供"}},
+        {"R02", 1, 1, {"state:R02:可供", "counters:停用>可供"}},
+        {"R02", 1, 2, {"state:R02:可供", "counters:停用>可供"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 button %2 board %3")
+                         .arg(k.unit)
+                         .arg(k.button)
+                         .arg(k.boardMode)
+                         .toStdString());
+        execute(QStringLiteral("update [手牌房间] set [状态]='%1' where [编号]='%2'")
+                    .arg(k.button == 4 ? "可供" : "停用", k.unit));
+        board.mode = k.boardMode;
+        board.calls.clear();
+        press(k.unit, k.button);
+        EXPECT_EQ(board.calls, k.calls);
+        EXPECT_EQ(stateOf(k.unit), k.button == 4 ? "停用" : "可供");
+        EXPECT_EQ(window->result(), QDialog::Accepted);
+    }
+}
+
 TEST_F(UnitStateTest, RightsComeBeforeTheState) {
     SetCurrentOperatorName("收银员");
     test_rows::GiveRight(db(), "收银员", "顾客开单", false);
@@ -191,6 +257,30 @@ TEST_F(UnitStateWiringTest, TheMenuAndTheDoubleClickOnADisabledUnitOpenIt) {
     EXPECT_TRUE(windows->DoubleClick.HasRow(kRoomBoard, "停用"));
 }
 
+// "变为占用" on a room opens the real room opening: a reserved room after the
+// arrival pick, also when the pick is cancelled.
+TEST_F(UnitStateWiringTest, ARoomIsOpenedAfterThePickWhateverIsDoneThere) {
+    addUnit("R03", "豪华包", "包间", "预订", "区域类");
+    addReservation("R03", "预订中", "孙", "2024-03-15 12:00:00");
+    execute("insert into [开房手牌区] ([序号],[开房手牌]) values(1,'A09')");
+    QStringList states;
+    modals.always<TxzydbkForm>([](TxzydbkForm* w) { w->reject(); });
+    modals.always<TkfjForm>([&](TkfjForm* w) {
+        states << w->RoomState + ":" + QString::number(count("开房手牌区"));
+        w->reject();
+    });
+    TspztForm* window = windows->SpztForm.get();
+    for (const char* room : {"R03", "R01"}) {
+        window->PrepareFor(room);
+        window->setResult(-1);
+        control<QToolButton>(window, "SpeedButton2")->click();
+        EXPECT_EQ(window->result(), QDialog::Accepted) << room;
+    }
+    EXPECT_EQ(modals.shown(), (QStringList{"TxzydbkForm", "TkfjForm", "TkfjForm"}));
+    EXPECT_EQ(states, (QStringList{"预订:0", "可供:0"}));
+    EXPECT_EQ(stateOf("R03"), "预订");
+}
+
 }  // namespace
 
 namespace {
@@ -201,6 +291,10 @@ TEST_F(BoardDispatchTest, EachBoardStateAndRightOpensItsWindow) {
     addUnit("R02", "豪华包", "包间", "停用", "区域类");
     addUnit("R03", "豪华包", "包间", "预订", "区域类");
     addUnit("R04", "豪华包", "包间", "占用", "区域类");
+    // Free when the board is built; in a state the board does not know when
+    // double-clicked.
+    addUnit("R05", "豪华包", "包间", "可供", "区域类");
+    addUnit("A07", "男宾", "男", "可供");
     addReservation("R03", "预订中", "孙", "2024-03-15 12:00:00");
     QStringList roomsOpened;
     windows->SetRoomOpening([&](const QString& room) {
@@ -232,13 +326,20 @@ TEST_F(BoardDispatchTest, EachBoardStateAndRightOpensItsWindow) {
         {kWristbandBoard, "A04", false, {"TzjxfForm"}, "", {}},
         {kWristbandBoard, "A05", true, {"TspztForm"}, "", {}},
         {kWristbandBoard, "A05", false, {}, noState, {}},
+        // Any other state: nothing, and no right is asked for.
+        {kWristbandBoard, "A07", true, {}, "", {}},
+        {kWristbandBoard, "A07", false, {}, "", {}},
         {kRoomBoard, "R02", true, {"TspztForm"}, "", {}},
         {kRoomBoard, "R02", false, {}, noState, {}},
         {kRoomBoard, "R01", true, {}, "", {"R01"}},
         {kRoomBoard, "R03", true, {"TxzydbkForm"}, "", {"R03"}},
         {kRoomBoard, "R04", true, {}, "", {"R04"}},
         {kRoomBoard, "R04", false, {}, noCheckIn, {}},
+        // Any other state of a room: room opening, with the right.
+        {kRoomBoard, "R05", true, {}, "", {"R05"}},
+        {kRoomBoard, "R05", false, {}, noCheckIn, {}},
     };
+    console->RebuildBoard();
     for (const Case& k : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1 %2 %3").arg(k.board).arg(k.unit).arg(k.rights).toStdString());
@@ -250,12 +351,30 @@ TEST_F(BoardDispatchTest, EachBoardStateAndRightOpensItsWindow) {
         prompts.clear();
         roomsOpened.clear();
         const int before = modals.shown().size();
-        console->NewListViewDblClick(selectOnBoard(k.unit));
+        QListWidget* view = selectOnBoard(k.unit);
+        if (k.unit == "A07" || k.unit == "R05") {
+            execute(QStringLiteral("update [手牌房间] set [状态]='维修' where [编号]='%1'")
+                        .arg(k.unit));
+        }
+        console->NewListViewDblClick(view);
         EXPECT_EQ(console->SelectedBoardItem ? console->SelectedBoardItem->text() : "", k.unit);
         EXPECT_EQ(modals.shown().mid(before), k.shown);
         EXPECT_EQ(prompts.texts(), k.prompt.isEmpty() ? QStringList{} : QStringList{k.prompt});
         EXPECT_EQ(roomsOpened, k.rooms);
     }
+
+    // A wristband whose row went after the board was built: nothing opens.
+    SetCurrentOperatorName(SuperUserName);
+    console->BoardMode = kWristbandBoard;
+    console->RebuildBoard();
+    QListWidget* view = selectOnBoard("A02");
+    execute("delete from [手牌房间] where [编号]='A02'");
+    prompts.clear();
+    const int before = modals.shown().size();
+    console->NewListViewDblClick(view);
+    EXPECT_EQ(console->SelectedBoardItem ? console->SelectedBoardItem->text() : "", "A02");
+    EXPECT_EQ(modals.shown().size(), before);
+    EXPECT_TRUE(prompts.empty());
 }
 
 }  // namespace

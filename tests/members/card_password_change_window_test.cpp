@@ -1,5 +1,6 @@
 #include "members/card_password_change_window.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -94,6 +95,33 @@ TEST_F(CardPasswordChangeTest, TheTillAndTheReplacementAskForTheNewPasswordAtOnc
         w->reject();
     });
     in<QPushButton>(manager, "SpeedButton10")->click();
+}
+
+// Deleting the last member leaves the list on the member before it; a
+// password change there still reaches the list's row the replacement reads.
+TEST_F(CardPasswordChangeTest, AfterTheLastMemberWasDeletedTheNewPasswordStillCounts) {
+    member("M003");
+    manager->ReopenMemberList();
+    ASSERT_TRUE(PickGridRow(in<QTableView>(manager, "DBGrid1"), 0, "M003"));
+    in<QPushButton>(manager, "SpeedButton3")->click();
+    ASSERT_EQ(GridColumnTexts(in<QTableView>(manager, "DBGrid1")), (QStringList{"M001", "M002"}));
+    EXPECT_EQ(manager->CurrentMemberNumber(), "M002");
+
+    modals.on<TxgmmForm>([&](TxgmmForm* w) {
+        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "M002");
+        in<QLineEdit>(w, "Edit3")->setText("5");
+        in<QLineEdit>(w, "Edit4")->setText("5");
+        in<QPushButton>(w, "BitBtn1")->click();
+    });
+    in<QPushButton>(manager, "SpeedButton7")->click();
+    EXPECT_TRUE(MatchOperatorPassword("5", stored("M002")));
+    modals.on<ThyhkForm>([&](ThyhkForm* w) {
+        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "M002");
+        EXPECT_TRUE(MatchOperatorPassword("5", w->MemberPassword));
+        w->reject();
+    });
+    in<QPushButton>(manager, "SpeedButton10")->click();
+    EXPECT_EQ(modals.shown(), (QStringList{"TxgmmForm", "ThyhkForm"}));
 }
 
 TEST_F(CardPasswordChangeTest, TheRightAndAListAreNeeded) {

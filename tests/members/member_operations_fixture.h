@@ -27,6 +27,7 @@
 #include "support/database_fixture.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
+#include "support/window_set_fixture.h"
 
 namespace membertest {
 
@@ -35,22 +36,13 @@ using billrows::InsertRow;
 
 inline const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
-class MemberOperationsFixture : public DatabaseFixture {
+class MemberOperationsFixture : public WindowSetFixture<MembersWindows> {
   protected:
     void SetUp() override {
-        DatabaseFixture::SetUp();
+        WindowSetFixture::SetUp();
         SetCurrentOperatorName(QStringLiteral("收银员甲"));
-        console = std::make_unique<TmainForm>();
-        windows = std::make_unique<MembersWindows>(*console);
         console->SmsOnRecharge = false;
         console->SmsLoginState = QStringLiteral("未登录");
-    }
-    void TearDown() override {
-        windows.reset();
-        console.reset();
-        StopBackgroundWork();
-        SetCurrentOperatorName(QString());
-        DatabaseFixture::TearDown();
     }
 
     // A member of a card type with its balance, points and phone.
@@ -115,13 +107,6 @@ class MemberOperationsFixture : public DatabaseFixture {
         s << scalar("select group_concat([当前库存]) from [商品信息]").toString();
         return s;
     }
-
-    FixedClock clock{kNow};
-    RecordingPrompts prompts;
-    ScriptedModals modals;
-    PreviewRecorder previews;
-    std::unique_ptr<TmainForm> console;
-    std::unique_ptr<MembersWindows> windows;
 };
 
 }  // namespace membertest

@@ -15,21 +15,11 @@
 #include "support/database_fixture.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
+#include "support/window_set_fixture.h"
 
-class MemberWindowsFixture : public DatabaseFixture {
+class MemberWindowsFixture : public WindowSetFixture<MembersWindows> {
   protected:
-    void SetUp() override {
-        DatabaseFixture::SetUp();
-        SetCurrentOperatorName(SuperUserName);
-        console = std::make_unique<TmainForm>();
-        windows = std::make_unique<MembersWindows>(*console);
-    }
-    void TearDown() override {
-        windows.reset();
-        console.reset();
-        StopBackgroundWork();
-        DatabaseFixture::TearDown();
-    }
+    void BeforeWindows() override { SetCurrentOperatorName(SuperUserName); }
 
     template <class T>
     static T* in(QWidget* window, const QString& name) {
@@ -44,13 +34,6 @@ class MemberWindowsFixture : public DatabaseFixture {
     }
     // An operator who holds only the given rights.
     void logInWith(const QStringList& rights);
-
-    FixedClock clock;
-    RecordingPrompts prompts;
-    ScriptedModals modals;
-    PreviewRecorder previews;
-    std::unique_ptr<TmainForm> console;
-    std::unique_ptr<MembersWindows> windows;
 };
 
 inline void MemberWindowsFixture::logInWith(const QStringList& rights) {

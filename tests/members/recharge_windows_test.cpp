@@ -10,6 +10,7 @@
 #include "members/recharge_window.h"
 #include "platform/data/database_error.h"
 #include "platform/net/gbk_text.h"
+#include "platform/report/rendered_report.h"
 #include "support/loopback_http_server.h"
 
 namespace membertest {
@@ -639,6 +640,24 @@ TEST_F(RechargeTest, RechargesAndSettlementsShareTheDaysNumbers) {
                      "rowid)")
                   .toString(),
               "ZD202403150001,ZD202403150003,ZD202403150004");
+}
+
+// The 58 mm slip keeps every line inside its margins: the count line, which
+// names the operator's card type, wraps into the room above the last line.
+TEST_F(RechargeTest, TheReceiptsLinesStayInsideTheSlip) {
+    addMember("C1", "欧阳长名字", "十次卡全身按摩套餐");
+    addCountType("十次卡全身按摩套餐", 25);
+    recharge("C1", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("12345.5"); });
+    ASSERT_EQ(previews.count(), 1);
+    const RenderedPage& slip = previews.last().page(0);
+    ASSERT_EQ(slip.textRuns.size(), 7u);
+    for (const TextRun& line : slip.textRuns) {
+        EXPECT_LE(line.rectMm.right(), 53.01) << line.text.toStdString();
+    }
+    const TextRun* counts = slip.findText("储值折对次数：493次（十次卡全身按摩套餐）");
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(counts->wordWrap);
+    EXPECT_LE(counts->rectMm.bottom(), slip.findText("充值员工：收银员甲")->rectMm.top());
 }
 
 TEST_F(RechargeTest, TheReceiptsTitleIsTheVenueOfTheLastLogIn) {

@@ -11,7 +11,7 @@ namespace {
 
 TEST(CommissionRule, ByKind) {
     struct Case {
-        CommissionRow row;
+        CommissionQueryRow row;
         double commission;
         double rateShown;
         double sales;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/console_window.h"
 #include "core/current_operator.h"
@@ -47,6 +50,29 @@ class PasswordChangeTest : public DatabaseFixture {
     RecordingPrompts prompts;
     std::unique_ptr<TchangemmForm> window;
 };
+
+TEST_F(PasswordChangeTest, TheWindowMasksTheThreePasswords) {
+    EXPECT_EQ(window->windowTitle(), "更改密码");
+    EXPECT_EQ(window->size(), QSize(222, 176));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const QStringList captions{"原密码：", "新密码：", "确认密码："};
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(FindOwnControl<QLabel>(window.get(), QStringLiteral("Label%1").arg(n))->text(),
+                  captions[n - 1]);
+        EXPECT_EQ(edit(n)->echoMode(), QLineEdit::Password) << n;
+        EXPECT_TRUE(edit(n)->styleSheet().contains("lineedit-password-character: 42")) << n;
+    }
+    EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn1")->text(), "确定");
+    EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn2")->text(), "取消");
+    window->grab().save("/tmp/a21/password_change.png");
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    edit(1)->setFocus();
+    QTest::keyClick(edit(1), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), edit(2));
+    window->hide();
+}
 
 TEST_F(PasswordChangeTest, EachRefusalKeepsTheOldPasswordThenTheChangeStoresItHashed) {
     const QString before = stored("收银甲");

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -204,6 +205,18 @@ TEST_F(ShiftHandoverTest, TheWindowsAreLaidOutAsTheCounterUsesThem) {
     EXPECT_EQ(FindOwnControl<QLineEdit>(relogin, "Edit1")->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(FindOwnControl<QComboBox>(relogin, "ComboBox1")->isEditable());
     EXPECT_FALSE(control<QComboBox>("ComboBox1")->isEditable());
+    // Choosing an operator moves on to the password, and Enter moves on too.
+    relogin->Prepare();
+    relogin->show();
+    QApplication::setActiveWindow(relogin);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(relogin));
+    auto* operators = FindOwnControl<QComboBox>(relogin, "ComboBox1");
+    operators->setFocus();
+    emit operators->activated(0);
+    EXPECT_EQ(QApplication::focusWidget(), FindOwnControl<QLineEdit>(relogin, "Edit1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), FindOwnControl<QPushButton>(relogin, "BitBtn1"));
+    relogin->hide();
 
     addFirstShiftBills();
     openHandover([&](ThbdlForm* shown) {

@@ -1,0 +1,63 @@
+#pragma once
+// The whole program started over a new club database in a temporary program
+// folder, the login put away and the super user at the console, with the
+// recording seams and a clock standing on 2024-03-15 10:30. A fixture changes
+// the database before the start in BeforeStart, through its own connection.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include "app/club_application_windows.h"
+#include "core/console_window.h"
+#include "core/current_operator.h"
+#include "core/login_window.h"
+#include "core/sentinels.h"
+#include "core/shutdown.h"
+#include "db/installation.h"
+#include "platform/data/connection.h"
+#include "platform/data/query.h"
+#include "platform/report/report_preview.h"
+#include "support/database_fixture.h"
+#include "support/temp_program_folder.h"
+#include "support/window_seams.h"
+
+class ProgramFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CopyTemplateDatabase(folder.databasePath());
+        WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+        {
+            Connection setup;
+            setup.open(folder.databasePath(), kTestDatabaseKey);
+            BeforeStart(setup);
+        }
+        ASSERT_TRUE(app.Start(folder.path(), folder.file("club.INI")));
+        app.LoginForm->hide();
+        SetCurrentOperatorName(SuperUserName);
+        console = app.MainForm.get();
+    }
+    void TearDown() override {
+        StopBackgroundWork();
+        SetCurrentOperatorName(QString());
+    }
+    // Settings the program reads when it starts.
+    virtual void BeforeStart(Connection&) {}
+
+    Connection& db() { return app.DataModule.mainADOC; }
+    void execute(const QString& sql) { Query(db(), sql).exec(); }
+    QVariant scalar(const QString& sql) {
+        Query q(db(), sql);
+        q.open();
+        return q.eof() ? QVariant() : q.field(0).value();
+    }
+
+    TempProgramFolder folder;
+    FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0))};
+    RecordingPrompts prompts;
+    ScriptedModals modals;
+    PreviewRecorder previews;
+    ClubApplicationWindows app;
+    TmainForm* console = nullptr;
+};
