@@ -403,12 +403,20 @@ void TmainForm::ClearBoardDetail() {
     EmptyConsumptionGrid();
 }
 
-void TmainForm::ShowUnitInfo(QListWidgetItem* item, bool quickSearch) {
-    ClearUnitInfo();
-    EmptyConsumptionGrid();
+void TmainForm::ForgetShownUnit() {
+    SelectedBoardItem = nullptr;
+    ClearBoardDetail();
     ui->Label1->setText(BoardMode == kRoomBoard ? QStringLiteral("房间信息")
                                                 : QStringLiteral("手牌信息"));
-    SelectedBoardItem = nullptr;
+}
+
+void TmainForm::RefreshBoardItems(bool recount) {
+    ForgetShownUnit();
+    ConsoleBoard::RefreshBoardItems(recount);
+}
+
+void TmainForm::ShowUnitInfo(QListWidgetItem* item, bool quickSearch) {
+    ForgetShownUnit();
     if (!item) return;
     SelectedBoardItem = item;
     const QString number = item->text();
@@ -471,23 +479,12 @@ void TmainForm::Image1MouseDown(int x) {
     RebuildBoard();
 }
 
-void TmainForm::SpeedButton1Click() {
-    SelectedBoardItem = nullptr;
-    ClearUnitInfo();
-    EmptyConsumptionGrid();
-    ui->Label1->setText(BoardMode == kRoomBoard ? QStringLiteral("房间信息")
-                                                : QStringLiteral("手牌信息"));
-    RefreshBoardItems(false);
-}
+void TmainForm::SpeedButton1Click() { RefreshBoardItems(false); }
 
 void TmainForm::SpeedButton2Click() { PopupMenu3->popup(QCursor::pos()); }
 
 void TmainForm::ShowStateClick(const QString& state) {
-    SelectedBoardItem = nullptr;
-    ClearUnitInfo();
-    EmptyConsumptionGrid();
-    ui->Label1->setText(BoardMode == kRoomBoard ? QStringLiteral("房间信息")
-                                                : QStringLiteral("手牌信息"));
+    ForgetShownUnit();
     FilterBoardByState(state);
 }
 

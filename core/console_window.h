@@ -123,6 +123,10 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void EmptyConsumptionGrid();
     // Both of the above (BoardLink).
     void ClearBoardDetail() override;
+    // The board's items listed again (ConsoleBoard). The refresh drops the
+    // selected item, so the panel and the lines that showed it go with it,
+    // as "显示全部" clears them.
+    void RefreshBoardItems(bool recount) override;
     // The captions of Label1, Label5, Label6, Label7 and Label30 for BoardMode.
     void ShowBoardModeCaptions();
 
@@ -219,6 +223,9 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void WireCommands();
     void StartClockAndAnimation();
     void ReadSmsAndVoiceSettings();
+    // No item selected, the panel, its lines and the heading for BoardMode
+    // emptied.
+    void ForgetShownUnit();
     void ApplyUnitInfo(const UnitInfo& info);
     void ReopenConsumptionLines(const QString& billNumber, const QString& wristband);
 

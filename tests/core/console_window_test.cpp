@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/board_link.h"
 #include "core/console_commands.h"
 #include "core/current_operator.h"
 #include "core/sentinels.h"
@@ -380,6 +382,32 @@ TEST_F(ConsoleWindowTest, ShowAllAndTheStateFilter) {
     console->FilterBoardByState("占用");
     child<QToolButton>("SpeedButton1")->click();
     EXPECT_EQ(shown(0), (QStringList{"A01", "A02", "A03"}));
+}
+
+TEST_F(ConsoleWindowTest, TheWorkersRefreshDropsTheSelectionAndThePanelShowingIt) {
+    create();
+    BoardLink* previous = SetBoardLink(console.get());
+    const auto restore = qScopeGuard([previous] { SetBoardLink(previous); });
+    console->WorkerRunning = true;
+    int opened = 0;
+    console->SetCommandTarget("ToolButton4Click", [&] { ++opened; });
+    click(console->BoardListViews[0], console->FindBoardItem("A02"));
+    ASSERT_EQ(text("Panel12"), "A02手牌  消费清单");
+    ASSERT_EQ(gridRows(), 2);
+
+    console->RunBoardPass();
+    EXPECT_EQ(console->SelectedBoardItem, nullptr);
+    EXPECT_EQ(text("Label1"), "手牌信息");
+    for (const char* label : {"Label11", "Label12", "Label13", "Label14", "Label15", "Panel12"})
+        EXPECT_TRUE(text(label).isEmpty()) << label;
+    EXPECT_EQ(gridRows(), 0);
+    EXPECT_TRUE(console->BoardListViews[0]->selectedItems().isEmpty());
+    EXPECT_EQ(counters(), (QStringList{"5", "2", "1", "1", "1"}));
+
+    // With nothing shown, the commands that need a wristband say so.
+    trigger("ToolButton4");
+    EXPECT_EQ(prompts.texts(), QStringList{"请选择手牌后增加消费！"});
+    EXPECT_EQ(opened, 0);
 }
 
 TEST_F(ConsoleWindowTest, CommandsCheckThenRunTheirTargetsThroughTheirControls) {
