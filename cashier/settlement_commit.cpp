@@ -8,6 +8,7 @@
 #include "cashier/settlement_receipt.h"
 #include "cashier/settlement_routines.h"
 #include "cashier/settlement_window.h"
+#include "core/board_link.h"
 #include "core/console_window.h"
 #include "core/current_operator.h"
 #include "core/daily_number.h"
@@ -211,6 +212,8 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
             WriteSettledLines(number);
             ReleaseSettledWristbands(window.SettleMode, window.BillNumber, window.WristbandNumber,
                                      ui.Label18->text());
+            // The console's panel may show a bill that is no longer open.
+            guard.afterCommit(ClearBoardDetailIfLinked);
         }
         if (write.accrueMember) {
             AccrueMemberTotals(member, Amount(ui.Label25));

@@ -1,8 +1,11 @@
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
 
 #include "cashier/member_recharge_link.h"
 #include "cashier/settlement_payment.h"
 #include "cashier_fixture.h"
+#include "core/board_link.h"
 #include "recording_recharge.h"
 #include "support/loopback_http_server.h"
 #include "support/recording_board.h"
@@ -287,6 +290,40 @@ TEST_F(CommitTest, AFailedWriteLeavesNoTrace) {
     EXPECT_TRUE(gateway.requests().isEmpty());
     EXPECT_FALSE(form().isVisible());
     EXPECT_FALSE(vexmorDMForm->ADODS_tmpjzd.isOpen());
+}
+
+TEST_F(CommitTest, TheConsolesPanelLetsGoOfASettledBillAndKeepsOneStillOpen) {
+    BoardLink* previous = SetBoardLink(console.get());
+    const auto restore = qScopeGuard([previous] { SetBoardLink(previous); });
+    auto panel = [this] {
+        QStringList texts;
+        for (const char* label : {"Label11", "Label12", "Label13", "Label14", "Label15", "Panel12"})
+            texts << console->findChild<QLabel*>(QString::fromLatin1(label))->text();
+        const int lines = console->findChild<QTableView*>("DBGrid1")->model()->rowCount();
+        return texts.join('|') + QStringLiteral("|%1").arg(lines);
+    };
+    auto settleShown = [this](bool fail) {
+        console->ShowUnitInfo(QStringLiteral("A01"));
+        if (fail) {
+            execute(
+                "create trigger [fail] before insert on [结帐清单] begin select raise(abort, "
+                "'disk full'); end");
+        }
+        prepare("A01", false, [](QWidget* w) {
+            pay(w, 150);
+            press(w);
+        });
+    };
+
+    // A failed write leaves the bill open, and the panel shows it still.
+    settleShown(true);
+    EXPECT_EQ(prompts.texts().last(), "操作失败，请重新结账！");
+    EXPECT_EQ(panel(), "不计费|03-15 09:00|1小时30分|￥20.00|￥120.00|A01手牌  消费清单|2");
+
+    execute("drop trigger [fail]");
+    settleShown(false);
+    EXPECT_EQ(count("顾客开单"), 0);
+    EXPECT_EQ(panel(), "||||||0");
 }
 
 TEST_F(CommitTest, TheMembersMessageFollowsTheCommit) {
