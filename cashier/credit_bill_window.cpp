@@ -216,9 +216,7 @@ void TgzdjzForm::SpeedButton2Click() {
     target.Label18->setText(wristband);
     target.Label19->setText(FormatMoney(minimum));
     target.Label20->setText(FormatMoney(total));
-    // 应收 is before the deposit, as in any bill: the member's totals grow by
-    // it and unticking a status box takes the deposit off it once.
-    target.Label25->setText(FormatMoney(total - reduction));
+    target.Label25->setText(FormatMoney(due));
     target.Label26->setText(FormatMoney(deposit));
     target.Label27->setText(FormatMoney(reduction));
 

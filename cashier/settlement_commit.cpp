@@ -176,9 +176,6 @@ void CommitSettlement(TsyjzForm& window) {
     write.pay = SettlementPaymentValues(ui.ComboBox1->currentIndex(), statusTicked,
                                         Amount(ui.Label3), Amount(ui.Label26),
                                         ui.CurrencyEdit2->value(), window.CreditBillMode);
-    // A bill put on credit keeps the deposit already taken, so that paying it
-    // later asks only for the rest and counts the deposit then.
-    if (ui.CheckBox2->isChecked()) write.pay.deposit = Amount(ui.Label26);
     write.remark = ui.Edit2->text();
     write.bankCardNumber = EmptyTextMarker;
     if (!statusTicked && ui.Label14->text() == kDeductStoredValue)

@@ -188,7 +188,7 @@ TEST_F(CreditBillTest, TheHandOverFillsTheCashierWindow) {
                 {"Label20", "180.00"}, {"Label21", "张三(折扣卡)"},
                 {"Label22", "金卡"},   {"Label8", "当前积分："},
                 {"Label23", "37"},     {"Label14", "宾客支付："},
-                {"Label24", "0.9"},    {"Label25", "170.00"},
+                {"Label24", "0.9"},    {"Label25", "150.00"},
                 {"Label26", "20.00"},  {"Label27", "10.00"},
                 {"Label28", "0.00"},   {"Panel9", "A01  消费清单  合计：180.00"},
             };

@@ -1,6 +1,5 @@
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 
 #include "cashier/member_recharge_link.h"
 #include "cashier/settlement_payment.h"
@@ -196,7 +195,7 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
         press(w);
     });
     EXPECT_EQ(scalar("select [结帐状态]||[实收金额]||[现金]||[押金] from [结帐单]").toString(),
-              "挂帐0.00.020.0");
+              "挂帐0.00.00.0");
     EXPECT_EQ(scalar("select [累计消费金额] from [会员信息]").toDouble(), 0) << "not yet paid";
     EXPECT_EQ(count("顾客开单"), 0);
 
@@ -220,7 +219,7 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
     EXPECT_EQ(scalar("select [结帐状态]||'/'||[储值卡]||'/'||[现金]||'/'||[实收金额]||'/'||[押金] "
                      "from [结帐单]")
                   .toString(),
-              "已结帐/100.0/20.0/0.0/20.0");
+              "已结帐/100.0/20.0/0.0/0.0");
     EXPECT_EQ(scalar("select [储值卡余额] from [会员信息]").toDouble(), 100);
     EXPECT_EQ(scalar("select [累计消费金额] from [会员信息]").toDouble(), 120);
     EXPECT_EQ(count("结帐清单"), 2) << "no line written again";
@@ -229,7 +228,7 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
 }
 
 // The cashier ticks "挂账离店" first and then identifies the member: the bill
-// goes on credit with its deposit, nothing is collected or taken from the card.
+// goes on credit, nothing is collected or taken from the card.
 TEST_F(CommitTest, IdentifyingAfterTickingCreditKeepsTheCredit) {
     prepare("A01", false, [this](QWidget* w) {
         w->findChild<QCheckBox*>("CheckBox2")->click();
@@ -249,45 +248,12 @@ TEST_F(CommitTest, IdentifyingAfterTickingCreditKeepsTheCredit) {
     EXPECT_EQ(scalar("select [结帐状态]||'/'||[收款方式]||'/'||[押金]||'/'||[实收金额]||'/'||"
                      "[现金]||'/'||[储值卡]||'/'||[会员编号] from [结帐单]")
                   .toString(),
-              "挂帐/现金/20.0/0.0/0.0/0.0/M001");
+              "挂帐/现金/0.0/0.0/0.0/0.0/M001");
     EXPECT_EQ(scalar("select [储值卡余额]||'/'||[累计消费金额] from [会员信息]").toString(),
               "50.0/0.0");
     ASSERT_EQ(previews.count(), 1);
     // The method stays the one chosen in the window; the amount is what was taken.
     EXPECT_TRUE(previews.last().hasText("实收：0.00(储值卡)"));
-}
-
-// The deposit taken before the guest left on credit counts when the bill is
-// paid from the credit-bill list: only the rest is asked for.
-TEST_F(CommitTest, ACreditBillsDepositCountsWhenItIsPaid) {
-    execute("update [会员信息] set [会员卡类型]='折扣卡'");
-    prepare("A01", false, [](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>("Edit1");
-        edit->setText("M001");
-        QTest::keyClick(edit, Qt::Key_Return);
-        w->findChild<QCheckBox*>("CheckBox2")->click();
-        press(w);
-    });
-    EXPECT_EQ(scalar("select [结帐状态]||'/'||[押金]||'/'||[实收金额] from [结帐单]").toString(),
-              "挂帐/20.0/0.0");
-
-    modals.on("TgzdjzForm", [this](QWidget* list) {
-        modals.on("TsyjzForm", [this](QWidget* w) {
-            EXPECT_EQ(text("Label26"), "20.00");
-            EXPECT_EQ(text("Label25"), "120.00") << "before the deposit";
-            EXPECT_EQ(text("Label3"), "100.00") << "the deposit already taken is not asked again";
-            pay(w, 100);
-            press(w);
-        });
-        list->findChild<QToolButton*>("SpeedButton2")->click();
-        static_cast<QDialog*>(list)->reject();
-    });
-    ASSERT_TRUE(console->RunConsoleCommand("N23Click"));
-    EXPECT_EQ(scalar("select [结帐状态]||'/'||[押金]||'/'||[现金]||'/'||[实收金额] from [结帐单]")
-                  .toString(),
-              "已结帐/20.0/120.0/120.0");
-    EXPECT_EQ(scalar("select [累计消费金额] from [会员信息]").toDouble(), 120)
-        << "the member's totals grow by the whole bill";
 }
 
 TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {
