@@ -243,11 +243,18 @@ void IdentifyMember(TsyjzForm& window) {
     ui.Label24->setText(MoneyEquals(pricing.rate, 1) ? QStringLiteral("无")
                                                      : dbvalue::numberText(pricing.rate));
     ui.Edit1->setEnabled(false);
-    ui.Label25->setText(FormatMoney(listSum));
+    // A signing discount granted before came off 应收 as well as 实收; the
+    // list sum alone would show 应收 above 实收 + 押金 by that amount.
+    ui.Label25->setText(FormatMoney(listSum - window.SigningReduction));
     ui.Label27->setText(FormatMoney(reduction));
     ui.Label28->setText(FormatMoney(0));
-    ui.Label3->setText(FormatMoney(due));
-    ui.CurrencyEdit2->setValue(due);
+    // A ticked status box collects nothing: the member's prices change the
+    // bill, not the 0.00 to collect nor the disabled payment.
+    const bool statusTicked =
+        ui.CheckBox2->isChecked() || ui.CheckBox3->isChecked() || ui.CheckBox4->isChecked();
+    const double collect = statusTicked ? 0 : due;
+    ui.Label3->setText(FormatMoney(collect));
+    ui.CurrencyEdit2->setValue(collect);
     ui.Panel9->setText(ui.Label18->text() + QStringLiteral(" 消费清单  合计：") +
                        FormatMoney(listSum));
 

@@ -403,11 +403,13 @@ TEST_F(MemberIdentificationTest, APasswordConfirmedAndASigningDiscountKept) {
     const Shown s = identify("A01", "M12", [](TsyjzForm& w) {
         // A signing discount of 10 granted before.
         w.SigningReduction = 10;
+        w.findChild<QLabel*>("Label25")->setText("370.00");
         w.findChild<QLabel*>("Label27")->setText("10.00");
         w.findChild<QLabel*>("Label3")->setText("361.00");
     });
     EXPECT_EQ(password.asked, QStringList{"$argon2id$stored"});
     EXPECT_EQ(s.name, "有密码(折扣卡)");
+    EXPECT_EQ(s.listSum, "309.00") << "the list at the member's prices, less the signing discount";
     EXPECT_EQ(s.reduction, "71.00");
     EXPECT_EQ(s.due, "300.00");
     EXPECT_FALSE(s.edit1Enabled);

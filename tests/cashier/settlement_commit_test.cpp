@@ -1,6 +1,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTest>
 
 #include "cashier/member_recharge_link.h"
 #include "cashier/settlement_payment.h"
@@ -227,6 +228,35 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
     EXPECT_EQ(count("结帐清单"), 2) << "no line written again";
     EXPECT_EQ(reopened, 1);
     EXPECT_EQ(previews.last().pageOfText("结帐单号：ZD202403150001"), 1);
+}
+
+// The cashier ticks "挂账离店" first and then identifies the member: the bill
+// goes on credit, nothing is collected or taken from the card.
+TEST_F(CommitTest, IdentifyingAfterTickingCreditKeepsTheCredit) {
+    prepare("A01", false, [this](QWidget* w) {
+        w->findChild<QCheckBox*>("CheckBox2")->click();
+        auto* edit = w->findChild<QLineEdit*>("Edit1");
+        edit->setText("M001");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(text("Label21"), "张三(储值卡)");
+        EXPECT_EQ(text("Label25"), "120.00");
+        EXPECT_EQ(text("Label3"), "0.00") << "nothing to collect on credit";
+        auto* payment = w->findChild<MoneyEdit*>("CurrencyEdit2");
+        EXPECT_EQ(payment->text(), "0.00");
+        EXPECT_FALSE(payment->isEnabled());
+        EXPECT_EQ(w->findChild<QComboBox*>("ComboBox1")->currentText(), "储值卡");
+        press(w);
+    });
+    EXPECT_EQ(prompts.texts(), QStringList{"确定要结帐吗？"});
+    EXPECT_EQ(scalar("select [结帐状态]||'/'||[收款方式]||'/'||[押金]||'/'||[实收金额]||'/'||"
+                     "[现金]||'/'||[储值卡]||'/'||[会员编号] from [结帐单]")
+                  .toString(),
+              "挂帐/现金/0.0/0.0/0.0/0.0/M001");
+    EXPECT_EQ(scalar("select [储值卡余额]||'/'||[累计消费金额] from [会员信息]").toString(),
+              "50.0/0.0");
+    ASSERT_EQ(previews.count(), 1);
+    // The method stays the one chosen in the window; the amount is what was taken.
+    EXPECT_TRUE(previews.last().hasText("实收：0.00(储值卡)"));
 }
 
 TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {

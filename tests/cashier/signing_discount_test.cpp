@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "cashier/signing_discount_window.h"
@@ -130,6 +131,25 @@ TEST_F(SigningDiscountTest, EachModeRecalculatesAndHandsBack) {
         EXPECT_TRUE(prompts.empty()) << c.input << prompts.texts().join("|").toStdString();
         EXPECT_EQ(cashierState(), QString::fromUtf8(c.cashier)) << c.mode << c.input;
     }
+}
+
+// A member identified after the signing discount keeps it counted in 应收,
+// 优惠 and 实收 alike.
+TEST_F(SigningDiscountTest, AMemberIdentifiedAfterwardsKeepsTheDiscountInEveryAmount) {
+    AddMember(db(), {.number = "M001", .name = "王五", .card = "折扣卡"});
+    setting("消费设置", "[启用全场打折]=0,[启用消费打折]=0,[启用消费优惠]=0,[启用消费打折方案]=0");
+    modals.on<TjdyhForm>([](TjdyhForm* w) {
+        edit(w, "Edit3")->setText("10");
+        confirm(w);
+    });
+    prepare("A01", false, [](QWidget* w) {
+        w->findChild<QToolButton*>("SpeedButton1")->click();
+        auto* member = edit(w, "Edit1");
+        member->setText("M001");
+        QTest::keyClick(member, Qt::Key_Return);
+    });
+    EXPECT_EQ(text("Label21"), "王五(折扣卡)");
+    EXPECT_EQ(cashierState(), "90.00 90.00 10.00 90.00 张三 10 disabled");
 }
 
 TEST_F(SigningDiscountTest, RefusalsHandNothingBack) {
