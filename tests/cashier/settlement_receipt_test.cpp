@@ -90,7 +90,9 @@ TEST_F(ReceiptTest, CardLinesAndTheStatusBoxAmount) {
         const RenderedReport& r = previews.last();
         EXPECT_TRUE(r.hasText(QStringLiteral("宾客姓名：") + c.label));
         EXPECT_EQ(r.containsText("卡内余额") || r.containsText("剩余次数"), *c.cardLine != 0);
-        if (*c.cardLine) EXPECT_TRUE(r.hasText(c.cardLine)) << c.cardLine;
+        if (*c.cardLine) {
+            EXPECT_TRUE(r.hasText(c.cardLine)) << c.cardLine;
+        }
     }
     prepare("A01", false, [](QWidget* w) {
         w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(2);

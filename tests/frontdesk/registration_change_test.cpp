@@ -59,7 +59,9 @@ TEST_F(RegistrationChangeTest, TheDepositGrowsByWhatIsPaidAndTheRemarkIsStoredTr
         EXPECT_EQ(prompts.texts(), QStringList{"修改信息成功！"}) << c.now;
         EXPECT_EQ(prompts.last().kind, PromptKind::Warning);
         EXPECT_FALSE(window->isVisible());
-        if (c.stored) EXPECT_EQ(row(c.wristband), QString::fromUtf8(c.stored));
+        if (c.stored) {
+            EXPECT_EQ(row(c.wristband), QString::fromUtf8(c.stored));
+        }
     }
     EXPECT_EQ(row("A01"), "30.5|" + longRemark);
 

@@ -147,7 +147,9 @@ TEST_F(UnitStateTest, EachStateAndButtonDoesWhatTheTableSays) {
         press(k.unit, k.button);
         EXPECT_EQ(window->result(), k.closes ? QDialog::Accepted : -1);
         EXPECT_EQ(prompts.texts(), k.prompt.isEmpty() ? QStringList{} : QStringList{k.prompt});
-        if (!k.prompt.isEmpty()) EXPECT_EQ(prompts.prompts()[0].kind, PromptKind::Warning);
+        if (!k.prompt.isEmpty()) {
+            EXPECT_EQ(prompts.prompts()[0].kind, PromptKind::Warning);
+        }
         EXPECT_EQ(modals.shown().mid(shownBefore), k.shown);
         EXPECT_EQ(board.calls, k.calls);
         EXPECT_EQ(stateOf(k.unit), k.stateAfter);

@@ -48,7 +48,7 @@ class DocumentWindowsTest : public InventoryTest {
     }
     // Adds lines to the open document window through the picker and "保存".
     void AddLines(QWidget* window, const QList<std::pair<QString, QString>>& lines) {
-        modals.on<TcgjhzjspForm>([=](TcgjhzjspForm* picker) {
+        modals.on<TcgjhzjspForm>([=, this](TcgjhzjspForm* picker) {
             for (const auto& [code, quantity] : lines) Pick(picker, code, quantity);
             Child<QPushButton>(picker, "BitBtn2")->click();
         });
@@ -264,7 +264,9 @@ TEST_F(DocumentWindowsTest, ALineEditCorrectsOnlyItsOwnWindowsTotal) {
         EXPECT_DOUBLE_EQ(scalar("select [金额] from [临时货单]").toDouble(), 7.5);
         EXPECT_DOUBLE_EQ(payable(c.window)->value(), c.after);
         for (StockDocumentWindow* other : raised) {
-            if (other != c.window) EXPECT_DOUBLE_EQ(payable(other)->value(), 0);
+            if (other != c.window) {
+                EXPECT_DOUBLE_EQ(payable(other)->value(), 0);
+            }
         }
     }
 }

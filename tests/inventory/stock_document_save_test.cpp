@@ -134,7 +134,9 @@ TEST_F(StockDocumentSaveTest, EachKindMovesTheStockByItsRule) {
             EXPECT_TRUE(std::isnan(second));
         else
             EXPECT_DOUBLE_EQ(second, c.second);
-        if (QString(c.code) == "X9") EXPECT_DOUBLE_EQ(WarehouseStock("X9", "二号库"), 3);
+        if (QString(c.code) == "X9") {
+            EXPECT_DOUBLE_EQ(WarehouseStock("X9", "二号库"), 3);
+        }
 
         Query head(db(),
                    "select [类型],[单位名称],[应付帐款],[已付帐款],[应收帐款],[已收帐款],"

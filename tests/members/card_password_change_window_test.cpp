@@ -77,7 +77,9 @@ TEST_F(CardPasswordChangeTest, ChangesAfterTheOldPasswordMatched) {
         const QString now = stored(c.number);
         EXPECT_TRUE(MatchOperatorPassword(c.matchesAfter, now)) << c.fresh.toStdString();
         EXPECT_EQ(now.isEmpty(), c.matchesAfter.isEmpty());
-        if (!c.matchesAfter.isEmpty()) EXPECT_NE(now, c.matchesAfter) << "never in the clear";
+        if (!c.matchesAfter.isEmpty()) {
+            EXPECT_NE(now, c.matchesAfter) << "never in the clear";
+        }
     }
 }
 

@@ -161,7 +161,9 @@ TEST_F(CheckoutSettingsTest, AnAmountAboveWhatMoneyHoldsIsRefusedBeforeAnythingI
         edit(name)->setText(QStringLiteral("100000000"));
         EXPECT_NO_THROW(window->BitBtn16Click());
         EXPECT_EQ(prompts.texts(), QStringList{kNotAnAmountText});
-        if (edit(name)->isEnabled()) EXPECT_EQ(window->focusWidget(), edit(name));
+        if (edit(name)->isEnabled()) {
+            EXPECT_EQ(window->focusWidget(), edit(name));
+        }
         EXPECT_EQ(stored("结帐取整"), 0);
         edit(name)->setText(QStringLiteral("99999999.99"));
     }

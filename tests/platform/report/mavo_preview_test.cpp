@@ -226,7 +226,7 @@ TEST_F(PreviewWindowTest, APreviewFromAModalWindowTakesInput) {
     bool ownedByTheModalWindow = false;
     QTimer::singleShot(0, &modal, [&] {
         preview = ShowPreviewWindow(RenderReport(MakeSampleList(MakeGuestRows(60))));
-        QTest::qWaitForWindowExposed(preview);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
         // Qt blocks every window but the modal one and those it owns.
         ownedByTheModalWindow = preview->windowHandle() &&
                                 preview->windowHandle()->transientParent() == modal.windowHandle();

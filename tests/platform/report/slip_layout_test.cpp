@@ -79,7 +79,9 @@ TEST(SlipLayout, ItemColumnsPutHeadingAndFieldAtOneLeftEdge) {
         ASSERT_TRUE(run) << r.text.toStdString();
         EXPECT_NEAR(run->rectMm.left(), r.left, 1e-9) << r.text.toStdString();
         EXPECT_NEAR(run->rectMm.top(), r.top, 1e-9) << r.text.toStdString();
-        if (r.width > 0) EXPECT_NEAR(run->rectMm.width(), r.width, 1e-9) << r.text.toStdString();
+        if (r.width > 0) {
+            EXPECT_NEAR(run->rectMm.width(), r.width, 1e-9) << r.text.toStdString();
+        }
         EXPECT_EQ(run->clip, r.clip) << r.text.toStdString();
     }
 }
