@@ -12,6 +12,7 @@
 #include "core/daily_number.h"
 #include "core/money.h"
 #include "core/sentinels.h"
+#include "core/settled_bill_row.h"
 #include "core/sms_gateway.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -49,34 +50,23 @@ CounterPayment PaymentOf(int methodIndex, const QString& method, double amount) 
 
 void InsertCounterBill(const QString& number, double amount, const CounterPayment& pay,
                        const QString& member, const QString& memberName) {
-    const QDateTime now = Now();
-    Query& q = ChangeQuery(QStringLiteral(
-        "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
-        "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
-        "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
-        "[微信],[支付宝]) values(:zdh,:sph,0,:xfje,0,:ssje,0,:qdr,:skfs,:xj,:czk,0,:yhk,0,"
-        ":sksj,:jdsj,:skr,:jzzt,:dqzt,:yhkh,:hybh,:hyxm,:jzbz,:wx,:zfb)"));
-    q.bindText(QStringLiteral("zdh"), number);
-    q.bindText(QStringLiteral("sph"), kCounterWristband);
-    q.bindDouble(QStringLiteral("xfje"), amount);
-    q.bindDouble(QStringLiteral("ssje"), amount);
-    q.bindText(QStringLiteral("qdr"), EmptyTextMarker);
-    q.bindText(QStringLiteral("skfs"), pay.method);
-    q.bindDouble(QStringLiteral("xj"), pay.cash);
-    q.bindDouble(QStringLiteral("czk"), pay.storedValue);
-    q.bindDouble(QStringLiteral("yhk"), pay.bankCard);
-    q.bindDateTime(QStringLiteral("sksj"), now);
-    q.bindDateTime(QStringLiteral("jdsj"), now);
-    q.bindText(QStringLiteral("skr"), CurrentOperatorName());
-    q.bindText(QStringLiteral("jzzt"), QStringLiteral("已结帐"));
-    q.bindText(QStringLiteral("dqzt"), QStringLiteral("已离店"));
-    q.bindText(QStringLiteral("yhkh"), EmptyTextMarker);
-    q.bindText(QStringLiteral("hybh"), member);
-    q.bindText(QStringLiteral("hyxm"), memberName);
-    q.bindText(QStringLiteral("jzbz"), EmptyTextMarker);
-    q.bindDouble(QStringLiteral("wx"), pay.wechat);
-    q.bindDouble(QStringLiteral("zfb"), pay.alipay);
-    q.exec();
+    SettledBillRow row;
+    row.number = number;
+    row.wristband = kCounterWristband;
+    row.consumed = amount;
+    row.received = amount;
+    row.method = pay.method;
+    row.cash = pay.cash;
+    row.storedValue = pay.storedValue;
+    row.bankCard = pay.bankCard;
+    row.paidAt = Now();
+    row.arrivedAt = row.paidAt;
+    row.state = QStringLiteral("已结帐");
+    row.memberNumber = member;
+    row.memberName = memberName;
+    row.wechat = pay.wechat;
+    row.alipay = pay.alipay;
+    InsertSettledBillRow(row);
 }
 
 // One settled line per basket line, in the basket's order, each with its

@@ -14,6 +14,7 @@
 #include "core/daily_number.h"
 #include "core/money.h"
 #include "core/sentinels.h"
+#include "core/settled_bill_row.h"
 #include "core/sms_gateway.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -110,42 +111,31 @@ void InsertSettledBill(TsyjzForm& window, const QString& number, const Settlemen
     Ui::TsyjzForm& ui = *window.ui;
     const SettlementPayment& pay = write.pay;
     const bool guest = ui.Label21->text() == kGuestLabel;
-    Query& q = ChangeQuery(QStringLiteral(
-        "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
-        "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
-        "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
-        "[微信],[支付宝]) values(:zdh,:sph,:yj,:xfje,:yhje,:ssje,:qdml,:qdr,:skfs,:xj,:czk,:djq,"
-        ":yhk,:jck,:sksj,:jdsj,:skr,:jzzt,:dqzt,:yhkh,:hybh,:hyxm,:jzbz,:wx,:zfb)"));
-    q.bindText(QStringLiteral("zdh"), number);
-    q.bindText(QStringLiteral("sph"), window.WristbandNumber);
-    q.bindDouble(QStringLiteral("yj"), pay.deposit);
-    q.bindDouble(QStringLiteral("xfje"), Amount(ui.Label20));
-    q.bindDouble(QStringLiteral("yhje"), Amount(ui.Label27));
-    q.bindDouble(QStringLiteral("ssje"), pay.received);
-    q.bindDouble(QStringLiteral("qdml"), window.SigningReduction);
-    q.bindText(QStringLiteral("qdr"), window.SignerName);
-    q.bindText(QStringLiteral("skfs"), pay.method);
-    q.bindDouble(QStringLiteral("xj"), pay.cash);
-    q.bindDouble(QStringLiteral("czk"), pay.storedValue);
-    q.bindDouble(QStringLiteral("djq"), pay.voucher);
-    q.bindDouble(QStringLiteral("yhk"), pay.bankCard);
-    q.bindDouble(QStringLiteral("jck"), pay.countCard);
-    q.bindDateTime(QStringLiteral("sksj"), Now());
-    if (window.ArrivalTime.isValid()) {
-        q.bindDateTime(QStringLiteral("jdsj"), window.ArrivalTime);
-    } else {
-        q.bindNull(QStringLiteral("jdsj"));
-    }
-    q.bindText(QStringLiteral("skr"), CurrentOperatorName());
-    q.bindText(QStringLiteral("jzzt"), write.state);
-    q.bindText(QStringLiteral("dqzt"), QStringLiteral("已离店"));
-    q.bindText(QStringLiteral("yhkh"), write.bankCardNumber);
-    q.bindText(QStringLiteral("hybh"), guest ? EmptyTextMarker : ui.Edit1->text().trimmed());
-    q.bindText(QStringLiteral("hyxm"), guest ? EmptyTextMarker : ui.Label21->text());
-    q.bindText(QStringLiteral("jzbz"), OrMarker(write.remark.trimmed()));
-    q.bindDouble(QStringLiteral("wx"), pay.wechat);
-    q.bindDouble(QStringLiteral("zfb"), pay.alipay);
-    q.exec();
+    SettledBillRow row;
+    row.number = number;
+    row.wristband = window.WristbandNumber;
+    row.deposit = pay.deposit;
+    row.consumed = Amount(ui.Label20);
+    row.discount = Amount(ui.Label27);
+    row.received = pay.received;
+    row.signingReduction = window.SigningReduction;
+    row.signer = window.SignerName;
+    row.method = pay.method;
+    row.cash = pay.cash;
+    row.storedValue = pay.storedValue;
+    row.voucher = pay.voucher;
+    row.bankCard = pay.bankCard;
+    row.countCard = pay.countCard;
+    row.paidAt = Now();
+    row.arrivedAt = window.ArrivalTime;
+    row.state = write.state;
+    row.bankCardNumber = write.bankCardNumber;
+    row.memberNumber = guest ? EmptyTextMarker : ui.Edit1->text().trimmed();
+    row.memberName = guest ? EmptyTextMarker : ui.Label21->text();
+    row.remark = OrMarker(write.remark.trimmed());
+    row.wechat = pay.wechat;
+    row.alipay = pay.alipay;
+    InsertSettledBillRow(row);
 }
 
 QString MemberPhone(const QString& member) {

@@ -7,6 +7,7 @@
 #include "core/daily_number.h"
 #include "core/money.h"
 #include "core/sentinels.h"
+#include "core/settled_bill_row.h"
 #include "core/sms_gateway.h"
 #include "db/change_query.h"
 #include "platform/data/query.h"
@@ -113,37 +114,24 @@ QString InsertRechargeBill(const RechargeBill& bill) {
     // The paid amount goes to the column of the method's position.
     double byMethod[4] = {0, 0, 0, 0};
     if (bill.methodIndex >= 0 && bill.methodIndex < 4) byMethod[bill.methodIndex] = bill.paid;
-    const QString method = bill.methodIndex >= 0 && bill.methodIndex < RechargeMethods().size()
-                               ? RechargeMethods().at(bill.methodIndex)
-                               : QString();
-    const QDateTime now = Now();
-    Query& q = ChangeQuery(QStringLiteral(
-        "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
-        "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
-        "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
-        "[微信],[支付宝]) values(:zdh,:sph,0,:xfje,:yhje,:ssje,0,:qdr,:skfs,:xj,0,0,:yhk,0,"
-        ":sksj,:jdsj,:skr,:jzzt,:dqzt,:yhkh,:hybh,:hyxm,:jzbz,:wx,:zfb)"));
-    q.bindText(QStringLiteral("zdh"), number);
-    q.bindText(QStringLiteral("sph"), EmptyTextMarker);
-    q.bindDouble(QStringLiteral("xfje"), bill.consumed);
-    q.bindDouble(QStringLiteral("yhje"), bill.discount);
-    q.bindDouble(QStringLiteral("ssje"), bill.paid);
-    q.bindText(QStringLiteral("qdr"), EmptyTextMarker);
-    q.bindText(QStringLiteral("skfs"), method);
-    q.bindDouble(QStringLiteral("xj"), byMethod[0]);
-    q.bindDouble(QStringLiteral("yhk"), byMethod[3]);
-    q.bindDateTime(QStringLiteral("sksj"), now);
-    q.bindDateTime(QStringLiteral("jdsj"), now);
-    q.bindText(QStringLiteral("skr"), CurrentOperatorName());
-    q.bindText(QStringLiteral("jzzt"), QStringLiteral("充值卡充值"));
-    q.bindText(QStringLiteral("dqzt"), QStringLiteral("已离店"));
-    q.bindText(QStringLiteral("yhkh"), EmptyTextMarker);
-    q.bindText(QStringLiteral("hybh"), bill.memberNumber);
-    q.bindText(QStringLiteral("hyxm"), bill.memberName);
-    q.bindText(QStringLiteral("jzbz"), EmptyTextMarker);
-    q.bindDouble(QStringLiteral("wx"), byMethod[1]);
-    q.bindDouble(QStringLiteral("zfb"), byMethod[2]);
-    q.exec();
+    SettledBillRow row;
+    row.number = number;
+    row.consumed = bill.consumed;
+    row.discount = bill.discount;
+    row.received = bill.paid;
+    row.method = bill.methodIndex >= 0 && bill.methodIndex < RechargeMethods().size()
+                     ? RechargeMethods().at(bill.methodIndex)
+                     : QString();
+    row.cash = byMethod[0];
+    row.wechat = byMethod[1];
+    row.alipay = byMethod[2];
+    row.bankCard = byMethod[3];
+    row.paidAt = Now();
+    row.arrivedAt = row.paidAt;
+    row.state = QStringLiteral("充值卡充值");
+    row.memberNumber = bill.memberNumber;
+    row.memberName = bill.memberName;
+    InsertSettledBillRow(row);
     return number;
 }
 
