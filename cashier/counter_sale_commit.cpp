@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "cashier/after_commit_work.h"
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_receipt.h"
 #include "cashier/counter_sales_window.h"
@@ -18,7 +17,9 @@
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/error_report.h"
 #include "platform/ui/prompt.h"
 #include "ui_counter_payment_window.h"
 

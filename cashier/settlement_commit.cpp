@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "cashier/after_commit_work.h"
 #include "cashier/member_recharge_link.h"
 #include "cashier/settlement_payment.h"
 #include "cashier/settlement_receipt.h"
@@ -20,6 +19,7 @@
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/error_report.h"
 #include "platform/ui/prompt.h"

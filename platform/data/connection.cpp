@@ -12,6 +12,7 @@
 #include "platform/data/database_sidecars.h"
 #include "platform/data/private_files.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/data/sqlite.h"
 #include "platform/data/statement.h"
 
@@ -266,15 +267,7 @@ void Connection::afterCommit(std::function<void()> work) {
 }
 
 void Connection::runAfterCommitWork(std::vector<std::function<void()>> work) {
-    std::exception_ptr first;
-    for (auto& w : work) {
-        try {
-            w();
-        } catch (...) {
-            if (!first) first = std::current_exception();
-        }
-    }
-    if (first) std::rethrow_exception(first);
+    for (auto& w : work) RunAfterCommit(w);
 }
 
 void Connection::rollback() {

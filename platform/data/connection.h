@@ -53,8 +53,9 @@ class Connection {
     // Work that must follow the data it shows (board icons, counters,
     // previews, messages): registered inside a transaction it runs once,
     // in order, after the outermost commit, and is dropped when its level is
-    // rolled back; outside a transaction it runs at once. A failure of one
-    // piece does not stop the others; the first is rethrown after them all.
+    // rolled back; outside a transaction it runs at once. Each piece runs on
+    // its own (RunAfterCommit): a failure is reported, the others still run,
+    // and commit() returns as after success.
     void afterCommit(std::function<void()> work);
 
     // A consistent copy of the open database into `targetPath` with the same

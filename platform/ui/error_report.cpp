@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "platform/data/run_after_commit.h"
+
 namespace {
 
 class MessageBoxReport : public ErrorReportSeam {
@@ -25,6 +27,10 @@ MessageBoxReport& RealReport() {
 
 ErrorReportSeam* installedReport = nullptr;
 bool reporting = false;
+
+// Work after a commit that fails is shown in the default error report, in
+// every program that has windows.
+const bool afterCommitReportInstalled = (SetAfterCommitReport(&ReportUncaught), true);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/data/database_error.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "scratch_database.h"
 #include "support/temp_program_folder.h"
 
@@ -282,12 +283,24 @@ TEST_F(ScratchDatabase, AfterCommitWorkRunsOnlyAfterTheOutermostCommit) {
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_EQ(countRows(db(), "t"), 1);
 
-    // A failing piece neither stops the rest nor undoes the commit.
+    // A failing piece is reported; it neither stops the rest nor undoes the
+    // commit, and the commit returns as after success.
+    static QStringList reported;
+    reported.clear();
+    const AfterCommitReport previous = SetAfterCommitReport([](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const DatabaseError& e) {
+            reported << e.message();
+        }
+    });
     TransactionGuard guard(db());
     guard.afterCommit([] { throw DatabaseError(QStringLiteral("board gone")); });
     guard.afterCommit(note("after the failure"));
     execute("insert into t values (3)");
-    EXPECT_THROW(guard.commit(), DatabaseError);
+    EXPECT_NO_THROW(guard.commit());
+    SetAfterCommitReport(previous);
+    EXPECT_EQ(reported, QStringList{"board gone"});
     EXPECT_EQ(ran, QStringList{"after the failure"});
     EXPECT_EQ(db().transactionDepth(), 0);
     EXPECT_EQ(countRows(db(), "t"), 2);
