@@ -43,8 +43,7 @@ bool ReadQuantity(QLineEdit* edit, QWidget* window, double* quantity) {
     const std::optional<double> number = NumberInEdit(edit);
     if (number) *quantity = *number;
     if (!number) {
-        ShowPrompt(QStringLiteral("请输入有效的数量！"), PromptKind::Warning, kPromptCaption,
-                   window);
+        ShowPrompt(kNotAQuantityText, PromptKind::Warning, kPromptCaption, window);
         edit->setFocus();
     }
     return number.has_value();

@@ -10,6 +10,7 @@ class QLineEdit;
 
 inline const QString kNotANumberText = QStringLiteral("请输入有效的数值！");
 inline const QString kNotAnAmountText = QStringLiteral("请输入有效的金额！");
+inline const QString kNotAQuantityText = QStringLiteral("请输入有效的数量！");
 
 // Reads money text: blanks trimmed, an optional "-" or "+", digits with at
 // most one ".", at least one digit ("12", "12.5", ".5", "12." are numbers;
