@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Called by `make run` after the build, with the program folder (build/bin).
-# Creates the demo database when there is none, then starts the program.
+# Creates a new database when there is none, then starts the program.
 set -euo pipefail
 
 bin="${1:?usage: scripts/run.sh BIN_DIR}"
@@ -10,7 +10,7 @@ if [ ! -e "$bin/data/club.cld" ]; then
     echo "run: $bin/club-newdb is missing; build it first" >&2
     exit 1
   fi
-  echo "No database yet: creating the demo database $bin/data/club.cld"
+  echo "No database yet: creating a new database $bin/data/club.cld"
   "$bin/club-newdb" --program-folder "$bin" --random-super-password
 fi
 
