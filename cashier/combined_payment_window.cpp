@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include "cashier/card_uses.h"
 #include "cashier/member_recharge_link.h"
@@ -12,8 +13,10 @@
 #include "core/money.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/money_edit.h"
 #include "platform/ui/prompt.h"
 #include "ui_combined_payment_window.h"
 #include "ui_settlement_window.h"
@@ -58,15 +61,29 @@ std::array<MoneyEdit*, 4> TlhjzForm::methodEdits() const {
 
 bool TlhjzForm::eventFilter(QObject* watched, QEvent* event) {
     // Leaving a method amount for another control of this window; a focus
-    // lost to another window or a pop-up is no leaving.
-    if (event->type() == QEvent::FocusOut) {
+    // lost to another window or a pop-up (the refusal's own message box) is
+    // no leaving, nor is the focus a refusal puts back.
+    if (event->type() == QEvent::FocusOut && !refusing_) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (MoneyEdit* edit : methodEdits())
-                if (watched == edit) MethodAmountExit();
+                if (watched == edit) MethodAmountLeft(edit);
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TlhjzForm::PartsStand(std::initializer_list<MoneyEdit*> edits) {
+    const QScopedValueRollback refusing(refusing_, true);
+    for (MoneyEdit* edit : edits)
+        if (!AmountsAreValid({{edit, AmountSign::NotNegative}})) return false;
+    return true;
+}
+
+void TlhjzForm::MethodAmountLeft(MoneyEdit* edit) {
+    // A negative part would lower what the other methods took in.
+    if (!PartsStand({edit})) return;
+    MethodAmountExit();
 }
 
 void TlhjzForm::OpenForCombinedPayment() {
@@ -177,6 +194,8 @@ void TlhjzForm::BitBtn3Click() {
     Ui::TsyjzForm& pay = *window.ui;
     if (!ShowPrompt(QStringLiteral("确定要结帐吗？"), PromptKind::Question, kPromptCaption, this))
         return;
+    const std::array<MoneyEdit*, 4> edits = methodEdits();
+    if (!PartsStand({edits[0], edits[1], edits[2], edits[3]})) return;
     if (CompareMoney(ui->CurrencyEdit6->value(), 0) != 0) {
         ShowPrompt(QStringLiteral("付款金额不足，不能结帐！"), PromptKind::Warning, kPromptCaption,
                    this);
@@ -232,7 +251,6 @@ void TlhjzForm::BitBtn3Click() {
         AnnounceSettlement(window, CreditBillMode, ui->CheckBox6->isChecked(),
                            FormatMoney(due - parts.countCard), write.pay.method, *number);
     }
-    vexmorDMForm->ADODS_tmpjzd.close();
-    window.accept();
-    accept();
+    CloseSettlementWindow(window);
+    RunAfterCommit([this] { accept(); });
 }

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <initializer_list>
 
 class TsyjzForm;
 class MoneyEdit;
@@ -74,4 +75,12 @@ class TlhjzForm : public QDialog {
     void MethodBoxClick(int method);
     // P: the four method amounts and the count-card part.
     double PartsCovered() const;
+    // Leaving `edit`: a negative part is refused ("请输入有效的金额！", the
+    // focus back on it) before anything is recalculated.
+    void MethodAmountLeft(MoneyEdit* edit);
+    // False, after the refusal, when one of `edits` holds an amount its part
+    // cannot take (below 0 among them).
+    bool PartsStand(std::initializer_list<MoneyEdit*> edits);
+    // Set while a refusal shows its message and puts the focus back.
+    bool refusing_ = false;
 };

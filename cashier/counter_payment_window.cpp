@@ -2,7 +2,6 @@
 
 #include "cashier/counter_sale_commit.h"
 #include "core/money.h"
-#include "platform/data/values.h"
 #include "ui_counter_payment_window.h"
 
 TposjzForm::TposjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TposjzForm) {
@@ -29,13 +28,13 @@ void TposjzForm::FormCreate() {
 
 void TposjzForm::PrepareForSale(const QString& number, double total, bool storedValueMember,
                                 const QString& memberNumber, const QString& memberName) {
-    const QString totalText = dbvalue::numberText(total);
+    const QString totalText = FormatMoney(total);
     ui->Label8->setText(number);
     ui->Label9->setText(totalText);
     ui->Label10->setText(totalText);
     ui->Label11->setText(totalText);
     ui->CurrencyEdit1->setValue(total);
-    ui->Label12->setText(QStringLiteral("0"));
+    ui->Label12->setText(FormatMoney(0));
     ui->CurrencyEdit1->setEnabled(!storedValueMember);
     ui->ComboBox1->setCurrentIndex(storedValueMember ? 1 : 0);
     StoredValueMember = storedValueMember;
@@ -44,8 +43,7 @@ void TposjzForm::PrepareForSale(const QString& number, double total, bool stored
 }
 
 void TposjzForm::CurrencyEdit1Change() {
-    ui->Label12->setText(dbvalue::numberText(
-        RoundToCents(ui->CurrencyEdit1->value() - ParseMoney(ui->Label11->text()))));
+    ui->Label12->setText(FormatMoney(ui->CurrencyEdit1->value() - ParseMoney(ui->Label11->text())));
 }
 
 void TposjzForm::BitBtn1Click() { CommitCounterSale(*this); }

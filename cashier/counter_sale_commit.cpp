@@ -1,7 +1,5 @@
 #include "cashier/counter_sale_commit.h"
 
-#include <exception>
-
 #include "cashier/counter_payment_window.h"
 #include "cashier/counter_receipt.h"
 #include "cashier/counter_sales_window.h"
@@ -19,7 +17,6 @@
 #include "platform/data/query.h"
 #include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
-#include "platform/ui/error_report.h"
 #include "platform/ui/prompt.h"
 #include "ui_counter_payment_window.h"
 
@@ -118,7 +115,7 @@ MemberCard ReadMemberCard(const QString& member) {
 
 void CommitCounterSale(TposjzForm& window) {
     Ui::TposjzForm& ui = *window.ui;
-    const double amount = ParseMoney(ui.Label11->text());
+    const double amount = RoundToCents(ParseMoney(ui.Label11->text()));
     if (CompareMoney(ui.CurrencyEdit1->value(), amount) < 0) {
         Warn(window, QStringLiteral("支付金额不足！"), ui.CurrencyEdit1);
         return;
@@ -141,10 +138,9 @@ void CommitCounterSale(TposjzForm& window) {
     receipt.total = amount;
     receipt.method = pay.method;
     MemberCard card;
-    bool committed = false;
+    // Only the writes can fail here: commit() returns as after success.
     try {
         TransactionGuard guard(vexmorDMForm->mainADOC);
-        guard.afterCommit([&committed] { committed = true; });
         receipt.number = TakeDailyNumber(DailyNumberKind::CounterSale);
         InsertCounterBill(receipt.number, amount, pay, member, memberName);
         WriteCounterLines(receipt.number);
@@ -159,12 +155,9 @@ void CommitCounterSale(TposjzForm& window) {
         }
         guard.commit();
     } catch (...) {
-        if (!committed) {
-            ShowPrompt(QStringLiteral("操作失败，请重新结账！"), PromptKind::Warning,
-                       kPromptCaption, &window);
-            return;
-        }
-        ReportUncaught(std::current_exception());
+        ShowPrompt(QStringLiteral("操作失败，请重新结账！"), PromptKind::Warning, kPromptCaption,
+                   &window);
+        return;
     }
 
     ui.Label8->setText(receipt.number);
@@ -180,5 +173,5 @@ void CommitCounterSale(TposjzForm& window) {
         });
     }
     if (window.CsxsForm) RunAfterCommit([&] { window.CsxsForm->ResetForNextSale(); });
-    window.accept();
+    RunAfterCommit([&window] { window.accept(); });
 }

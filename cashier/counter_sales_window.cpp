@@ -49,6 +49,18 @@ bool ReadQuantity(QLineEdit* edit, QWidget* window, double* quantity) {
     return number.has_value();
 }
 
+// Whether a line of `lineAmount` with the sale at `saleTotal` after it fits
+// the money fields the sale is written to; false after the warning, with the
+// quantity edit focused again.
+bool QuantityFits(double lineAmount, double saleTotal, QLineEdit* edit, QWidget* window) {
+    if (IsValidAmount(lineAmount, AmountSign::MayBeNegative) &&
+        IsValidAmount(saleTotal, AmountSign::MayBeNegative))
+        return true;
+    ShowPrompt(kNotAQuantityText, PromptKind::Warning, kPromptCaption, window);
+    edit->setFocus();
+    return false;
+}
+
 void EmptyBecomesOne(QLineEdit* edit) {
     if (edit->text().isEmpty()) edit->setText(QStringLiteral("1"));
 }
@@ -196,7 +208,7 @@ void TcsxsForm::AcceptMember(const QString& number) {
         ui->Label8->setText(QString::number(card.points));
     } else if (StoredValueMember) {
         ui->Label4->setText(QStringLiteral("卡内余额："));
-        ui->Label8->setText(dbvalue::numberText(balance));
+        ui->Label8->setText(FormatMoney(balance));
     } else {
         ui->Label4->setText(QStringLiteral("  卡次数："));
         ui->Label8->setText(dbvalue::numberText(balance));
@@ -270,6 +282,8 @@ void TcsxsForm::BitBtn5Click() {
     const QString clerk = CurrentOperatorName();
     const QDateTime now = Now();
     const double amount = CounterLineAmount(price, quantity, rate);
+    const double total = RoundToCents(SaleTotal + amount);
+    if (!QuantityFits(amount, total, ui->Edit5, this)) return;
     {
         TransactionGuard guard(vexmorDMForm->mainADOC);
         if (package) {
@@ -289,7 +303,7 @@ void TcsxsForm::BitBtn5Click() {
         guard.commit();
     }
     // Kept at cent precision, so that the balance check compares what is shown.
-    SaleTotal = RoundToCents(SaleTotal + amount);
+    SaleTotal = total;
     ReloadBasket();
     ClosePicker();
 }
@@ -322,11 +336,13 @@ void TcsxsForm::BitBtn7Click() {
         CounterLineAmount(basket.field(QStringLiteral("单价")).asDouble(), quantity,
                           basket.field(QStringLiteral("打折比例")).asDouble());
     const double oldAmount = basket.field(QStringLiteral("金额")).asDouble();
+    const double total = RoundToCents(SaleTotal - oldAmount + amount);
+    if (!QuantityFits(amount, total, ui->Edit6, this)) return;
     basket.edit();
     basket.setField(QStringLiteral("数量"), quantity);
     basket.setField(QStringLiteral("金额"), amount);
     basket.post();
-    SaleTotal = RoundToCents(SaleTotal - oldAmount + amount);
+    SaleTotal = total;
     ReloadBasket();
     ui->Panel2->hide();
 }

@@ -7,6 +7,7 @@
 #include "cashier/settlement_window.h"
 #include "core/card_password_prompt.h"
 #include "core/money.h"
+#include "core/operator_rights.h"
 #include "core/scratch_table.h"
 #include "core/sentinels.h"
 #include "core/unit_row.h"
@@ -153,6 +154,9 @@ void TgzdjzForm::done(int result) {
 }
 
 void TgzdjzForm::SpeedButton2Click() {
+    // The business queries open this list under "挂帐单查询" only; paying a
+    // bill needs the console's right, whichever way the list was opened.
+    if (!CheckOperatorRight(QStringLiteral("已挂帐单结帐"))) return;
     const Query& bill = CreditBills();
     if (!HasCurrentRow(bill) || !SyjzForm) return;
     const auto text = [&bill](const char* column) {

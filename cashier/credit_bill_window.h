@@ -37,7 +37,7 @@ class TgzdjzForm : public QDialog {
 
   public slots:
     void SpeedButton1Click();  // "查询"
-    void SpeedButton2Click();  // "结账"
+    void SpeedButton2Click();  // "结账": needs the right "已挂帐单结帐"
     void SpeedButton3Click();  // "刷新"
     void SpeedButton4Click();  // "打印"
     void SpeedButton6Click();  // "退出"

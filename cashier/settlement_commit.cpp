@@ -1,7 +1,5 @@
 #include "cashier/settlement_commit.h"
 
-#include <exception>
-
 #include "cashier/member_recharge_link.h"
 #include "cashier/settlement_payment.h"
 #include "cashier/settlement_receipt.h"
@@ -21,7 +19,6 @@
 #include "platform/data/query.h"
 #include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
-#include "platform/ui/error_report.h"
 #include "platform/ui/prompt.h"
 #include "ui_settlement_window.h"
 
@@ -31,7 +28,8 @@ const QString kGuestLabel = QStringLiteral("普通宾客");
 const QString kGuestPays = QStringLiteral("宾客支付：");
 const QString kDeductStoredValue = QStringLiteral("扣除储值：");
 
-double Amount(const QLabel* label) { return ParseMoney(label->text()); }
+// An amount the window shows, in cents as it is written.
+double Amount(const QLabel* label) { return RoundToCents(ParseMoney(label->text())); }
 
 QString OrMarker(const QString& text) { return text.isEmpty() ? EmptyTextMarker : text; }
 
@@ -62,6 +60,10 @@ bool PaymentFits(TsyjzForm& window) {
                     ui.ComboBox1);
     if (!statusTicked && mode == kGuestPays && CompareMoney(entered, Amount(ui.Label3)) < 0)
         return Warn(window, QStringLiteral("付款金额不足，不能结帐！"), ui.CurrencyEdit2);
+    // A deduction below 0 would credit the card with what the deposit leaves over.
+    if (!statusTicked && mode == kDeductStoredValue && CompareMoney(entered, 0) < 0)
+        return Warn(window, QStringLiteral("押金已足够支付消费金额，不用采取储值卡结帐！"),
+                    ui.CurrencyEdit2);
     if (!statusTicked && mode == kDeductStoredValue &&
         CompareMoney(entered, Amount(ui.Label23)) > 0) {
         if (ShowPrompt(QStringLiteral("储值卡余额不足，不能结帐，要充值吗？"), PromptKind::Question,
@@ -88,7 +90,7 @@ void PayCreditBill(TsyjzForm& window, const SettlementWrite& write) {
         cardNumber + QStringLiteral(" where [帐单号]=:zdh"));
     q.bindDouble(QStringLiteral("yhje"), Amount(ui.Label27));
     q.bindDouble(QStringLiteral("ssje"), pay.received);
-    q.bindDouble(QStringLiteral("qdml"), window.SigningReduction);
+    q.bindDouble(QStringLiteral("qdml"), RoundToCents(window.SigningReduction));
     q.bindText(QStringLiteral("qdr"), window.SignerName);
     q.bindText(QStringLiteral("skfs"), pay.method);
     q.bindDouble(QStringLiteral("xj"), pay.cash);
@@ -118,7 +120,7 @@ void InsertSettledBill(TsyjzForm& window, const QString& number, const Settlemen
     row.consumed = Amount(ui.Label20);
     row.discount = Amount(ui.Label27);
     row.received = pay.received;
-    row.signingReduction = window.SigningReduction;
+    row.signingReduction = RoundToCents(window.SigningReduction);
     row.signer = window.SignerName;
     row.method = pay.method;
     row.cash = pay.cash;
@@ -178,8 +180,7 @@ void CommitSettlement(TsyjzForm& window) {
         AnnounceSettlement(window, window.CreditBillMode, ui.CheckBox1->isChecked(),
                            ui.Label3->text(), ui.ComboBox1->currentText(), *number);
     }
-    vexmorDMForm->ADODS_tmpjzd.close();
-    window.accept();
+    CloseSettlementWindow(window);
 }
 
 std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite& write) {
@@ -187,10 +188,10 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
     const QString member = ui.Edit1->text().trimmed();
     Connection& db = vexmorDMForm->mainADOC;
     QString number = ui.Label17->text();
-    bool committed = false;
+    // Only the writes can fail here: the work registered on the guard runs
+    // after the commit on its own, and commit() returns as after success.
     try {
         TransactionGuard guard(db);
-        guard.afterCommit([&committed] { committed = true; });
         if (write.storedValueBalance) SetStoredValueBalance(member, *write.storedValueBalance);
         if (window.SignerName.isEmpty()) window.SignerName = EmptyTextMarker;
         if (write.creditBill) {
@@ -211,14 +212,10 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
         }
         guard.commit();
     } catch (...) {
-        if (committed) {
-            ReportUncaught(std::current_exception());  // a board change after the commit
-        } else {
-            ShowPrompt(QStringLiteral("操作失败，请重新结账！"), PromptKind::Warning,
-                       kPromptCaption, &window);
-        }
+        ShowPrompt(QStringLiteral("操作失败，请重新结账！"), PromptKind::Warning, kPromptCaption,
+                   &window);
+        return std::nullopt;
     }
-    if (!committed) return std::nullopt;
     return number;
 }
 
@@ -238,4 +235,9 @@ void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QS
         RunAfterCommit(
             [&] { FillSettlementReceipt(*window.JzdreportForm, window, amount, method, number); });
     }
+}
+
+void CloseSettlementWindow(TsyjzForm& window) {
+    RunAfterCommit([] { vexmorDMForm->ADODS_tmpjzd.close(); });
+    RunAfterCommit([&window] { window.accept(); });
 }

@@ -52,3 +52,8 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
 // receipt with "实收：" + amount + "(" + method + ")" and the number given.
 void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QString& amount,
                         const QString& method, const QString& number);
+
+// The settlement list closed and the cashier window closed, after a commit as
+// after a rollback; each step on its own, so a failing one leaves no window
+// open over a settled bill.
+void CloseSettlementWindow(TsyjzForm& window);

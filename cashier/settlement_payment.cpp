@@ -2,12 +2,24 @@
 
 #include "core/money.h"
 
+namespace {
+
+// The payment as it is written: every amount rounded to cents.
+SettlementPayment InCents(SettlementPayment p) {
+    for (double* amount : {&p.cash, &p.storedValue, &p.wechat, &p.alipay, &p.bankCard, &p.voucher,
+                           &p.countCard, &p.deposit, &p.received})
+        *amount = RoundToCents(*amount);
+    return p;
+}
+
+}  // namespace
+
 SettlementPayment SettlementPaymentValues(int methodIndex, bool statusTicked, double amountDue,
                                           double deposit, double entered, bool creditBill) {
     SettlementPayment p;
     p.method = QStringLiteral("现金");
     if (statusTicked) return p;
-    const double paid = amountDue + deposit;
+    const double paid = RoundToCents(amountDue + deposit);
     p.deposit = deposit;
     p.received = paid;
     switch (methodIndex) {
@@ -33,7 +45,7 @@ SettlementPayment SettlementPaymentValues(int methodIndex, bool statusTicked, do
             p.cash = paid;
             break;
     }
-    return p;
+    return InCents(p);
 }
 
 QString SettlementState(bool credit, bool complimentary, bool cancelled) {
@@ -57,12 +69,13 @@ SettlementPayment CombinedPaymentValues(const CombinedParts& parts, double amoun
                                         bool storedValueMember, bool creditBill) {
     SettlementPayment p;
     p.method = CombinedPaymentMethod(parts);
-    p.cash = creditBill ? parts.cash : RoundToCents(parts.cash + deposit);
+    const double depositInCash = creditBill ? 0 : deposit;
+    p.cash = parts.cash + depositInCash;
     p.storedValue = parts.storedValue;
     p.voucher = parts.voucher;
     p.bankCard = parts.bankCard;
     p.countCard = parts.countCard;
     p.deposit = storedValueMember ? 0 : deposit;
-    p.received = RoundToCents(amount - parts.countCard);
-    return p;
+    p.received = amount - parts.countCard - parts.storedValue + depositInCash;
+    return InCents(p);
 }

@@ -6,7 +6,7 @@
 // 4 "银行卡") and whether a status box is ticked, from the amount due A, the
 // deposit P and the payment entered X. Only a stored-value payment counts X
 // (the deduction); the others write A + P whatever was handed over. A status
-// box writes "现金" and zeros.
+// box writes "现金" and zeros. Every amount is in cents, as it is written.
 struct SettlementPayment {
     QString method;
     double cash = 0;
@@ -45,8 +45,11 @@ struct CombinedParts {
 // else (none or several) "联合". The count-card part never counts.
 QString CombinedPaymentMethod(const CombinedParts& parts);
 
-// What a combined payment writes for the amount D: [实收金额] D - C and never
-// the deposit; [现金] K, plus the deposit on a new row; [押金] of a new row
-// the deposit unless a stored-value card pays (`storedValueMember`).
+// What a combined payment writes for the amount D, in cents: [现金] K, plus
+// the deposit on a new row; [押金] of a new row the deposit unless a
+// stored-value card pays (`storedValueMember`). [实收金额] is counted as the
+// direct settlement counts it, the money taken in at the amount due: D less
+// the count-card and stored-value parts, plus the deposit that [现金] holds,
+// so it adds up with the payment columns the shift's takings are read from.
 SettlementPayment CombinedPaymentValues(const CombinedParts& parts, double amount, double deposit,
                                         bool storedValueMember, bool creditBill);

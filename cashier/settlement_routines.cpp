@@ -6,6 +6,7 @@
 #include "cashier/settlement_rules.h"
 #include "core/board.h"
 #include "core/board_link.h"
+#include "core/money.h"
 #include "core/stock.h"
 #include "core/unit_reservations.h"
 #include "core/unit_type_key.h"
@@ -62,10 +63,10 @@ void InsertSettledLine(const SettledLine& line) {
     insert.bindText(QStringLiteral("sph"), line.wristband);
     insert.bindText(QStringLiteral("xmbm"), line.code);
     insert.bindText(QStringLiteral("xfxm"), line.item);
-    insert.bindDouble(QStringLiteral("xmdj"), line.price);
+    insert.bindDouble(QStringLiteral("xmdj"), RoundToCents(line.price));
     insert.bindDouble(QStringLiteral("dzbl"), line.rate);
     insert.bindDouble(QStringLiteral("xfsl"), line.quantity);
-    insert.bindDouble(QStringLiteral("ysje"), line.amount);
+    insert.bindDouble(QStringLiteral("ysje"), RoundToCents(line.amount));
     insert.bind(QStringLiteral("rzsj"), line.bookedAt);
     insert.bindDateTime(QStringLiteral("jssj"), Now());
     insert.bindText(QStringLiteral("jzr"), line.bookedBy);
@@ -216,7 +217,7 @@ void AccrueMemberTotals(const QString& memberNumber, double amount) {
                                    "where [会员编号]=:hybh")
                   : QStringLiteral("update [会员信息] set [累计消费金额]=:ljxf where "
                                    "[会员编号]=:hybh"));
-    write.bindDouble(QStringLiteral("ljxf"), total + amount);
+    write.bindDouble(QStringLiteral("ljxf"), RoundToCents(total + amount));
     if (addPoints) write.bindInt(QStringLiteral("dqjf"), points + PointsEarned(amount, perPoint));
     write.bindText(QStringLiteral("hybh"), memberNumber);
     write.exec();
@@ -225,7 +226,7 @@ void AccrueMemberTotals(const QString& memberNumber, double amount) {
 void SetStoredValueBalance(const QString& memberNumber, double balance) {
     Query& q = ChangeQuery(
         QStringLiteral("update [会员信息] set [储值卡余额]=:czkye where [会员编号]=:hybh"));
-    q.bindDouble(QStringLiteral("czkye"), balance);
+    q.bindDouble(QStringLiteral("czkye"), RoundToCents(balance));
     q.bindText(QStringLiteral("hybh"), memberNumber);
     q.exec();
 }

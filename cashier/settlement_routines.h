@@ -18,7 +18,8 @@ enum class WarehouseEffect { StockedGoodsOnly, EveryLine };
 // `effect` says (nothing but the warehouse row when no goods has the code).
 void CountGoodsSold(const QString& code, double quantity, WarehouseEffect effect);
 
-// One row of [结帐清单]; [消费结束时间] is now.
+// One row of [结帐清单]; [消费结束时间] is now. Money is written in cents,
+// as every amount of a settlement is.
 struct SettledLine {
     QString billNumber;
     QString wristband;
@@ -58,13 +59,14 @@ void ReleaseUnit(const QString& unitNumber, const QString& kind);
 void ReleaseSettledWristbands(int settleMode, const QString& billNumber, const QString& wristband,
                               const QString& shownWristband);
 
-// The member's [累计消费金额] grows by the amount; with points on in
-// [会员设置] and the member's switch on, [当前积分] grows by the amount per
-// [消费积分], cut to a whole number (no points when that setting is 0 or
-// less).
+// The member's [累计消费金额] grows by the amount, the total written in
+// cents; with points on in [会员设置] and the member's switch on, [当前积分]
+// grows by the amount per [消费积分], cut to a whole number (no points when
+// that setting is 0 or less).
 void AccrueMemberTotals(const QString& memberNumber, double amount);
 
-// The member's [储值卡余额] := balance.
+// The member's [储值卡余额] := balance, in cents (for a card that pays in
+// uses, whole uses stay as they are).
 void SetStoredValueBalance(const QString& memberNumber, double balance);
 
 // Points earned by an amount at `amountPerPoint` (0 when it is not positive).

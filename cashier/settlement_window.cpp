@@ -15,6 +15,7 @@
 #include "core/money.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
@@ -108,8 +109,9 @@ void TsyjzForm::closeEvent(QCloseEvent* event) {
 }
 
 void TsyjzForm::done(int result) {
-    vexmorDMForm->ADODS_tmpjzd.close();
-    ReloadQueryGrid(ui->DBGrid1);
+    // The window closes whatever its list does, also over a settled bill.
+    RunAfterCommit([] { vexmorDMForm->ADODS_tmpjzd.close(); });
+    RunAfterCommit([this] { ReloadQueryGrid(ui->DBGrid1); });
     QDialog::done(result);
 }
 

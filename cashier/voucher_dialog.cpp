@@ -7,6 +7,7 @@
 #include "db/data_module.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/numeric_text.h"
@@ -21,11 +22,12 @@ bool Refuse(QWidget* window, const QString& text, PromptKind kind, QWidget* focu
     return false;
 }
 
-// The face value, never 0, and the issue time, complete; false after the
+// The face value, in cents and above 0 (a voucher of no or of negative
+// value is refused alike), and the issue time, complete; false after the
 // message that refused one of them.
 bool ReadFaceAndIssueTime(QWidget* window, Ui::TffdjqForm& ui, double* face, QDateTime* issued) {
-    *face = ui.CurrencyEdit1->value();
-    if (MoneyEquals(*face, 0))
+    *face = RoundToCents(ui.CurrencyEdit1->value());
+    if (CompareMoney(*face, 0) <= 0)
         return Refuse(window, QStringLiteral("票面金额不能为零！"), PromptKind::Error,
                       ui.CurrencyEdit1);
     const QTime time = ui.MaskEdit1->time();
@@ -36,15 +38,26 @@ bool ReadFaceAndIssueTime(QWidget* window, Ui::TffdjqForm& ui, double* face, QDa
     return true;
 }
 
-// The register's dataset reopened, also after a failed write.
-struct ReopenRegisterOnExit {
+// The register's dataset reopened after a save: once the vouchers are
+// written, as a step of its own whose failure is reported; after a failed
+// write, quietly.
+class ReopenRegisterOnExit {
+  public:
     ~ReopenRegisterOnExit() {
+        if (written_) {
+            RunAfterCommit([] { vexmorDMForm->ADODS_djq.open(); });
+            return;
+        }
         try {
             vexmorDMForm->ADODS_djq.open();
         } catch (...) {
             // The error that ended the save is the one reported.
         }
     }
+    void written() { written_ = true; }
+
+  private:
+    bool written_ = false;
 };
 
 }  // namespace
@@ -63,7 +76,7 @@ TffdjqForm::TffdjqForm(QWidget* parent) : QDialog(parent), ui(new Ui::TffdjqForm
 TffdjqForm::~TffdjqForm() { delete ui; }
 
 void TffdjqForm::BitBtn1Click() {
-    if (AddMode ? IssueRange() : SaveChange()) accept();
+    if (AddMode ? IssueRange() : SaveChange()) RunAfterCommit([this] { accept(); });
 }
 
 void TffdjqForm::BitBtn2Click() { reject(); }
@@ -115,6 +128,7 @@ bool TffdjqForm::IssueRange() {
         insert.exec();
     }
     guard.commit();
+    reopen.written();
     return true;
 }
 
@@ -134,5 +148,6 @@ bool TffdjqForm::SaveChange() {
     update.bindText(QStringLiteral("sm"), ui->Edit3->text().trimmed());
     update.bindInt(QStringLiteral("bh"), RowId);
     update.exec();
+    reopen.written();
     return true;
 }

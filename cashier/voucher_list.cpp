@@ -4,6 +4,7 @@
 #include "db/data_module.h"
 #include "platform/data/list_filter.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
@@ -61,7 +62,7 @@ void TdjqglForm::SpeedButton1Click() {
     dialog.Edit1->setEnabled(true);
     FfdjqForm->AddMode = true;
     PrepareAndShow(FfdjqForm);
-    ReloadList();
+    RunAfterCommit([this] { ReloadList(); });
 }
 
 void TdjqglForm::SpeedButton2Click() {
@@ -81,7 +82,7 @@ void TdjqglForm::SpeedButton2Click() {
     FfdjqForm->AddMode = false;
     FfdjqForm->RowId = row.field(QStringLiteral("编号")).asInt();
     PrepareAndShow(FfdjqForm);
-    ReloadList();
+    RunAfterCommit([this] { ReloadList(); });
 }
 
 void TdjqglForm::DBGrid1DblClick() { SpeedButton2Click(); }

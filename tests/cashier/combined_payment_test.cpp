@@ -45,9 +45,10 @@ TEST(CombinedPayment, MethodTextAndPaymentColumns) {
         bool credit;
         const char* expected;  // cash stored voucher bank count deposit received
     } cases[] = {
-        {false, false, "50 15 10 20 25 20 75"},
-        {true, false, "50 15 10 20 25 0 75"},
-        {false, true, "30 15 10 20 25 20 75"},
+        // Received: D - C - S, plus the deposit [现金] holds (not on a credit bill).
+        {false, false, "50 15 10 20 25 20 80"},
+        {true, false, "50 15 10 20 25 0 80"},
+        {false, true, "30 15 10 20 25 20 60"},
     };
     for (const auto& c : cases) {
         const SettlementPayment p =
@@ -162,7 +163,7 @@ TEST_F(CombinedTest, CashWithChangeSettlesTheBill) {
         row("[帐单号]||'/'||[收款方式]||'/'||[现金]||'/'||[实收金额]||'/'||[押金]||'/'||"
             "[银行卡号]||'/'||[会员编号]||'/'||[会员姓名]||'/'||[结帐备注]||'/'||[签单人]||'/'"
             "||[结帐状态]||'/'||[当前状态]"),
-        "ZD202403150001/现金/140.0/100.0/20.0//*/*/*/*/已结帐/已离店");
+        "ZD202403150001/现金/140.0/120.0/20.0//*/*/*/*/已结帐/已离店");
     EXPECT_EQ(count("结帐清单"), 2);
     EXPECT_EQ(count("顾客开单"), 0);
     EXPECT_EQ(count("顾客消费"), 0);
@@ -286,6 +287,60 @@ TEST_F(CombinedTest, RefusalsLeaveTheWindowOpen) {
     }
 }
 
+// A bill of 20: the bank card takes 25 and the cash is left at -5, which
+// would lower the shift's cash by 5. Leaving the cash refuses it, and so does
+// "确定", with the focus on the cash; nothing is written.
+TEST_F(CombinedTest, ANegativePartIsRefusedOnLeavingAndAtConfirm) {
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> fill;
+    } cases[] = {
+        {"a minus typed",
+         [](QWidget* w) {
+             box(w, "CheckBox1")->click();
+             box(w, "CheckBox3")->click();
+             type(w, "CurrencyEdit4", "25");
+             money(w, "CurrencyEdit2")->setFocus();
+             QTest::keyClick(money(w, "CurrencyEdit2"), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(money(w, "CurrencyEdit2"), "-5");
+         }},
+        {"the cash ticked after the bank card took more than the bill",
+         [](QWidget* w) {
+             box(w, "CheckBox3")->click();
+             type(w, "CurrencyEdit4", "25");
+             box(w, "CheckBox1")->click();
+             money(w, "CurrencyEdit2")->setFocus();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rebill(40);
+        prompts.clear();
+        payCombined(guest, [&](QWidget* w) {
+            QApplication::setActiveWindow(w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            c.fill(w);
+            w->findChild<QLineEdit*>("Edit1")->setText("6222");
+            EXPECT_EQ(money(w, "CurrencyEdit2")->value(), -5);
+            const QString changeBefore = change(w);
+            w->findChild<QLineEdit*>("Edit2")->setFocus();  // leaves the cash
+            EXPECT_EQ(prompts.texts(), QStringList{"请输入有效的金额！"});
+            EXPECT_EQ(w->focusWidget(), money(w, "CurrencyEdit2"));
+            EXPECT_EQ(change(w), changeBefore) << "nothing recalculated";
+
+            prompts.clear();
+            confirm(w);
+            EXPECT_EQ(prompts.texts(), (QStringList{"确定要结帐吗？", "请输入有效的金额！"}));
+            EXPECT_EQ(w->focusWidget(), money(w, "CurrencyEdit2"));
+            EXPECT_TRUE(w->isVisible());
+            w->findChild<QPushButton*>("BitBtn4")->click();
+        });
+        EXPECT_EQ(count("结帐单"), 0);
+        EXPECT_EQ(count("结帐单号"), 0);
+        EXPECT_EQ(count("顾客消费"), 1);
+    }
+}
+
 TEST_F(CombinedTest, MethodTextsAndTheCardNumber) {
     const struct {
         const char* name;
@@ -353,7 +408,7 @@ TEST_F(CombinedTest, StoredValueWithCashForAMember) {
     });
     EXPECT_EQ(row("[收款方式]||'/'||[储值卡]||'/'||[现金]||'/'||[押金]||'/'||[实收金额]||'/'||"
                   "[会员编号]||'/'||[会员姓名]||'/'||[结帐备注]"),
-              "联合/50.0/70.0/0.0/100.0/M001/张三(储值卡)/老客户");
+              "联合/50.0/70.0/0.0/70.0/M001/张三(储值卡)/老客户");
     EXPECT_EQ(scalar("select [储值卡余额]||'/'||[累计消费金额]||'/'||[当前积分] from [会员信息]")
                   .toString(),
               "0.0/120.0/12");
@@ -505,10 +560,11 @@ TEST_F(CombinedTest, CardDebitsByCardMode) {
                          "order by rowid)")
                       .toString(),
                   c.expectedUses);
+        // What the cash took in, the deposit with it.
         EXPECT_EQ(row("[计次卡]||'/'||[实收金额]||'/'||[收款方式]"),
                   QStringLiteral("%1/%2/现金")
                       .arg(QString::number(cardAmount, 'f', 1),
-                           QString::number(100 - cardAmount, 'f', 1)));
+                           QString::number(120 - cardAmount, 'f', 1)));
         EXPECT_TRUE(previews.last().hasText(QString::fromUtf8(c.expectedLine)));
         EXPECT_TRUE(previews.last().hasText("实收：" + QString::number(100 - cardAmount, 'f', 2) +
                                             "(现金)"));
@@ -529,7 +585,7 @@ TEST_F(CombinedTest, ACountCardCoveringAllIsCombined) {
         combined().OpenAfterCardChoice(1, 100, false);
     });
     EXPECT_EQ(row("[收款方式]||'/'||[计次卡]||'/'||[实收金额]||'/'||[现金]"),
-              "联合/100.0/0.0/20.0");
+              "联合/100.0/20.0/20.0");
     EXPECT_EQ(scalar("select [储值卡余额] from [会员信息]").toDouble(), 2);
     EXPECT_TRUE(previews.last().hasText("实收：0.00(联合)"));
 }

@@ -51,7 +51,7 @@ TEST_F(CounterSaleCommitTest, CashWithChangeIsWrittenAsOneSettledBill) {
     add("G1", "3");  // 37.5
     checkout([](TposjzForm* w) {
         w->findChild<MoneyEdit*>("CurrencyEdit1")->setValue(100);
-        EXPECT_EQ(w->findChild<QLabel*>("Label12")->text(), "62.5");
+        EXPECT_EQ(w->findChild<QLabel*>("Label12")->text(), "62.50");
         EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "PK202403150001");
         confirm(w);
     });

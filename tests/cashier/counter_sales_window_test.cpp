@@ -1,8 +1,10 @@
 #include <QPushButton>
+#include <QTest>
 
 #include "cashier/counter_sale_rules.h"
 #include "core/card_password_prompt.h"
 #include "counter_sale_fixture.h"
+#include "platform/ui/numeric_text.h"
 
 namespace cashiertest {
 namespace {
@@ -124,6 +126,85 @@ TEST_F(CounterSalesWindowTest, AQuantityThatIsNoNumberChangesNothing) {
     EXPECT_EQ(basket(), QStringList{"可乐@1x1=5"}) << "an empty quantity is 1";
 }
 
+// A quantity whose line, or the sale it joins, would pass 99 999 999.99 (the
+// most a money field holds) is refused before the basket changes; negative
+// lines stay allowed down to the same bound.
+TEST_F(CounterSalesWindowTest, AQuantityWhoseAmountNoMoneyFieldHoldsIsRefused) {
+    goods("G1", "可乐", 10);
+    const struct {
+        const char* name;
+        QStringList before;  // quantities of G1 already in the basket
+        bool change;         // the line changed in the quantity editor, else a line added
+        const char* quantity;
+        bool accepted;
+    } cases[] = {
+        {"99 999 999 999 added", {}, false, "99999999999", false},
+        {"a line of 100 000 000.00 added", {}, false, "10000000", false},
+        {"a line of 99 999 990.00 added", {}, false, "9999999", true},
+        {"a line that takes the sale past the bound", {"9999999"}, false, "1", false},
+        {"a line of -99 999 990.00 added", {}, false, "-9999999", true},
+        {"a line of -100 000 000.00 added", {}, false, "-10000000", false},
+        {"a line changed to 99 999 999 999", {"2"}, true, "99999999999", false},
+        {"a line changed to 9 999 999", {"2"}, true, "9999999", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sales().ResetForNextSale();
+        for (const QString& quantity : c.before) add("G1", quantity);
+        const QStringList basketBefore = basket();
+        const double totalBefore = sales().SaleTotal;
+        prompts.clear();
+        if (!c.change) {
+            add("G1", c.quantity);
+        } else {
+            ASSERT_TRUE(PickGridRow(own<QTableView>("DBGrid1"), 1, "可乐"));
+            click("BitBtn1");
+            own("Edit6")->setText(c.quantity);
+            click("BitBtn7");
+        }
+        if (c.accepted) {
+            EXPECT_TRUE(prompts.empty());
+            EXPECT_NE(basket(), basketBefore);
+            EXPECT_TRUE(IsValidAmount(sales().SaleTotal, AmountSign::MayBeNegative));
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{"请输入有效的数量！"});
+            EXPECT_EQ(basket(), basketBefore);
+            EXPECT_EQ(sales().SaleTotal, totalBefore);
+            EXPECT_EQ(own<QWidget>(c.change ? "Edit6" : "Edit5"), sales().focusWidget());
+        }
+    }
+    EXPECT_EQ(count("结帐单"), 0);
+}
+
+// A stored-value balance shows in cents at both tills, also one that
+// arithmetic left a hair off a cent (0.30 - 0.10 - 0.20).
+TEST_F(CounterSalesWindowTest, ABalanceShowsInCentsAtBothTills) {
+    OpenBill(db(), "KD1", "A01");
+    AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30});
+    const struct {
+        double balance;
+        const char* shown;
+    } cases[] = {
+        {0.30 - 0.10 - 0.20, "0.00"},
+        {0.10 + 0.20, "0.30"},
+        {99999999.99, "99999999.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        execute("delete from [会员信息]");
+        member("M1", "张三", "储值卡", c.balance);
+        sales().ResetForNextSale();
+        identify("M1");
+        EXPECT_EQ(own<QLabel>("Label8")->text(), c.shown);
+        prepare("A01", false, [&](QWidget* w) {
+            auto* edit = w->findChild<QLineEdit*>("Edit1");
+            edit->setText("M1");
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(w->findChild<QLabel*>("Label23")->text(), c.shown);
+        });
+    }
+}
+
 TEST_F(CounterSalesWindowTest, TheSearchTakesQuotesAndAsterisksLiterally) {
     goods("G1", "可乐", 5);
     goods("G2", "O'Neil*", 5);
@@ -166,7 +247,7 @@ TEST_F(CounterSalesWindowTest, CardsAreRefusedOrAcceptedAsTheyStand) {
             EXPECT_TRUE(prompts.texts().isEmpty()) << c.number;
             EXPECT_EQ(own<QLabel>("Label6")->text(), "李四(储值卡)") << c.number;
             EXPECT_EQ(own<QLabel>("Label4")->text(), "卡内余额：");
-            EXPECT_EQ(own<QLabel>("Label8")->text(), "50");
+            EXPECT_EQ(own<QLabel>("Label8")->text(), "50.00");
             EXPECT_EQ(own("Edit2")->text(), "无") << "no discount on stored value";
             EXPECT_TRUE(sales().StoredValueMember);
         } else {
@@ -219,7 +300,7 @@ TEST_F(CounterSalesWindowTest, AStoredValueMemberShortOfBalanceCannotCheckOut) {
     add("G1");
     add("G2");
     checkout([](TposjzForm* w) {
-        EXPECT_EQ(w->findChild<QLabel*>("Label9")->text(), "0.3");
+        EXPECT_EQ(w->findChild<QLabel*>("Label9")->text(), "0.30");
         EXPECT_FALSE(w->findChild<QLineEdit*>("CurrencyEdit1")->isEnabled());
         EXPECT_EQ(w->findChild<QComboBox*>("ComboBox1")->currentText(), "储值卡");
         EXPECT_EQ(w->MemberNumber, "M1");

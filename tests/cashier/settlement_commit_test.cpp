@@ -136,6 +136,17 @@ TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
          "该会员不能选择储值卡支付，请选择其它结帐方式或者联合结帐！", "ComboBox1"},
         {"a cent short", [](QWidget* w) { pay(w, 99.99); }, "付款金额不足，不能结帐！",
          "CurrencyEdit2"},
+        // Deposit 150 on a bill of 120: the card would be credited with 30.
+        {"a deposit above the bill paid from the card",
+         [](QWidget* w) {
+             w->findChild<QLabel*>("Label26")->setText("150.00");
+             auto* member = w->findChild<QLineEdit*>("Edit1");
+             member->setText("M001");
+             QTest::keyClick(member, Qt::Key_Return);
+             EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "-30.00");
+             EXPECT_EQ(w->findChild<QComboBox*>("ComboBox1")->currentText(), "储值卡");
+         },
+         "押金已足够支付消费金额，不用采取储值卡结帐！", "CurrencyEdit2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +167,8 @@ TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
         EXPECT_EQ(count("顾客消费"), 2);
     }
     EXPECT_EQ(previews.count(), 0);
+    EXPECT_EQ(scalar("select [储值卡余额]||'/'||[累计消费金额] from [会员信息]").toString(),
+              "50.0/0.0");
 }
 
 TEST_F(CommitTest, TheRechargeDetourThenASecondPressSettles) {

@@ -81,8 +81,8 @@ TEST_F(VouchersTest, ARangeIsIssuedOneRowPerNumber) {
     EXPECT_EQ(vouchers(), expected);
     issue("1001", "1005", 50, "再发");
     EXPECT_EQ(vouchers().size(), 10) << "issued again: five more rows";
-    issue("0007", "0007", -5, "O'Neil 说明");
-    EXPECT_EQ(vouchers().last(), "7|-5|2024-03-15 10:30:00|有效|O'Neil 说明");
+    issue("0007", "0007", 12.5, "O'Neil 说明");
+    EXPECT_EQ(vouchers().last(), "7|12.5|2024-03-15 10:30:00|有效|O'Neil 说明");
     QTableView* grid = FindOwnControl<QTableView>(&list(), "DBGrid1");
     EXPECT_EQ(grid->model()->rowCount(), 11);
     EXPECT_TRUE(grid->isColumnHidden(0));
@@ -103,6 +103,7 @@ TEST_F(VouchersTest, RefusalsWriteNothing) {
         {"1", "", 50, "代金券终止编号不能为空！"},
         {"9", "5", 50, "代金券起始编号不能大于终止编号！"},
         {"1", "5", 0, "票面金额不能为零！"},
+        {"1", "5", -5, "票面金额不能为零！"},
         {"1", "2147483648", 50, "代金券编号过大！"},
         {"1", "100001", 50, "一次最多发放100000张代金券！"},
     };
