@@ -1,5 +1,7 @@
 #include "cashier/settlement_payment.h"
 
+#include <algorithm>
+
 #include "core/money.h"
 
 namespace {
@@ -70,7 +72,12 @@ SettlementPayment CombinedPaymentValues(const CombinedParts& parts, double amoun
     SettlementPayment p;
     p.method = CombinedPaymentMethod(parts);
     const double depositInCash = creditBill ? 0 : deposit;
-    p.cash = parts.cash + depositInCash;
+    // The change goes back in cash: [现金] keeps what stays in the till, as
+    // the direct settlement's does, so the shift's cash agrees with the bills.
+    const double paid =
+        parts.cash + parts.voucher + parts.bankCard + parts.storedValue + parts.countCard;
+    const double change = std::max(0.0, RoundToCents(paid - amount));
+    p.cash = std::max(0.0, parts.cash - change) + depositInCash;
     p.storedValue = parts.storedValue;
     p.voucher = parts.voucher;
     p.bankCard = parts.bankCard;

@@ -45,8 +45,8 @@ struct CombinedParts {
 // else (none or several) "联合". The count-card part never counts.
 QString CombinedPaymentMethod(const CombinedParts& parts);
 
-// What a combined payment writes for the amount D, in cents: [现金] K, plus
-// the deposit on a new row; [押金] of a new row the deposit unless a
+// What a combined payment writes for the amount D, in cents: [现金] K less
+// the change handed back, plus the deposit on a new row; [押金] of a new row the deposit unless a
 // stored-value card pays (`storedValueMember`). [实收金额] is counted as the
 // direct settlement counts it, the money taken in at the amount due: D less
 // the count-card and stored-value parts, plus the deposit that [现金] holds,

@@ -76,7 +76,8 @@ class CashierAcrossWindowsTest : public ProgramFixture {
 };
 
 // Three bills of 308, 308 and 100, each with a deposit of 10: one paid in cash,
-// one in 10 cash and 288 by bank card, one by a member's stored value and cash.
+// one by bank card and cash (30 handed over, 20 back in change), one by a
+// member's stored value and cash.
 // The day's takings are the same in the revenue report, the cashier's takings
 // and the shift handover: the money taken in, without the stored value.
 TEST_F(CashierAcrossWindowsTest, TheDaysTakingsAgreeInEveryWindowThatShowsThem) {
@@ -98,6 +99,7 @@ TEST_F(CashierAcrossWindowsTest, TheDaysTakingsAgreeInEveryWindowThatShowsThem) 
             pay(w, "CurrencyEdit2", "10");
             click(w, "CheckBox3");
             control<QLineEdit>(w, "Edit1")->setText("6222");
+            pay(w, "CurrencyEdit2", "30");  // 20 back in change
             click(w, "BitBtn3");
         });
         click(till, "BitBtn2");

@@ -153,7 +153,6 @@ TEST_F(CombinedTest, CashWithChangeSettlesTheBill) {
         type(w, "CurrencyEdit2", "120");
         EXPECT_EQ(change(w), "20.00");
         EXPECT_EQ(shown(w, "CurrencyEdit6"), "0.00");
-        w->grab().save("/tmp/TlhjzForm.png");
         confirm(w);
         EXPECT_EQ(prompts.texts(), QStringList{"确定要结帐吗？"});
     });
@@ -163,7 +162,7 @@ TEST_F(CombinedTest, CashWithChangeSettlesTheBill) {
         row("[帐单号]||'/'||[收款方式]||'/'||[现金]||'/'||[实收金额]||'/'||[押金]||'/'||"
             "[银行卡号]||'/'||[会员编号]||'/'||[会员姓名]||'/'||[结帐备注]||'/'||[签单人]||'/'"
             "||[结帐状态]||'/'||[当前状态]"),
-        "ZD202403150001/现金/140.0/120.0/20.0//*/*/*/*/已结帐/已离店");
+        "ZD202403150001/现金/120.0/120.0/20.0//*/*/*/*/已结帐/已离店");
     EXPECT_EQ(count("结帐清单"), 2);
     EXPECT_EQ(count("顾客开单"), 0);
     EXPECT_EQ(count("顾客消费"), 0);
