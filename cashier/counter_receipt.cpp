@@ -14,28 +14,35 @@ double CounterReceiptLengthMm(int rows) { return 6.0 * rows + 72.0; }
 
 TposjzreportForm::TposjzreportForm() {
     SetUpSlip(layout, QStringLiteral("POS结账单"), SlipPage(58, CounterReceiptLengthMm(1), 5));
+    const double width = layout.page.printableWidthMm();
 
     AddSlipTitleBand(
         layout,
         {QStringLiteral("QRLabel1"), QStringLiteral("QRLabel25"), QStringLiteral("QRLabel5"),
          QStringLiteral("QRLabel6"), QStringLiteral("QRLabel3")},
-        48);
+        width);
 
-    AddSlipColumns(
-        layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
-        {{QStringLiteral("项目名称"), QStringLiteral("项目名称"), 0, 23.5},
-         {QStringLiteral("数量"), QStringLiteral("数量"), 24, 10.5},
-         {QStringLiteral("金额"), QStringLiteral("金额"), 35, 13, QStringLiteral("0.00")}},
-        0.5);
+    // The amount's cell holds the largest amount either way (-99999999.99);
+    // the name and the quantity give way to it.
+    AddSlipColumns(layout.addBand(BandKind::ColumnHeader, 5.3),
+                   layout.addBand(BandKind::Detail, 5.3),
+                   {{QStringLiteral("项目名称"), QStringLiteral("项目名称"), 0, 20},
+                    {QStringLiteral("数量"), QStringLiteral("数量"), 20.5, 6.8},
+                    {QStringLiteral("金额"), QStringLiteral("金额"), 27.8, 20.2, {}, FormatMoney}},
+                   0.5);
 
     ReportBand& summary = layout.addBand(BandKind::Summary, 27);
-    summary.addHLine(0, 0.5, 48, ReportPen::of(LineStyle::DashDotDot));
-    summary.addLabel(QString(), QRectF(0, 2.1, 0, 0)).named(QStringLiteral("QRLabel4"));
-    summary.addLabel(QString(), QRectF(0, 6.9, 0, 0)).named(QStringLiteral("QRLabel14"));
-    summary.addLabel(QStringLiteral("谢谢光临，欢迎再次惠顾！"), QRectF(0, 12.5, 0, 0))
-        .named(QStringLiteral("QRLabel2"));
-    summary.addLabel(QString(), QRectF(0, 17.3, 0, 0)).named(QStringLiteral("QRLabel15"));
-    summary.addLabel(QString(), QRectF(0, 22.1, 0, 0)).named(QStringLiteral("QRLabel16"));
+    summary.addHLine(0, 0.5, width, ReportPen::of(LineStyle::DashDotDot));
+    // The total with its method is wider than 48 mm at the largest amount, so
+    // it runs on towards the paper's edge.
+    AddSlipLabels(summary, {{QString(), 2.1, QStringLiteral("QRLabel4")}},
+                  SlipWideLineMm(layout.page));
+    AddSlipLabels(summary,
+                  {{QString(), 6.9, QStringLiteral("QRLabel14")},
+                   {QStringLiteral("谢谢光临，欢迎再次惠顾！"), 12.5, QStringLiteral("QRLabel2")},
+                   {QString(), 17.3, QStringLiteral("QRLabel15")},
+                   {QString(), 22.1, QStringLiteral("QRLabel16")}},
+                  width);
 }
 
 void TposjzreportForm::SetPageLength(int rows) {

@@ -28,41 +28,51 @@ void AddSlipTitleBand(ReportLayout& layout, const std::array<QString, 5>& labelN
     const double tops[] = {9.5, 14.3, 19.1, 23.8};
     std::vector<SlipLabel> lines;
     for (int i = 0; i < 4; ++i) lines.push_back({QString(), tops[i], labelNames[i + 1]});
-    AddSlipLabels(title, lines);
-    title.addHLine(0, 28, ruleMm, ReportPen::of(LineStyle::DashDotDot));
+    AddSlipLabels(title, lines, layout.page.printableWidthMm());
+    // Midway between the last line and the column titles, clear of both.
+    title.addHLine(0, 28.4, ruleMm, ReportPen::of(LineStyle::DashDotDot));
 }
 
-double ReceiptLengthMm(int rows) { return 6.0 * rows + 76.0; }
+// The summary holds one figure per line, since two of the largest amounts do
+// not fit side by side: two lines of 4.8 mm more than the design's 31.8 mm,
+// and the paper as much longer than the design's 6 mm a row + 76 mm.
+constexpr double kSummaryMm = 41.4;
+
+double ReceiptLengthMm(int rows) { return 6.0 * rows + 76.0 + (kSummaryMm - 31.8); }
 
 TjzdreportForm::TjzdreportForm() {
     SetUpSlip(layout, QStringLiteral("结帐单"),
               SlipPage(58, ReceiptLengthMm(1), QMarginsF(5, 5, 2, 5)));
+    const double width = layout.page.printableWidthMm();
 
     AddSlipTitleBand(
         layout,
         {QStringLiteral("QRLabel1"), QStringLiteral("QRLabel2"), QStringLiteral("QRLabel3"),
          QStringLiteral("QRLabel4"), QStringLiteral("QRLabel5")},
-        51);
+        width);
 
+    // The amount's cell holds the largest amount either way (-99999999.99);
+    // the wristband and the item give way to it, the waiter keeps its title.
     AddSlipColumns(
         layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
-        {{QStringLiteral("手牌"), QStringLiteral("手牌号"), 0, 9.3},
-         {QStringLiteral("消费项目"), QStringLiteral("消费项目"), 9.5, 18.9},
-         {QStringLiteral("金额"), QStringLiteral("消费金额"), 28.6, 9.3, QStringLiteral("0.00")},
-         {QStringLiteral("服务生"), QStringLiteral("服务生"), 38.1, 12.9}},
+        {{QStringLiteral("手牌"), QStringLiteral("手牌号"), 0, 7.8},
+         {QStringLiteral("消费项目"), QStringLiteral("消费项目"), 8.0, 12.8},
+         {QStringLiteral("金额"), QStringLiteral("消费金额"), 21.0, 20.2, {}, FormatMoney},
+         {QStringLiteral("服务生"), QStringLiteral("服务生"), 41.4, 9.6}},
         0.5);
 
-    ReportBand& summary = layout.addBand(BandKind::Summary, 31.8);
-    summary.addHLine(0, 0.5, 51, ReportPen::of(LineStyle::DashDotDot));
-    summary.addLabel(QString(), QRectF(0, 2.1, 0, 0)).named(QStringLiteral("QRLabel6"));
-    summary.addLabel(QString(), QRectF(21.2, 2.1, 0, 0)).named(QStringLiteral("QRLabel7"));
-    summary.addLabel(QString(), QRectF(0, 6.9, 0, 0)).named(QStringLiteral("QRLabel8"));
-    summary.addLabel(QString(), QRectF(21.2, 6.9, 0, 0)).named(QStringLiteral("QRLabel9"));
-    summary.addLabel(QString(), QRectF(0, 11.6, 0, 0)).named(QStringLiteral("QRLabel10"));
-    summary.addLabel(QStringLiteral("谢谢光临，欢迎再次惠顾！"), QRectF(0, 17.5, 0, 0))
-        .named(QStringLiteral("QRLabel11"));
-    summary.addLabel(QString(), QRectF(0, 22.2, 0, 0)).named(QStringLiteral("QRLabel12"));
-    summary.addLabel(QString(), QRectF(0, 27, 0, 0)).named(QStringLiteral("QRLabel13"));
+    ReportBand& summary = layout.addBand(BandKind::Summary, kSummaryMm);
+    summary.addHLine(0, 0.5, width, ReportPen::of(LineStyle::DashDotDot));
+    AddSlipLabels(summary,
+                  {{QString(), 2.1, QStringLiteral("QRLabel6")},
+                   {QString(), 6.9, QStringLiteral("QRLabel8")},
+                   {QString(), 11.6, QStringLiteral("QRLabel7")},
+                   {QString(), 16.4, QStringLiteral("QRLabel9")},
+                   {QString(), 21.2, QStringLiteral("QRLabel10")},
+                   {QStringLiteral("谢谢光临，欢迎再次惠顾！"), 27.1, QStringLiteral("QRLabel11")},
+                   {QString(), 31.8, QStringLiteral("QRLabel12")},
+                   {QString(), 36.6, QStringLiteral("QRLabel13")}},
+                  width);
 }
 
 void TjzdreportForm::SetPageLength(int rows) {

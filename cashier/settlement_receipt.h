@@ -7,9 +7,9 @@
 class TsyjzForm;
 
 // The settlement receipt "结帐单": a 58 mm strip, 6 mm per line of
-// [临时结帐单] plus 76 mm long, margins 5 mm (2 mm at the right); the venue
-// and the settlement in the title, one line per row, the totals, the card
-// line and the venue's phone and address in the summary.
+// [临时结帐单] plus 85.6 mm long, margins 5 mm (2 mm at the right); the venue
+// and the settlement in the title, one line per row, the totals one per line,
+// the card line and the venue's phone and address in the summary.
 class TjzdreportForm {
   public:
     TjzdreportForm();
@@ -30,13 +30,13 @@ double ReceiptLengthMm(int rows);
 void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, const QString& amount,
                            const QString& method, const QString& number);
 
-// The venue's name, "电话：" + its phone and "地址：" + its address, from
-// [用户信息], into three named labels of a receipt.
 // The title band of the 58 mm slips: the venue in bold, centred at the top,
-// four lines of text under it, named as given (venue first), and a
-// dash-dot-dot rule `ruleMm` long under them.
+// four lines of text under it, named as given (venue first), each cut at the
+// printable width, and a dash-dot-dot rule `ruleMm` long under them.
 void AddSlipTitleBand(ReportLayout& layout, const std::array<QString, 5>& labelNames,
                       double ruleMm);
 
+// The venue's name, "电话：" + its phone and "地址：" + its address, from
+// [用户信息], into three named labels of a receipt.
 void FillVenueLabels(ReportLayout& layout, const QString& nameLabel, const QString& phoneLabel,
                      const QString& addressLabel);

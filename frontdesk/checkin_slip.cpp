@@ -25,7 +25,7 @@ TkdxxreportForm::TkdxxreportForm() {
     std::vector<SlipLabel> lines;
     for (int i = 0; i < kLineCount; ++i)
         lines.push_back({designed[i], kLineTops[i], LineName(i + 1)});
-    AddSlipLabels(title, lines);
+    AddSlipLabels(title, lines, layout.page.printableWidthMm());
 }
 
 void TkdxxreportForm::SetLine(int line, const QString& text) {

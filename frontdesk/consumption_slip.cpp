@@ -1,5 +1,6 @@
 #include "frontdesk/consumption_slip.h"
 
+#include "core/money.h"
 #include "frontdesk/slip_metrics.h"
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
@@ -25,31 +26,29 @@ TxfdjreportForm::TxfdjreportForm() {
 
     ReportBand& title = layout.addBand(BandKind::Title, kTitleMm);
     AddSlipHeading(title, QStringLiteral("顾客新增消费单"), 1, 11);
-    AddSlipLabels(title, {{QStringLiteral("手牌号："), 8, QStringLiteral("QRLabel2")}});
+    AddSlipLabels(title, {{QStringLiteral("手牌号："), 8, QStringLiteral("QRLabel2")}}, width);
     title.addHLine(0, kTitleMm - 1, width, kSlipDashed);
 
     ReportBand& header = layout.addBand(BandKind::ColumnHeader, kHeaderMm);
-    header.addLabel(QStringLiteral("消费项目"), QRectF(0, 1, kSlipItemMm, 0));
-    header.addLabel(QStringLiteral("数量"), QRectF(kSlipItemMm, 1, kSlipQuantityMm, 0));
-    header.addLabel(QStringLiteral("金额"),
-                    QRectF(kSlipItemMm + kSlipQuantityMm, 1, kSlipAmountMm, 0));
+    const SlipItemCells titles = SlipItemCellsAt(1);
+    header.addLabel(QStringLiteral("消费项目"), titles.item);
+    header.addLabel(QStringLiteral("数量"), titles.quantity);
+    header.addLabel(QStringLiteral("金额"), titles.amount);
 
     ReportBand& detail = layout.addBand(BandKind::Detail, kRowMm);
-    detail.addField(QStringLiteral("消费项目"), QRectF(0, 1, kSlipItemMm, 0)).clipped();
-    detail.addField(QStringLiteral("数量"), QRectF(kSlipItemMm, 1, kSlipQuantityMm, 0));
-    detail.addField(QStringLiteral("金额"),
-                    QRectF(kSlipItemMm + kSlipQuantityMm, 1, kSlipAmountMm, 0),
-                    QStringLiteral("0.00"));
+    const SlipItemCells row = SlipItemCellsAt(1);
+    detail.addField(QStringLiteral("消费项目"), row.item).clipped();
+    detail.addField(QStringLiteral("数量"), row.quantity).clipped();
+    detail.addField(QStringLiteral("金额"), row.amount).withNumberText(FormatMoney).clipped();
 
     ReportBand& summary = layout.addBand(BandKind::Summary, kSummaryMm);
     summary.addHLine(0, 0.5, width, kSlipDashed);
-    summary.addLabel(QStringLiteral("合计"), QRectF(0, 1.5, kSlipItemMm, 0));
-    summary.addSum(QStringLiteral("数量"), QRectF(kSlipItemMm, 1.5, kSlipQuantityMm, 0));
-    summary.addSum(QStringLiteral("金额"),
-                   QRectF(kSlipItemMm + kSlipQuantityMm, 1.5, kSlipAmountMm, 0),
-                   QStringLiteral("0.00"));
-    summary.addLabel(QStringLiteral("消费时间："), QRectF(0, 6.5, 0, 0))
-        .named(QStringLiteral("QRLabel8"));
+    const SlipItemCells totals = SlipItemCellsAt(1.5);
+    summary.addLabel(QStringLiteral("合计"), totals.item);
+    summary.addSum(QStringLiteral("数量"), totals.quantity).clipped();
+    summary.addSum(QStringLiteral("金额"), totals.amount).withNumberText(FormatMoney).clipped();
+    AddSlipLabels(summary, {{QStringLiteral("消费时间："), 6.5, QStringLiteral("QRLabel8")}},
+                  width);
 }
 
 void TxfdjreportForm::Preview(const Query& bookings, const QString& wristband) {

@@ -4,8 +4,8 @@
 #include "platform/report/report_layout.h"
 
 // The transfer note "消费转单": 58 x 53.4 mm with 5 mm margins, the title
-// "顾客转单", both wristbands, the moved line (item, quantity, amount) between
-// dashed lines and the time of printing. Always previewed.
+// "顾客转单", both wristbands, the moved line (item, quantity, the amount as
+// "0.00") between dashed lines and the time of printing. Always previewed.
 class TxfzdreportForm {
   public:
     TxfzdreportForm();

@@ -29,18 +29,20 @@ ThyczreportForm::ThyczreportForm() {
         QStringLiteral("收款人："),
     };
     const double tops[7] = {12.7, 19.05, 25.4, 31.75, 38.1, 44.45, 52.9};
+    // Each line keeps inside the slip's width, down to the next line, and is
+    // cut there. Line 5 may hold the paid amount with its method, wider than
+    // the printable width at the largest amount, so it runs on towards the
+    // paper's edge. Line 7 may name the card type the operator chose, so it
+    // wraps into the room above the last line.
+    const double width = layout.page.printableWidthMm();
     std::vector<SlipLabel> lines;
     for (int i = 0; i < 7; ++i) lines.push_back({designTexts[i], tops[i], kLabelNames[i + 1]});
-    AddSlipLabels(title, lines);
-    // Each line keeps inside the slip's width, down to the next line. Line 7
-    // names the card type the operator chose, so it wraps into the room
-    // above the last line.
-    const double width = layout.page.printableWidthMm();
+    AddSlipLabels(title, lines, width);
     for (int i = 0; i < 7; ++i) {
         ReportElement& line = *layout.element(kLabelNames[i + 1]);
         const double next = i + 1 < 7 ? tops[i + 1] : title.heightMm();
-        line.rect = QRectF(0, tops[i], width, next - tops[i]);
-        line.clipped();
+        line.rect.setHeight(next - tops[i]);
+        if (i == 3) line.rect.setWidth(SlipWideLineMm(layout.page));
         if (i == 5) line.wrapped();
     }
 }

@@ -54,10 +54,14 @@ TjbxxreportForm::TjbxxreportForm() {
 
     ReportBand& title = layout.addBand(BandKind::Title, 97.0);
     AddSlipHeading(title, QStringLiteral("交班信息"), 1, 12);
+    // A value runs from its caption to the printable edge and is cut there.
+    const double valueWidth = layout.page.printableWidthMm() - kSlipCaptionMm;
     double y = kSlipFirstLineMm;
     for (const SlipLine& line : kSlipLines) {
         title.addLabel(line.caption, QRectF(0, y, kSlipCaptionMm, 0));
-        title.addLabel(QString(), QRectF(kSlipCaptionMm, y, 0, 0)).named(line.label);
+        title.addLabel(QString(), QRectF(kSlipCaptionMm, y, valueWidth, 0))
+            .clipped()
+            .named(line.label);
         y += kSlipLinePitchMm;
     }
 }

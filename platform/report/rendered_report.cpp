@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "platform/report/report_renderer.h"
+
 QStringList RenderedPage::texts() const {
     QStringList out;
     for (const TextRun& run : textRuns) out << run.text;
@@ -94,35 +96,6 @@ QRectF Scaled(const QRectF& mm, double k) {
     return QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k);
 }
 
-int TextFlags(const TextRun& run) {
-    int flags = 0;
-    switch (run.align) {
-        case HAlign::Left:
-            flags |= Qt::AlignLeft;
-            break;
-        case HAlign::Center:
-            flags |= Qt::AlignHCenter;
-            break;
-        case HAlign::Right:
-            flags |= Qt::AlignRight;
-            break;
-    }
-    switch (run.valign) {
-        case VAlign::Top:
-            flags |= Qt::AlignTop;
-            break;
-        case VAlign::Center:
-            flags |= Qt::AlignVCenter;
-            break;
-        case VAlign::Bottom:
-            flags |= Qt::AlignBottom;
-            break;
-    }
-    flags |= run.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
-    if (!run.clip) flags |= Qt::TextDontClip;
-    return flags;
-}
-
 }  // namespace
 
 void PaintPage(QPainter& painter, const RenderedPage& page, double pixelsPerMm) {
@@ -164,26 +137,34 @@ void PaintPage(QPainter& painter, const RenderedPage& page, double pixelsPerMm) 
         painter.setFont(font);
         painter.setPen(run.color);
         const QRectF rect = Scaled(run.rectMm, pixelsPerMm);
-        if (run.wordWrap) {
-            painter.drawText(rect, TextFlags(run), run.text);
-            continue;
-        }
-        // One line: placed on a baseline of its own (see kSongBaselineEm).
+        // Every line is placed on a baseline of its own (see kSongBaselineEm),
+        // wrapped lines one line height (1.2 em) under each other.
+        const QStringList lines = run.wordWrap
+                                      ? ReportTextLines(run.font, run.text, run.rectMm.width())
+                                      : QStringList{run.text};
         const QFontMetricsF metrics(font, painter.device());
         const double em = run.font.pointSize * 25.4 / 72.0 * pixelsPerMm;
-        const double advance = metrics.horizontalAdvance(run.text);
-        double x = rect.left();
-        if (run.align == HAlign::Center) x = rect.center().x() - advance / 2.0;
-        if (run.align == HAlign::Right) x = rect.right() - advance;
-        double baseline = rect.top() + kSongBaselineEm * em;
-        if (run.valign == VAlign::Center)
-            baseline = rect.center().y() + (kSongBaselineEm - 0.5) * em;
-        if (run.valign == VAlign::Bottom) baseline = rect.bottom() - (1.0 - kSongBaselineEm) * em;
+        const double pitch = ReportLineHeightMm(run.font) * pixelsPerMm;
+        const double block = em + pitch * static_cast<double>(lines.size() - 1);
+        double emTop = rect.top();
+        if (run.valign == VAlign::Center) emTop = rect.center().y() - block / 2.0;
+        if (run.valign == VAlign::Bottom) emTop = rect.bottom() - block;
         if (run.clip) {
             painter.save();
             painter.setClipRect(rect, Qt::IntersectClip);
         }
-        painter.drawText(QPointF(x, baseline), run.text);
+        for (const QString& line : lines) {
+            // A clipped text shows the lines that fit its rectangle whole.
+            if (run.clip && run.wordWrap && emTop + pitch > rect.bottom() + 1e-6 * pitch) break;
+            const double advance = metrics.horizontalAdvance(line);
+            double x = rect.left();
+            // A clipped text too wide for its rectangle shows its beginning.
+            const bool cutAtRight = run.clip && advance > rect.width();
+            if (run.align == HAlign::Center && !cutAtRight) x = rect.center().x() - advance / 2.0;
+            if (run.align == HAlign::Right && !cutAtRight) x = rect.right() - advance;
+            painter.drawText(QPointF(x, emTop + kSongBaselineEm * em), line);
+            emTop += pitch;
+        }
         if (run.clip) painter.restore();
     }
     painter.restore();

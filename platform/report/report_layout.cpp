@@ -68,6 +68,11 @@ ReportElement& ReportElement::withFormat(const QString& f) {
     return *this;
 }
 
+ReportElement& ReportElement::withNumberText(std::function<QString(double)> f) {
+    numberText = std::move(f);
+    return *this;
+}
+
 ReportElement& ReportElement::withPrefix(const QString& before) {
     text = before;
     return *this;

@@ -77,13 +77,18 @@ struct ReportElement {
     QString suffix;  // the text after it
     QString column;  // fields and sums: the column of the detail rows
     QString format;  // "0.00", "yyyy-mm-dd hh:nn:ss" (see report_format.h)
+    // Fields and sums: when set, a number prints through this instead of the
+    // format (a layout that shows money as the rest of the system does).
+    std::function<QString(double)> numberText;
     std::function<QString(const ReportContext&)> expression;
 
     std::optional<ReportFont> font;  // unset: the layout's font
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;
     bool wordWrap = false;
-    bool clip = false;  // cut text at the rectangle instead of letting it run over
+    // Cut text at the rectangle instead of letting it run over; a single line
+    // too wide for it then starts at its left edge, whatever its alignment.
+    bool clip = false;
     QColor color = Qt::black;
     FrameSides frame;
 
@@ -104,6 +109,7 @@ struct ReportElement {
     ReportElement& framed(const FrameSides& sides);
     ReportElement& boxed(const ReportPen& p = {});
     ReportElement& withFormat(const QString& f);
+    ReportElement& withNumberText(std::function<QString(double)> f);
     ReportElement& withPrefix(const QString& before);
     ReportElement& withSuffix(const QString& after);
     ReportElement& withColor(const QColor& c);

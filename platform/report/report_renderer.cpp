@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QSet>
+#include <QTextLayout>
 #include <QtGlobal>
 
 #include "platform/report/report_format.h"
@@ -173,15 +174,22 @@ class PageWriter {
         switch (e.kind) {
             case ElementKind::Label:
                 return e.text;
-            case ElementKind::Field:
-                return e.text + FormatReportValue(fieldValue(e.column, row), e.format) + e.suffix;
+            case ElementKind::Field: {
+                const QVariant value = fieldValue(e.column, row);
+                if (e.numberText && !value.isNull())
+                    return e.text + e.numberText(value.toDouble()) + e.suffix;
+                return e.text + FormatReportValue(value, e.format) + e.suffix;
+            }
             case ElementKind::Expression: {
                 const ReportContext context(rows_, row, at.page + 1, pageCount_);
                 return e.text + (e.expression ? e.expression(context) : QString()) + e.suffix;
             }
             case ElementKind::Sum: {
                 const ReportContext context(rows_, -1, at.page + 1, pageCount_);
-                return e.text + FormatReportNumber(context.sum(e.column), e.format) + e.suffix;
+                const double sum = context.sum(e.column);
+                const QString number =
+                    e.numberText ? e.numberText(sum) : FormatReportNumber(sum, e.format);
+                return e.text + number + e.suffix;
             }
             case ElementKind::Count: {
                 const int count = rows_ ? rows_->rowCount() : 0;
@@ -211,11 +219,8 @@ class PageWriter {
         if (rect.height() <= 0) {
             double height = ReportLineHeightMm(font);
             if (e.wordWrap && rect.width() > 0) {
-                const QFontMetricsF fm(ToQFont(font), &MeasureDevice());
-                const double widthPx = rect.width() * (kMeasureDpi / 25.4);
-                const QRectF bounds =
-                    fm.boundingRect(QRectF(0, 0, widthPx, 1e9), Qt::TextWordWrap, text);
-                height = std::max(height, PixelsToMm(bounds.height()));
+                const auto lines = ReportTextLines(font, text, rect.width()).size();
+                height *= static_cast<double>(std::max<qsizetype>(1, lines));
             }
             rect.setHeight(height);
         }
@@ -266,6 +271,24 @@ double ReportLineHeightMm(const ReportFont& font) {
 double ReportTextWidthMm(const ReportFont& font, const QString& text) {
     const QFontMetricsF fm(ToQFont(font), &MeasureDevice());
     return PixelsToMm(fm.horizontalAdvance(text));
+}
+
+QStringList ReportTextLines(const ReportFont& font, const QString& text, double widthMm) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, ToQFont(font), &MeasureDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(widthMm * (kMeasureDpi / 25.4));
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty()) lines << QString();
+    }
+    return lines;
 }
 
 RenderedReport RenderReport(const ReportLayout& layout) {

@@ -11,3 +11,8 @@ RenderedReport RenderReport(const ReportLayout& layout);
 // gets: 1.2 em), and the natural width of a text in it.
 double ReportLineHeightMm(const ReportFont& font);
 double ReportTextWidthMm(const ReportFont& font, const QString& text);
+
+// The lines a word-wrapped text breaks into at `widthMm` (a word too long for
+// the width breaks inside it). The lines are set ReportLineHeightMm apart, as
+// single lines are, and break the same on screen, on paper and in the PDF.
+QStringList ReportTextLines(const ReportFont& font, const QString& text, double widthMm);

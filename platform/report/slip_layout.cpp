@@ -16,10 +16,15 @@ void SetUpSlip(ReportLayout& layout, const QString& caption, const PageSetup& pa
     layout.font = ReportFont::of(QStringLiteral("宋体"), 9);
 }
 
+double SlipWideLineMm(const PageSetup& page) {
+    return page.orientedSizeMm().width() - page.marginsMm.left() - kSlipRightEdgeMm;
+}
+
 ReportElement& AddSlipHeading(ReportBand& band, const QString& text, double topMm, double pointSize,
                               const QString& family) {
     return band.addLabel(text, QRectF(0, topMm, 0, 0))
         .centred()
+        .clipped()
         .withFont(family, pointSize, true)
         .named(QStringLiteral("QRLabel1"));
 }
@@ -31,12 +36,13 @@ void AddSlipColumns(ReportBand& header, ReportBand& detail, const std::vector<Sl
     }
     for (const SlipColumn& column : columns) {
         detail.addField(column.field, QRectF(column.x, topMm, column.widthMm, 0), column.format)
+            .withNumberText(column.numberText)
             .clipped();
     }
 }
 
-void AddSlipLabels(ReportBand& band, const std::vector<SlipLabel>& lines) {
+void AddSlipLabels(ReportBand& band, const std::vector<SlipLabel>& lines, double widthMm) {
     for (const SlipLabel& line : lines) {
-        band.addLabel(line.text, QRectF(0, line.topMm, 0, 0)).named(line.name);
+        band.addLabel(line.text, QRectF(0, line.topMm, widthMm, 0)).clipped().named(line.name);
     }
 }

@@ -32,7 +32,7 @@ TEST_F(ReceiptTest, LengthFollowsTheLines) {
         const char* wristband;
         int lines;
         double lengthMm;
-    } cases[] = {{"A01", 0, 76}, {"A02", 3, 94}, {"A03", 10, 136}};
+    } cases[] = {{"A01", 0, 85.6}, {"A02", 3, 103.6}, {"A03", 10, 145.6}};
     for (const auto& c : cases) {
         bill(c.wristband, c.lines);
         prepare(c.wristband, false, print);
@@ -45,7 +45,7 @@ TEST_F(ReceiptTest, LengthFollowsTheLines) {
         EXPECT_TRUE(r.hasText("谢谢光临，欢迎再次惠顾！"));
         previews.clear();
     }
-    EXPECT_EQ(ReceiptLengthMm(1), 82);
+    EXPECT_DOUBLE_EQ(ReceiptLengthMm(1), 91.6);
     EXPECT_EQ(count("结帐单"), 0) << "printing the list writes nothing";
 }
 
@@ -66,9 +66,24 @@ TEST_F(ReceiptTest, TheTextsOfACashBill) {
     EXPECT_EQ(venue->font.family, "华文中宋");
     EXPECT_TRUE(venue->font.bold());
     EXPECT_EQ(venue->font.pointSize, 12);
-    const TextRun* amount = r.page(0).findText("实收：15.00(现金)");
-    ASSERT_NE(amount, nullptr);
-    EXPECT_NEAR(amount->rectMm.left(), 5 + 21.2, 0.01);
+    // The figures one per line at the left, the total and the discount where
+    // the design has them, the deposit and the amount received under them.
+    const double summaryTop = 5 + 28.8 + 5.3 + 2 * 5.3;
+    const struct {
+        const char* text;
+        double top;
+    } figures[] = {{"合计：25.00", 2.1},
+                   {"优惠：0.00", 6.9},
+                   {"押金：10.00", 11.6},
+                   {"实收：15.00(现金)", 16.4},
+                   {"谢谢光临，欢迎再次惠顾！", 27.1},
+                   {"地址：湖畔路1号", 36.6}};
+    for (const auto& f : figures) {
+        const TextRun* run = r.page(0).findText(QString::fromUtf8(f.text));
+        ASSERT_NE(run, nullptr) << f.text;
+        EXPECT_NEAR(run->rectMm.left(), 5, 0.01) << f.text;
+        EXPECT_NEAR(run->rectMm.top(), summaryTop + f.top, 0.01) << f.text;
+    }
     EXPECT_EQ(r.page(0).lines.size(), 2u);
 }
 

@@ -318,7 +318,7 @@ TEST_F(LineCorrectionsTest, AMoveOnTheSameBillChangesTheWristbandAndPrintsTheNot
     const RenderedReport& report = previews.last();
     EXPECT_EQ(report.caption, "消费转单");
     for (const char* text : {"顾客转单", "当前手牌：A04", "目标手牌：A01", "消费项目", "数量",
-                             "金额", "红 茶", "2", "10", "打印时间：24-03-15 10:30"})
+                             "金额", "红 茶", "2", "10.00", "打印时间：24-03-15 10:30"})
         EXPECT_TRUE(report.hasText(QString::fromUtf8(text))) << text;
     const QSizeF paper = report.page(0).pageLayout().pageSize().size(QPageSize::Millimeter);
     EXPECT_NEAR(paper.width(), 58, 0.1);

@@ -314,6 +314,58 @@ TEST(ReportRender, WrappedTextTakesTheLinesItNeeds) {
     EXPECT_GT(wrapped->rectMm.height(), 1.5 * single->rectMm.height());
     EXPECT_NEAR(single->rectMm.height(),
                 ReportLineHeightMm(ReportFont::of(QStringLiteral("宋体"), 9)), 1e-9);
+    // Set one line height under each other, as single lines are.
+    EXPECT_NEAR(wrapped->rectMm.height(), 2 * single->rectMm.height(), 1e-9);
+}
+
+TEST(ReportRender, WrappedTextBreaksWhereTheWidthEnds) {
+    const ReportFont font = ReportFont::of(QStringLiteral("宋体"), 9);
+    const QString address =
+        QStringLiteral("地址：某某省某某市某某区某某路一百二十三号某某大厦五楼");
+    const struct {
+        QString text;
+        double widthMm;
+        QStringList lines;
+    } cases[] = {
+        // Sixteen ideographs of 3.175 mm fill 51 mm.
+        {address, 51, {address.left(16), address.mid(16)}},
+        {QStringLiteral("短"), 51, {QStringLiteral("短")}},
+        // A number longer than the width breaks inside it.
+        {QStringLiteral("9999999999"), 10, {}},
+        {QStringLiteral("第一行\n第二行"),
+         51,
+         {QStringLiteral("第一行"), QStringLiteral("第二行")}},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = ReportTextLines(font, c.text, c.widthMm);
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(lines, c.lines) << c.text.toStdString();
+        }
+        EXPECT_EQ(lines.join(QString()), QString(c.text).remove(QLatin1Char('\n')));
+        for (const QString& line : lines) {
+            EXPECT_LE(ReportTextWidthMm(font, line), c.widthMm + 1e-6) << line.toStdString();
+        }
+    }
+}
+
+TEST(ReportRender, NumbersPrintThroughTheLayoutsNumberText) {
+    auto rows = MakeGuestRows(2);
+    rows->addRow({QStringLiteral("NO0003"), QStringLiteral("宾客3"), QVariant(), QVariant()});
+    ReportLayout layout;
+    layout.page = PageSetup::strip(58);
+    const auto money = [](double v) { return QStringLiteral("￥") + QString::number(v, 'f', 2); };
+    layout.addBand(BandKind::Detail, 5)
+        .addField(QStringLiteral("金额"), QRectF(0, 0, 40, 5), QStringLiteral("0.0"))
+        .withNumberText(money)
+        .withPrefix(QStringLiteral("金额："));
+    layout.addBand(BandKind::Summary, 5)
+        .addSum(QStringLiteral("金额"), QRectF(0, 0, 40, 5), QStringLiteral("0.0"))
+        .withNumberText(money);
+    layout.setDetailRows(rows);
+    // The function stands in for the format; a null still prints nothing.
+    EXPECT_EQ(RenderReport(layout).texts(),
+              (QStringList{QStringLiteral("金额：￥1.25"), QStringLiteral("金额：￥2.50"),
+                           QStringLiteral("金额："), QStringLiteral("￥3.75")}));
 }
 
 TEST(ReportFonts, WindowsFamiliesFallBackToInstalledChineseFaces) {
@@ -360,6 +412,48 @@ QRectF InkMm(const RenderedPage& page, double dpi) {
     }
     if (right < 0) return {};
     return QRectF(left / k, top / k, (right - left + 1) / k, (bottom - top + 1) / k);
+}
+
+// A text cut at its rectangle shows its beginning, whatever its alignment:
+// it paints as the same text aligned left. Of a wrapped text, only the lines
+// the rectangle holds whole show.
+TEST(ReportPaint, ACutTextShowsItsBeginningAndWholeLines) {
+    const QString name = QStringLiteral("法国波尔多进口干红葡萄酒七百五十毫升礼盒");
+    const double lineMm = ReportLineHeightMm(ReportFont::of(QStringLiteral("宋体"), 9));
+    auto page = [&](HAlign align, bool wrap, double heightMm) {
+        ReportLayout layout;
+        layout.page = PageSetup::custom(40, 30);
+        layout.addBand(BandKind::Title, 20)
+            .addLabel(name, QRectF(0, 0, 20, heightMm))
+            .aligned(align)
+            .wrapped(wrap)
+            .clipped();
+        return RenderReport(layout).page(0);
+    };
+    auto image = [](const RenderedPage& p) {
+        QImage out(400, 300, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        PaintPage(painter, p, 10);
+        return out;
+    };
+    const QImage left = image(page(HAlign::Left, false, 0));
+    EXPECT_EQ(image(page(HAlign::Center, false, 0)), left);
+    EXPECT_EQ(image(page(HAlign::Right, false, 0)), left);
+
+    const struct {
+        double heightMm;
+        int lines;
+    } wrapped[] = {{2.5 * lineMm, 2}, {1.5 * lineMm, 1}, {3 * lineMm, 3}};
+    for (const auto& c : wrapped) {
+        const RenderedPage p = page(HAlign::Left, true, c.heightMm);
+        const QRectF box = p.textRuns.at(0).rectMm;
+        const QRectF ink = InkMm(p, 300);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LE(ink.right(), box.right() + 0.1) << c.lines;
+        // The glyphs of a line take about one em of its 1.2 em.
+        EXPECT_NEAR(ink.bottom() - box.top(), (c.lines - 1) * lineMm + 3.175, 0.5) << c.lines;
+    }
 }
 
 TEST(ReportPaint, TextKeepsItsSizeInMillimetresOnEveryDevice) {

@@ -11,8 +11,10 @@ TEST(SlipLayout, HeadingAndLinesStandAtTheirTopsInsideTheMargins) {
     SetUpSlip(layout, QStringLiteral("开单信息"), SlipPage(58, 40, QMarginsF(5, 4, 2, 3)));
     ReportBand& title = layout.addBand(BandKind::Title, 33);
     AddSlipHeading(title, QStringLiteral("开单信息"), 2, 11, QStringLiteral("华文中宋"));
-    AddSlipLabels(title, {{QStringLiteral("主单手牌："), 10, QStringLiteral("Line1")},
-                          {QStringLiteral("押金金额："), 15.5, QStringLiteral("Line2")}});
+    AddSlipLabels(title,
+                  {{QStringLiteral("主单手牌："), 10, QStringLiteral("Line1")},
+                   {QStringLiteral("押金金额："), 15.5, QStringLiteral("Line2")}},
+                  layout.page.printableWidthMm());
     layout.setText(QStringLiteral("Line1"), QStringLiteral("主单手牌：A01"));
 
     EXPECT_EQ(layout.caption, QStringLiteral("开单信息"));
@@ -32,6 +34,7 @@ TEST(SlipLayout, HeadingAndLinesStandAtTheirTopsInsideTheMargins) {
     EXPECT_NEAR(heading->rectMm.left(), 5, 1e-9);
     EXPECT_NEAR(heading->rectMm.width(), 51, 1e-9);
     EXPECT_NEAR(heading->rectMm.top(), 4 + 2, 1e-9);
+    EXPECT_TRUE(heading->clip);
 
     const struct {
         QString text;
@@ -43,6 +46,9 @@ TEST(SlipLayout, HeadingAndLinesStandAtTheirTopsInsideTheMargins) {
         ASSERT_TRUE(run) << line.text.toStdString();
         EXPECT_NEAR(run->rectMm.left(), 5, 1e-9);
         EXPECT_NEAR(run->rectMm.top(), line.top, 1e-9);
+        // Cut at the width given, the printable width here.
+        EXPECT_NEAR(run->rectMm.width(), 51, 1e-9);
+        EXPECT_TRUE(run->clip);
         EXPECT_EQ(run->font, layout.font);
         EXPECT_TRUE(run->align == HAlign::Left);
     }
@@ -54,7 +60,9 @@ TEST(SlipLayout, ItemColumnsPutHeadingAndFieldAtOneLeftEdge) {
     AddSlipColumns(
         layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
         {{QStringLiteral("项目"), QStringLiteral("消费项目"), 0, 23.5},
-         {QStringLiteral("金额"), QStringLiteral("消费金额"), 24, 13, QStringLiteral("0.00")}},
+         {QStringLiteral("金额"), QStringLiteral("消费金额"), 24, 13, QStringLiteral("0.00")},
+         {QStringLiteral("折后"), QStringLiteral("消费金额"), 37, 14, QString(),
+          [](double v) { return QStringLiteral("%1元").arg(v * 0.8); }}},
         0.5);
     auto rows = std::make_shared<MemoryRowSource>(
         QStringList{QStringLiteral("消费项目"), QStringLiteral("消费金额")});
@@ -73,7 +81,8 @@ TEST(SlipLayout, ItemColumnsPutHeadingAndFieldAtOneLeftEdge) {
                 {QStringLiteral("金额"), 29, 5.5, 0, false},
                 {QStringLiteral("桑拿"), 5, 10.8, 23.5, true},
                 {QStringLiteral("38.00"), 29, 10.8, 13, true},
-                {QStringLiteral("12.50"), 29, 16.1, 13, true}};
+                {QStringLiteral("12.50"), 29, 16.1, 13, true},
+                {QStringLiteral("10元"), 42, 16.1, 14, true}};
     for (const auto& r : runs) {
         const TextRun* run = page.findText(r.text);
         ASSERT_TRUE(run) << r.text.toStdString();
@@ -83,6 +92,20 @@ TEST(SlipLayout, ItemColumnsPutHeadingAndFieldAtOneLeftEdge) {
             EXPECT_NEAR(run->rectMm.width(), r.width, 1e-9) << r.text.toStdString();
         }
         EXPECT_EQ(run->clip, r.clip) << r.text.toStdString();
+    }
+}
+
+// Lines that must hold more than a 5 mm margin leaves run on to 2 mm before
+// the paper's right edge, the settlement receipt's right margin.
+TEST(SlipLayout, AWideLineEndsTwoMillimetresBeforeThePapersEdge) {
+    const struct {
+        PageSetup page;
+        double widthMm;
+    } cases[] = {{SlipPage(58, 60, 5), 51},
+                 {SlipPage(58, 60, QMarginsF(5, 5, 2, 5)), 51},
+                 {SlipPage(57.9, 103.2, 3), 52.9}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(SlipWideLineMm(c.page), c.widthMm, 1e-9);
     }
 }
 
