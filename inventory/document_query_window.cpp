@@ -257,7 +257,8 @@ void TyfysForm::BitBtn1Click() {
         const QString column =
             PaymentDirection == 1 ? QStringLiteral("已付帐款") : QStringLiteral("已收帐款");
         headers.edit();
-        headers.setField(column, headers.field(column).asDouble() + ui->CurrencyEdit1->value());
+        headers.setField(
+            column, RoundToCents(headers.field(column).asDouble() + ui->CurrencyEdit1->value()));
         headers.post();
     }
     accept();

@@ -10,12 +10,14 @@
 #include "db/pick_list_fill.h"
 #include "inventory/goods_picker_window.h"
 #include "inventory/line_editor_window.h"
+#include "inventory/stock_document_limits.h"
 #include "inventory/stock_document_report.h"
 #include "inventory/stock_document_save.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "ui_stock_document_window.h"
@@ -336,6 +338,10 @@ void StockDocumentWindow::BitBtn5Click() {
     Query& lines = vexmorDMForm->ADODS_tmphd;
     if (!lines.isOpen() || lines.recordCount() == 0) {
         ShowPrompt(QStringLiteral("货单内容不能为空！"), PromptKind::Error, kPromptCaption, this);
+        return;
+    }
+    if (!WorkingLinesFit()) {
+        ShowPrompt(kNotAQuantityText, PromptKind::Warning, kPromptCaption, this);
         return;
     }
     const StockDocumentKind& kind = Kind();
