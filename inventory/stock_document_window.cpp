@@ -15,6 +15,7 @@
 #include "inventory/stock_document_save.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_text.h"
@@ -366,17 +367,28 @@ void StockDocumentWindow::BitBtn5Click() {
     header.remark = ui->Edit2->text();
     SaveStockDocument(header);
 
-    CloseDatasets();
+    // The document is saved: each step after it runs on its own, a failure is
+    // reported, and the window closes as after success (a second "保存" would
+    // save the document twice).
+    RunAfterCommit([this] { CloseLines(); });
+    RunAfterCommit([this] { CloseSupplierList(); });
     accept();
 }
 
-void StockDocumentWindow::CloseDatasets() {
+void StockDocumentWindow::CloseLines() {
     vexmorDMForm->ADODS_tmphd.close();
     ReloadLines();
-    if (Kind().hasSupplier) {
-        vexmorDMForm->ADODS_ghs.close();
-        ReloadQueryGrid(ui->DBGrid2);
-    }
+}
+
+void StockDocumentWindow::CloseSupplierList() {
+    if (!Kind().hasSupplier) return;
+    vexmorDMForm->ADODS_ghs.close();
+    ReloadQueryGrid(ui->DBGrid2);
+}
+
+void StockDocumentWindow::CloseDatasets() {
+    CloseLines();
+    CloseSupplierList();
 }
 
 void StockDocumentWindow::BitBtn6Click() {
