@@ -30,6 +30,13 @@ Query& HandoverLog() { return vexmorDMForm->ADODS_jbxx; }
 
 }  // namespace
 
+const QString kLatestHandoverSql = QStringLiteral(
+    "select [交班时间],[接班员工],[交接金额] from [交班信息] "
+    "order by [交班时间] DESC, rowid DESC limit 1");
+const QString kFirstShiftTakingsSql = QStringLiteral(
+    "select sum([现金]),sum([储值卡]),sum([代金券]),sum([银行卡]),sum([签单/抹零]),sum([微信]),"
+    "sum([支付宝]) from [结帐单] where +[收款时间]>:sksj");
+
 double ShiftFigures::shiftTotal() const {
     return carry + cash + voucher + bankCard + weChat + alipay;
 }
@@ -46,9 +53,7 @@ ShiftFigures ReadShiftFigures() {
     ShiftFigures figures;
     figures.start = FirstShiftStart();
     figures.handingOver = SuperUserName;
-    Query& latest =
-        ChangeQuery(QStringLiteral("select [交班时间],[接班员工],[交接金额] from [交班信息] "
-                                   "order by [交班时间] DESC, rowid DESC limit 1"));
+    Query& latest = ChangeQuery(kLatestHandoverSql);
     latest.open();
     if (!latest.eof()) {
         figures.start = latest.field(0).asDateTime();
@@ -57,7 +62,12 @@ ShiftFigures ReadShiftFigures() {
     }
     latest.close();
 
-    Query& takings = vexmorDMForm->ADOQ_jzdjexx;
+    // Before the first handover the shift takes every settled bill since
+    // ever: one pass over [结帐单] reads each page once, where the index on
+    // [收款时间] would look each of them up on its own. The figures are the
+    // same (the "+" only keeps the index out).
+    const bool firstShift = figures.start == FirstShiftStart();
+    Query& takings = firstShift ? ChangeQuery(kFirstShiftTakingsSql) : vexmorDMForm->ADOQ_jzdjexx;
     takings.close();
     takings.bindDateTime(QStringLiteral("sksj"), figures.start);
     takings.open();
