@@ -39,7 +39,7 @@ struct ShiftFigures {
 // deposits of [顾客开单].
 ShiftFigures ReadShiftFigures();
 // The statement of the latest handover, and the takings of the first shift
-// ever (ADOQ_jzdjexx read in one pass over the table).
+// ever (ADOQ_jzdjexx read from the index that holds its sums).
 extern const QString kLatestHandoverSql;
 extern const QString kFirstShiftTakingsSql;
 

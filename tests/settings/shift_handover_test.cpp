@@ -216,6 +216,25 @@ TEST_F(ShiftHandoverTest, TheFirstShiftTakesWhatTheShiftStatementTakes) {
     shift.close();
     EXPECT_EQ(FormatMoney(first.cash), "0.30");
     EXPECT_EQ(FormatMoney(first.weChat), "71.45");
+
+    // Its sums come from the index that holds them, which no other statement
+    // over the settled bills can use.
+    const auto plan = [this](const QString& sql) {
+        Query q(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        q.bindText(QStringLiteral("sksj"), FirstShiftStartText);
+        q.open();
+        QStringList details;
+        for (; !q.eof(); q.next()) details << q.field(3).asString();
+        return details.join(QStringLiteral(" | "));
+    };
+    EXPECT_TRUE(plan(kFirstShiftTakingsSql).contains("COVERING INDEX ix_结帐单_首班收款"))
+        << plan(kFirstShiftTakingsSql).toStdString();
+    for (const QString& other :
+         {vexmorDMForm->ADOQ_jzdjexx.sql(),
+          QStringLiteral("select [现金] from [结帐单] where [收款时间]>:sksj and "
+                         "[收款时间]<'2030-01-01'")}) {
+        EXPECT_FALSE(plan(other).contains("首班收款")) << plan(other).toStdString();
+    }
 }
 
 TEST_F(ShiftHandoverTest, TheWindowsAreLaidOutAsTheCounterUsesThem) {
