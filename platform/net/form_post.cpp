@@ -66,6 +66,9 @@ std::optional<QByteArray> PostForm(const QString& url, const QStringList& lines,
     std::unique_ptr<curl_slist, HeaderListDeleter> headerList(headers);
 
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
+    // The gateway is a web page: an address of another scheme (a local file)
+    // is no gateway and gives no reply.
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());

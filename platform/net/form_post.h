@@ -17,8 +17,9 @@
 // are read: a gateway that answers slowly, endlessly or with megabytes cannot
 // hold the caller for longer.
 //
-// No reply (no connection, a bad address, the time-out, a reply larger than
-// kLargestFormReply) or a status of 400 or more gives no value.
+// No reply (no connection, a bad address or one that is not http or https,
+// the time-out, a reply larger than kLargestFormReply) or a status of 400 or
+// more gives no value.
 inline constexpr qsizetype kLargestFormReply = 64 * 1024;
 std::optional<QByteArray> PostForm(const QString& url, const QStringList& lines,
                                    int timeoutSeconds);

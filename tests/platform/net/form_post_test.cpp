@@ -95,6 +95,8 @@ TEST(FormPost, FailuresGiveNoReply) {
         PostForm(QStringLiteral("http://127.0.0.1:%1/smsgbk.aspx").arg(closedPort), {"a=1&"}, 5)
             .has_value());
     EXPECT_FALSE(PostForm(QStringLiteral("not a url"), {"a=1&"}, 5).has_value());
+    // Only a web address is a gateway: a local file is never read as a reply.
+    EXPECT_FALSE(PostForm(QStringLiteral("file:///etc/hostname"), {"a=1&"}, 5).has_value());
 
     LoopbackHttpServer silent;
     silent.silent();
