@@ -331,6 +331,7 @@ void TmainForm::ReadSmsAndVoiceSettings() {
     const QString settingsFile = SettingsFilePath();
     SmsSignature = ReadSmsSignature(settingsFile);
     SmsGatewayUrl = ReadSmsGatewayUrl(settingsFile);
+    SmsTimeoutSeconds = ::SmsTimeoutSeconds(settingsFile);
     SmsLoginState = QStringLiteral("未登录");
     SmsAccount.clear();
     SmsPassword.clear();

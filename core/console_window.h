@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/board.h"
+#include "core/sms_gateway.h"
 
 class QLabel;
 class QListWidget;
@@ -66,6 +67,8 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     QString SmsRemaining;
     bool SmsOnConsumption = false;
     bool SmsOnRecharge = false;
+    // The time-out of a member's message, from the settings file.
+    int SmsTimeoutSeconds = kDefaultSmsTimeoutSeconds;
 
     // The spoken amount due. AnnounceAmount is the amount of the last accepted
     // start; the voice thread speaks its own copy of it.

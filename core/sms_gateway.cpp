@@ -7,6 +7,7 @@
 #include "platform/net/form_post.h"
 #include "platform/net/gbk_text.h"
 #include "platform/ui/clock.h"
+#include "platform/ui/error_report.h"
 #include "platform/ui/prompt.h"
 
 int SmsTimeoutSeconds(const QString& settingsFile) {
@@ -69,7 +70,11 @@ QString SmsSendBody(const QString& account, const QString& password, const QStri
 }
 
 QString PostSmsRequest(const QString& url, const QStringList& lines) {
-    const auto reply = PostForm(url, lines, SmsTimeoutSeconds(SettingsFilePath()));
+    return PostSmsRequest(url, lines, SmsTimeoutSeconds(SettingsFilePath()));
+}
+
+QString PostSmsRequest(const QString& url, const QStringList& lines, int timeoutSeconds) {
+    const auto reply = PostForm(url, lines, timeoutSeconds);
     if (!reply) return kSmsPostFailed;
     return ReplyBodyText(*reply);
 }
@@ -81,8 +86,8 @@ SmsReply ReadSmsReply(const QString& reply) {
     const QDomElement root = document.documentElement();
     if (root.isNull()) return result;
     result.ok = true;
-    result.message = root.firstChildElement(QStringLiteral("message")).text();
-    result.overage = root.firstChildElement(QStringLiteral("overage")).text();
+    result.message = EchoedInput(root.firstChildElement(QStringLiteral("message")).text());
+    result.overage = EchoedInput(root.firstChildElement(QStringLiteral("overage")).text());
     return result;
 }
 
@@ -98,7 +103,8 @@ bool SendMemberSms(TmainForm& console, SmsKind kind, const QString& name, const 
                    const QString& amount, const QString& phone) {
     const QString text = MemberSmsText(kind, name, number, amount, console.SmsSignature);
     const QString reply = PostSmsRequest(
-        console.SmsGatewayUrl, {SmsSendBody(console.SmsAccount, console.SmsPassword, phone, text)});
+        console.SmsGatewayUrl, {SmsSendBody(console.SmsAccount, console.SmsPassword, phone, text)},
+        console.SmsTimeoutSeconds);
     const SmsReply read = reply == kSmsPostFailed ? SmsReply{} : ReadSmsReply(reply);
     if (!read.ok) {
         ShowPrompt(QStringLiteral("短信发送失败！"), PromptKind::Warning);

@@ -29,12 +29,16 @@ QString SmsSendBody(const QString& account, const QString& password, const QStri
                     const QString& content);
 
 // Posts the lines to the gateway (blocking) and returns its reply as text, or
-// "error" when the post failed (no connection, a status of 400 or more, the
-// time-out of the settings file).
+// "error" when the post failed (no connection, a status of 400 or more, a
+// reply longer than 64 KiB, the time-out). The whole request ends within
+// `timeoutSeconds`; without it, within the time-out of the settings file.
 QString PostSmsRequest(const QString& url, const QStringList& lines);
+QString PostSmsRequest(const QString& url, const QStringList& lines, int timeoutSeconds);
 
 // The gateway's reply read as XML: the texts of "message" and "overage" of
-// the root element; ok is false when the reply is no XML document.
+// the root element, each as it may be shown in a message (EchoedInput: its
+// first 40 characters, then "…"), so a gateway's page of text never fills
+// the screen; ok is false when the reply is no XML document.
 struct SmsReply {
     bool ok = false;
     QString message;
@@ -49,7 +53,8 @@ enum class SmsKind { Consumption, Recharge };
 QString MemberSmsText(SmsKind kind, const QString& name, const QString& number,
                       const QString& amount, const QString& signature);
 
-// Sends the member's message with the console's SMS account and signature.
+// Sends the member's message with the console's SMS account, signature and
+// time-out (SmsTimeoutSeconds): the till waits for the gateway no longer.
 // Accepted: SmsRemaining - 1 (a remaining count that is no number counts as
 // 0) and the notice "短信发送成功！"; refused: the gateway's message + "！". A
 // failed post or a reply that is no XML document shows "短信发送失败！" and

@@ -14,6 +14,7 @@
 #include "db/data_module.h"
 #include "db/installation.h"
 #include "db/installation_database.h"
+#include "platform/data/database_backup.h"
 #include "platform/data/database_error.h"
 #include "platform/ui/error_report.h"
 #include "platform/ui/prompt.h"
@@ -88,6 +89,9 @@ bool StartUp(const QString& programFolder, const QString& settingsFile, TsplashF
         ShowPrompt(failure, PromptKind::Error);
         return false;
     }
+
+    // A safety copy that a kill cut short would otherwise stay there for ever.
+    RemoveUnfinishedCopies(QDir(programFolder).filePath(QStringLiteral("backup")));
 
     QWidget* login = nullptr;
     try {

@@ -9,7 +9,8 @@ class TsplashForm;
 class TvexmorDMForm;
 
 // The program's start-up, in this order: the application title, the splash,
-// the data module opened on the program folder's database, every window
+// the data module opened on the program folder's database, the unfinished
+// copies a killed backup left in <program folder>/backup removed, every window
 // created once (the login first, the console second), the input-method name
 // of the settings file applied to the free-text fields, the login window
 // shown; then the caller runs the event loop.

@@ -46,6 +46,10 @@ CREATE INDEX IF NOT EXISTS [ix_结帐单_会员编号] ON [结帐单] ([会员�
 CREATE INDEX IF NOT EXISTS [ix_结帐单_挂帐] ON [结帐单] ([会员编号]) WHERE [结帐状态] = '挂帐';
 -- The handover log: the latest handover starts the shift.
 CREATE INDEX IF NOT EXISTS [ix_交班信息_交班时间] ON [交班信息] ([交班时间]);
+-- The takings of the first shift ever, every bill since 2010, read from the
+-- index alone. Partial on a fixed term that only that statement names, so no
+-- other statement can use it and none changes its order.
+CREATE INDEX IF NOT EXISTS [ix_结帐单_首班收款] ON [结帐单] ([收款时间], [现金], [储值卡], [代金券], [银行卡], [签单/抹零], [微信], [支付宝]) WHERE [收款时间] > '2010-01-01 00:00:00';
 CREATE INDEX IF NOT EXISTS [ix_结帐清单_入帐时间] ON [结帐清单] ([入帐时间]);
 CREATE INDEX IF NOT EXISTS [ix_结帐清单_消费结束时间] ON [结帐清单] ([消费结束时间]);
 CREATE INDEX IF NOT EXISTS [ix_员工提成_服务时间] ON [员工提成] ([服务时间]);

@@ -10,6 +10,7 @@
 #include "inventory/stock_document_kinds.h"
 #include "inventory/stock_document_window.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid_look.h"
@@ -183,7 +184,9 @@ void TdjcxForm::Settle(int direction) {
     }
     YfysForm->PrepareFor(direction);
     PrepareAndShow(YfysForm);
-    ReloadDocuments();
+    // After a payment the list follows on its own: a failure is reported and
+    // the payment stays booked once.
+    RunAfterCommit([this] { ReloadDocuments(); });
 }
 
 void TdjcxForm::BitBtn3Click() { Settle(1); }
@@ -257,7 +260,8 @@ void TyfysForm::BitBtn1Click() {
         const QString column =
             PaymentDirection == 1 ? QStringLiteral("已付帐款") : QStringLiteral("已收帐款");
         headers.edit();
-        headers.setField(column, headers.field(column).asDouble() + ui->CurrencyEdit1->value());
+        headers.setField(
+            column, RoundToCents(headers.field(column).asDouble() + ui->CurrencyEdit1->value()));
         headers.post();
     }
     accept();

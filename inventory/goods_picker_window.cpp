@@ -10,6 +10,7 @@
 #include "inventory/stock_document_window.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
@@ -129,15 +130,22 @@ void TcgjhzjspForm::BitBtn2Click() {
         }
         guard.commit();
     }
-    staged.close();
-    ReloadStaged();
+    // The lines are the document's now: each step after it runs on its own
+    // and the picker closes as after success (a second "保存" would hand the
+    // lines over twice).
+    RunAfterCommit([&staged, this] {
+        staged.close();
+        ReloadStaged();
+    });
     if (DocumentMode == 1 || DocumentMode == 2) {
         StockDocumentWindow* window = DocumentMode == 1 ? CgjhForm : CgthForm;
         MoneyEdit* payable = window->PayableEdit();
         payable->setValue(payable->value() + total);
     }
-    if (vexmorDMForm->ADODS_tmphd.isOpen()) vexmorDMForm->ADODS_tmphd.refresh();
-    CloseLists();
+    RunAfterCommit([] {
+        if (vexmorDMForm->ADODS_tmphd.isOpen()) vexmorDMForm->ADODS_tmphd.refresh();
+    });
+    RunAfterCommit([this] { CloseLists(); });
     accept();
 }
 

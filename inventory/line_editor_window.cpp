@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "db/data_module.h"
+#include "inventory/stock_document_limits.h"
 #include "inventory/stock_document_window.h"
 #include "platform/data/query.h"
 #include "platform/ui/clock.h"
@@ -68,6 +69,15 @@ void TcgjhxgspForm::BitBtn1Click() {
     }
     const double unitCost = ui->CurrencyEdit1->value();
     const double amount = RoundProductToCents(unitCost, *quantity);
+    // The document's total with this line: a new line joins the working and
+    // the staged lines, a changed one replaces its old amount.
+    const double others =
+        LineMode == 1 ? WorkingLinesTotal() + StagedLinesTotal() : WorkingLinesTotal() - OldAmount;
+    if (!StockLineFits(unitCost, *quantity) || !StockTotalFits(others + amount)) {
+        ShowPrompt(kNotAQuantityText, PromptKind::Warning, kPromptCaption, this);
+        ui->Edit1->setFocus();
+        return;
+    }
 
     if (LineMode == 1) {
         vexmorDMForm->ADODS_tmpxzhd.appendRow(

@@ -1,6 +1,7 @@
 #include "inventory/stock_document_save.h"
 
 #include "core/current_operator.h"
+#include "core/money.h"
 #include "core/stock.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -75,10 +76,10 @@ QString SaveStockDocument(const StockDocumentHeader& header) {
     insert.bindText(QStringLiteral("lx"), kind.typeName);
     insert.bindText(QStringLiteral("dwmc"), counterparty);
     insert.bindText(QStringLiteral("jhyg"), header.staff.trimmed());
-    insert.bindDouble(QStringLiteral("yfzk"), payable ? header.total : 0.0);
-    insert.bindDouble(QStringLiteral("yifzk"), payable ? header.settled : 0.0);
-    insert.bindDouble(QStringLiteral("yszk"), receivable ? header.total : 0.0);
-    insert.bindDouble(QStringLiteral("yiszk"), receivable ? header.settled : 0.0);
+    insert.bindDouble(QStringLiteral("yfzk"), payable ? RoundToCents(header.total) : 0.0);
+    insert.bindDouble(QStringLiteral("yifzk"), payable ? RoundToCents(header.settled) : 0.0);
+    insert.bindDouble(QStringLiteral("yszk"), receivable ? RoundToCents(header.total) : 0.0);
+    insert.bindDouble(QStringLiteral("yiszk"), receivable ? RoundToCents(header.settled) : 0.0);
     insert.bindText(QStringLiteral("jlr"), CurrentOperatorName());
     insert.bindDateTime(QStringLiteral("djsj"), Now());
     insert.bindText(QStringLiteral("bz"),
@@ -98,9 +99,9 @@ QString SaveStockDocument(const StockDocumentHeader& header) {
         row.bindText(QStringLiteral("xmbm"), line.code);
         row.bindText(QStringLiteral("xmmc"), line.name);
         row.bindText(QStringLiteral("dw"), line.unit);
-        row.bindDouble(QStringLiteral("dj"), line.price);
+        row.bindDouble(QStringLiteral("dj"), RoundToCents(line.price));
         row.bindDouble(QStringLiteral("sl"), line.quantity);
-        row.bindDouble(QStringLiteral("je"), line.amount);
+        row.bindDouble(QStringLiteral("je"), RoundToCents(line.amount));
         row.bind(QStringLiteral("sj"), line.enteredAt);
         row.bindText(QStringLiteral("dwmc"), counterparty);
         row.exec();

@@ -10,12 +10,15 @@
 #include "db/pick_list_fill.h"
 #include "inventory/goods_picker_window.h"
 #include "inventory/line_editor_window.h"
+#include "inventory/stock_document_limits.h"
 #include "inventory/stock_document_report.h"
 #include "inventory/stock_document_save.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "ui_stock_document_window.h"
@@ -338,6 +341,10 @@ void StockDocumentWindow::BitBtn5Click() {
         ShowPrompt(QStringLiteral("货单内容不能为空！"), PromptKind::Error, kPromptCaption, this);
         return;
     }
+    if (!WorkingLinesFit()) {
+        ShowPrompt(kNotAQuantityText, PromptKind::Warning, kPromptCaption, this);
+        return;
+    }
     const StockDocumentKind& kind = Kind();
     if (kind.type == StockDocumentType::Transfer &&
         ui->ComboBox1->currentText().trimmed().isEmpty()) {
@@ -360,17 +367,28 @@ void StockDocumentWindow::BitBtn5Click() {
     header.remark = ui->Edit2->text();
     SaveStockDocument(header);
 
-    CloseDatasets();
+    // The document is saved: each step after it runs on its own, a failure is
+    // reported, and the window closes as after success (a second "保存" would
+    // save the document twice).
+    RunAfterCommit([this] { CloseLines(); });
+    RunAfterCommit([this] { CloseSupplierList(); });
     accept();
 }
 
-void StockDocumentWindow::CloseDatasets() {
+void StockDocumentWindow::CloseLines() {
     vexmorDMForm->ADODS_tmphd.close();
     ReloadLines();
-    if (Kind().hasSupplier) {
-        vexmorDMForm->ADODS_ghs.close();
-        ReloadQueryGrid(ui->DBGrid2);
-    }
+}
+
+void StockDocumentWindow::CloseSupplierList() {
+    if (!Kind().hasSupplier) return;
+    vexmorDMForm->ADODS_ghs.close();
+    ReloadQueryGrid(ui->DBGrid2);
+}
+
+void StockDocumentWindow::CloseDatasets() {
+    CloseLines();
+    CloseSupplierList();
 }
 
 void StockDocumentWindow::BitBtn6Click() {

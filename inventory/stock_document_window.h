@@ -71,6 +71,8 @@ class StockDocumentWindow : public QDialog {
     void ReloadLines();
     QComboBox* WarehouseCombo() const;
     QComboBox* StaffCombo() const;
+    void CloseLines();
+    void CloseSupplierList();
     void CloseDatasets();
 
     Ui::StockDocumentWindow* ui;

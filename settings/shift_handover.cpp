@@ -30,6 +30,17 @@ Query& HandoverLog() { return vexmorDMForm->ADODS_jbxx; }
 
 }  // namespace
 
+const QString kLatestHandoverSql = QStringLiteral(
+    "select [交班时间],[接班员工],[交接金额] from [交班信息] "
+    "order by [交班时间] DESC, rowid DESC limit 1");
+// The same sums with the fixed term of the index that holds them
+// (ix_结帐单_首班收款): after the start of the first shift.
+const QString kFirstShiftTakingsSql =
+    QStringLiteral(
+        "select sum([现金]),sum([储值卡]),sum([代金券]),sum([银行卡]),sum([签单/抹零]),sum([微信]),"
+        "sum([支付宝]) from [结帐单] where [收款时间]>:sksj and [收款时间]>'%1'")
+        .arg(FirstShiftStartText);
+
 double ShiftFigures::shiftTotal() const {
     return carry + cash + voucher + bankCard + weChat + alipay;
 }
@@ -46,9 +57,7 @@ ShiftFigures ReadShiftFigures() {
     ShiftFigures figures;
     figures.start = FirstShiftStart();
     figures.handingOver = SuperUserName;
-    Query& latest =
-        ChangeQuery(QStringLiteral("select [交班时间],[接班员工],[交接金额] from [交班信息] "
-                                   "order by [交班时间] DESC, rowid DESC limit 1"));
+    Query& latest = ChangeQuery(kLatestHandoverSql);
     latest.open();
     if (!latest.eof()) {
         figures.start = latest.field(0).asDateTime();
@@ -57,7 +66,12 @@ ShiftFigures ReadShiftFigures() {
     }
     latest.close();
 
-    Query& takings = vexmorDMForm->ADOQ_jzdjexx;
+    // Before the first handover the shift takes every settled bill since
+    // ever: the sums are read from an index that holds them, where the index
+    // on [收款时间] alone would look every bill up on its own. The added term
+    // is the start itself, so the figures are the same.
+    const bool firstShift = figures.start == FirstShiftStart();
+    Query& takings = firstShift ? ChangeQuery(kFirstShiftTakingsSql) : vexmorDMForm->ADOQ_jzdjexx;
     takings.close();
     takings.bindDateTime(QStringLiteral("sksj"), figures.start);
     takings.open();

@@ -38,6 +38,10 @@ struct ShiftFigures {
 // Reads the figures: the latest handover, ADOQ_jzdjexx after its time, the
 // deposits of [顾客开单].
 ShiftFigures ReadShiftFigures();
+// The statement of the latest handover, and the takings of the first shift
+// ever (ADOQ_jzdjexx read from the index that holds its sums).
+extern const QString kLatestHandoverSql;
+extern const QString kFirstShiftTakingsSql;
 
 // "换班登录": the takings of the shift with the cash handed up and down, the
 // handover record, the shift-change login, and the handover log with its

@@ -43,6 +43,17 @@ QString QuickCheckFailure(sqlite3* copy) {
 
 }  // namespace
 
+void RemoveUnfinishedCopies(const QString& folder) {
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists()) return;
+    const QStringList patterns = {
+        QStringLiteral("*.clb.part"), QStringLiteral("*.clb.part-journal"),
+        QStringLiteral("*.clb.part-wal"), QStringLiteral("*.clb.part-shm")};
+    for (const QFileInfo& file : dir.entryInfoList(patterns, QDir::Files | QDir::Hidden)) {
+        QFile::remove(file.absoluteFilePath());
+    }
+}
+
 void BackUpOpenDatabase(sqlite3* source, const QString& sourcePath, const QString& key,
                         const QString& target) {
     const QString shown = QDir::toNativeSeparators(target);
@@ -54,6 +65,7 @@ void BackUpOpenDatabase(sqlite3* source, const QString& sourcePath, const QStrin
     }
     const QString part = target + QStringLiteral(".part");
     RemoveDatabaseFile(part);
+    RemoveUnfinishedCopies(targetInfo.absolutePath());
 
     sqlite3* copy = nullptr;
     auto failWith = [&](const QString& message) {

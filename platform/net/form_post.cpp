@@ -11,9 +11,17 @@ namespace {
 const char* const kUserAgent =
     "Mozilla/5.0 (Windows; U; Windows NT 5.1; zh-CN; rv:1.9.0.1) Gecko/2008070208 Firefox/3.0.1";
 
+// Keeps the reply as it arrives, decoded; a reply that would pass the
+// largest one taken stops the transfer (returning less than was given makes
+// libcurl fail it), so no more of it is read or held.
 size_t AppendReply(char* data, size_t size, size_t count, void* target) {
-    static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
-    return size * count;
+    auto* reply = static_cast<QByteArray*>(target);
+    const size_t bytes = size * count;
+    if (static_cast<size_t>(reply->size()) + bytes > static_cast<size_t>(kLargestFormReply)) {
+        return 0;
+    }
+    reply->append(data, static_cast<qsizetype>(bytes));
+    return bytes;
 }
 
 // libcurl's global set-up, once per process before the first client.
@@ -58,6 +66,9 @@ std::optional<QByteArray> PostForm(const QString& url, const QStringList& lines,
     std::unique_ptr<curl_slist, HeaderListDeleter> headerList(headers);
 
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
+    // The gateway is a web page: an address of another scheme (a local file)
+    // is no gateway and gives no reply.
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_0);
     curl_easy_setopt(c, CURLOPT_POST, 1L);
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
@@ -66,8 +77,12 @@ std::optional<QByteArray> PostForm(const QString& url, const QStringList& lines,
     curl_easy_setopt(c, CURLOPT_USERAGENT, kUserAgent);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "gzip");
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT,
-                     static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 15));
+    // One deadline for the whole request, from the name look-up and the
+    // connect to the last byte of the reply, however slowly it comes.
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 15) * 1000L);
+    // A reply announced as larger than the largest taken fails at its headers.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kLargestFormReply));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &AppendReply);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);

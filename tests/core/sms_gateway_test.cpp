@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "core/console_window.h"
 #include "core/settings_file.h"
 #include "platform/net/gbk_text.h"
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"
+#include "support/misbehaving_gateways.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -99,6 +102,40 @@ TEST_F(SendMemberSmsTest, RefusalsAndFailuresLeaveTheCountAlone) {
     console->SmsRemaining = "abc";
     EXPECT_TRUE(send());
     EXPECT_EQ(console->SmsRemaining, "-1");
+}
+
+TEST_F(SendMemberSmsTest, AGatewaysTextIsShownCutToFortyCharacters) {
+    const QString longText = QString(30, QChar(0x957F)) + QString(30, QChar(0x6587));
+    server.reply(200, "<r><message>" + longText.toUtf8() + "</message><overage>" +
+                          QByteArray(100, '9') + "</overage></r>");
+    console->SmsRemaining = "5";
+    EXPECT_FALSE(send());
+    EXPECT_EQ(prompts.texts(), QStringList{longText.left(40) + "…！"});
+    EXPECT_EQ(console->SmsRemaining, "5");
+    const SmsReply read = ReadSmsReply("<r><message>" + longText + "</message><overage>" +
+                                       QString(100, '9') + "</overage></r>");
+    EXPECT_EQ(read.message, longText.left(40) + "…");
+    EXPECT_EQ(read.overage, QString(40, '9') + "…");
+}
+
+// Each way of holding the till ends in the console's time-out plus a second
+// with the failure notice, the count left alone.
+TEST_F(SendMemberSmsTest, AGatewayThatHoldsTheTillFailsWithinTheConsolesTimeOut) {
+    console->SmsTimeoutSeconds = 1;
+    for (const MisbehavingGateway& gateway : MisbehavingGateways()) {
+        SCOPED_TRACE(gateway.title);
+        LoopbackHttpServer misbehaving;
+        gateway.behave(misbehaving);
+        console->SmsGatewayUrl = QString::fromLatin1(misbehaving.url());
+        console->SmsRemaining = "5";
+        prompts.clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(send());
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_EQ(prompts.texts(), QStringList{"短信发送失败！"});
+        EXPECT_EQ(console->SmsRemaining, "5");
+    }
 }
 
 TEST_F(SendMemberSmsTest, PostReportsErrorForABadAddressAndTakesTheTimeOutSetting) {

@@ -28,32 +28,6 @@ class DocumentWindowsTest : public InventoryTest {
     TcgjhForm* purchase() { return windows->CgjhForm.get(); }
     MoneyEdit* payable(QWidget* w) { return Child<MoneyEdit>(w, "CurrencyEdit1"); }
     MoneyEdit* paid(QWidget* w) { return Child<MoneyEdit>(w, "CurrencyEdit2"); }
-
-    // In the picker: pick `code` with the editor given `cost` and `quantity`.
-    void Pick(TcgjhzjspForm* picker, const QString& code, const QString& quantity,
-              double cost = -1) {
-        auto* grid = Child<QTableView>(picker, "DBGrid1");
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, 0).data().toString() == code) {
-                grid->setCurrentIndex(grid->model()->index(row, 0));
-                picker->DBGrid1CellClick();  // as the click on the row does
-            }
-        }
-        modals.on<TcgjhxgspForm>([=](TcgjhxgspForm* editor) {
-            if (cost >= 0) Child<MoneyEdit>(editor, "CurrencyEdit1")->setValue(cost);
-            Child<QLineEdit>(editor, "Edit1")->setText(quantity);
-            Child<QPushButton>(editor, "BitBtn1")->click();
-        });
-        Child<QPushButton>(picker, "BitBtn1")->click();
-    }
-    // Adds lines to the open document window through the picker and "保存".
-    void AddLines(QWidget* window, const QList<std::pair<QString, QString>>& lines) {
-        modals.on<TcgjhzjspForm>([=, this](TcgjhzjspForm* picker) {
-            for (const auto& [code, quantity] : lines) Pick(picker, code, quantity);
-            Child<QPushButton>(picker, "BitBtn2")->click();
-        });
-        Child<QPushButton>(window, "BitBtn1")->click();
-    }
 };
 
 TEST_F(DocumentWindowsTest, ANewDocumentOpensEmptyWithItsKindsDefaults) {

@@ -19,6 +19,7 @@
 #include "core/console_window.h"
 #include "core/current_operator.h"
 #include "core/login_window.h"
+#include "core/money.h"
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "db/password_form.h"
@@ -181,6 +182,60 @@ class ShiftHandoverTest : public DatabaseFixture {
     std::unique_ptr<TLoginForm> login;
     std::unique_ptr<SettingsWindows> windows;
 };
+
+// The first shift ever reads its takings in one pass over the table; it
+// counts exactly the bills the shift's statement counts: strictly after the
+// start, none without a time.
+TEST_F(ShiftHandoverTest, TheFirstShiftTakesWhatTheShiftStatementTakes) {
+    const struct {
+        const char* bill;
+        QVariant paidAt;
+        double cash, weChat;
+    } bills[] = {
+        {"ZD1", QDateTime(QDate(2009, 12, 31), QTime(23, 59, 59)), 1000, 0},
+        {"ZD2", QDateTime(QDate(2010, 1, 1), QTime(0, 0, 0)), 2000, 0},
+        {"ZD3", QDateTime(QDate(2010, 1, 1), QTime(0, 0, 1)), 0.1, 0.2},
+        {"ZD4", QVariant(), 4000, 0},
+        {"ZD5", QDateTime(QDate(2024, 3, 15), QTime(9, 0)), 0.2, 71.25},
+    };
+    for (const auto& b : bills) {
+        billrows::InsertRow(
+            db(), "结帐单",
+            {{"帐单号", b.bill}, {"收款时间", b.paidAt}, {"现金", b.cash}, {"微信", b.weChat}});
+    }
+    const ShiftFigures first = ReadShiftFigures();
+    EXPECT_EQ(first.start, FirstShiftStart());
+
+    Query& shift = vexmorDMForm->ADOQ_jzdjexx;
+    shift.close();
+    shift.bindDateTime(QStringLiteral("sksj"), FirstShiftStart());
+    shift.open();
+    EXPECT_DOUBLE_EQ(first.cash, shift.field(0).asDouble());
+    EXPECT_DOUBLE_EQ(first.weChat, shift.field(5).asDouble());
+    EXPECT_DOUBLE_EQ(first.storedValue, shift.field(1).asDouble());
+    shift.close();
+    EXPECT_EQ(FormatMoney(first.cash), "0.30");
+    EXPECT_EQ(FormatMoney(first.weChat), "71.45");
+
+    // Its sums come from the index that holds them, which no other statement
+    // over the settled bills can use.
+    const auto plan = [this](const QString& sql) {
+        Query q(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        q.bindText(QStringLiteral("sksj"), FirstShiftStartText);
+        q.open();
+        QStringList details;
+        for (; !q.eof(); q.next()) details << q.field(3).asString();
+        return details.join(QStringLiteral(" | "));
+    };
+    EXPECT_TRUE(plan(kFirstShiftTakingsSql).contains("COVERING INDEX ix_结帐单_首班收款"))
+        << plan(kFirstShiftTakingsSql).toStdString();
+    for (const QString& other :
+         {vexmorDMForm->ADOQ_jzdjexx.sql(),
+          QStringLiteral("select [现金] from [结帐单] where [收款时间]>:sksj and "
+                         "[收款时间]<'2030-01-01'")}) {
+        EXPECT_FALSE(plan(other).contains("首班收款")) << plan(other).toStdString();
+    }
+}
 
 TEST_F(ShiftHandoverTest, TheWindowsAreLaidOutAsTheCounterUsesThem) {
     ThbdlForm* w = handover();

@@ -8,6 +8,22 @@
 
 #include <QtEndian>
 
+namespace {
+
+// False once the client has gone (it stopped reading and closed).
+bool SendAll(int client, const QByteArray& bytes) {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(client, bytes.constData() + sent,
+                                 static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += n;
+    }
+    return true;
+}
+
+}  // namespace
+
 LoopbackHttpServer::LoopbackHttpServer() {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;
@@ -47,8 +63,23 @@ QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const {
     return requests_;
 }
 
+void LoopbackHttpServer::refuse() {
+    mode_ = Mode::Refuse;
+    while (listening_) ::usleep(5000);
+}
+
 void LoopbackHttpServer::serve() {
     while (!stopping_) {
+        if (mode_ == Mode::Refuse) {
+            // A listener that was never accepted from is shut: the system
+            // answers a connect with a refusal.
+            if (listening_) {
+                ::shutdown(listener_, SHUT_RDWR);
+                listening_ = false;
+            }
+            ::usleep(20000);
+            continue;
+        }
         pollfd p{listener_, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
         const int client = ::accept(listener_, nullptr, nullptr);
@@ -100,8 +131,16 @@ void LoopbackHttpServer::handle(int client) {
     QByteArray response = "HTTP/1.0 " + QByteArray::number(status) + " Status\r\n";
     response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     response += extra;
-    response += "\r\n" + body;
-    ::send(client, response.constData(), static_cast<size_t>(response.size()), MSG_NOSIGNAL);
+    response += "\r\n";
+    if (mode_ == Mode::Trickle) {
+        if (!SendAll(client, response)) return;
+        for (qsizetype i = 0; i < body.size() && !stopping_; ++i) {
+            if (!SendAll(client, body.mid(i, 1))) return;
+            for (int pause = 0; pause < 50 && !stopping_; ++pause) ::usleep(20000);
+        }
+        return;
+    }
+    SendAll(client, response + body);
 }
 
 namespace {

@@ -12,8 +12,10 @@
 class LoopbackHttpServer {
   public:
     enum class Mode {
-        Reply,   // sends status, headers and body, then closes
-        Silent,  // reads the request and never answers (until stopped)
+        Reply,    // sends status, headers and body, then closes
+        Silent,   // reads the request and never answers (until stopped)
+        Trickle,  // sends status and headers, then the body one byte a second
+        Refuse,   // no longer listens: a connect is refused
     };
 
     LoopbackHttpServer();
@@ -27,6 +29,13 @@ class LoopbackHttpServer {
 
     void reply(int status, const QByteArray& body, const QByteArray& extraHeaders = {});
     void silent() { mode_ = Mode::Silent; }
+    // The scripted reply, its body sent one byte a second.
+    void trickle(int status, const QByteArray& body) {
+        reply(status, body);
+        mode_ = Mode::Trickle;
+    }
+    // Stops listening; returns once a connect to the port is refused.
+    void refuse();
 
     struct Request {
         QByteArray head;  // request line and headers, up to the blank line
@@ -39,6 +48,7 @@ class LoopbackHttpServer {
     void handle(int client);
 
     int listener_ = -1;
+    std::atomic<bool> listening_{true};
     int port_ = 0;
     std::atomic<bool> stopping_{false};
     std::atomic<Mode> mode_{Mode::Reply};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <functional>
 
 #include "platform/net/gbk_text.h"
 #include "support/loopback_http_server.h"
@@ -94,6 +95,8 @@ TEST(FormPost, FailuresGiveNoReply) {
         PostForm(QStringLiteral("http://127.0.0.1:%1/smsgbk.aspx").arg(closedPort), {"a=1&"}, 5)
             .has_value());
     EXPECT_FALSE(PostForm(QStringLiteral("not a url"), {"a=1&"}, 5).has_value());
+    // Only a web address is a gateway: a local file is never read as a reply.
+    EXPECT_FALSE(PostForm(QStringLiteral("file:///etc/hostname"), {"a=1&"}, 5).has_value());
 
     LoopbackHttpServer silent;
     silent.silent();
@@ -101,6 +104,56 @@ TEST(FormPost, FailuresGiveNoReply) {
     timer.start();
     EXPECT_FALSE(PostForm(QString::fromLatin1(silent.url()), {"a=1&"}, 1).has_value());
     EXPECT_LT(timer.elapsed(), 4000);
+}
+
+TEST(FormPost, TakesAReplyOfUpTo64KiB) {
+    LoopbackHttpServer server;
+    const QByteArray largest(kLargestFormReply, 'x');
+    server.reply(200, largest);
+    const auto reply = PostForm(QString::fromLatin1(server.url()), {"a=1&"}, 5);
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->size(), kLargestFormReply);
+}
+
+// However the gateway misbehaves, the post gives no reply and returns
+// within its time-out plus a second.
+TEST(FormPost, AGatewayThatAnswersTooMuchTooSlowlyOrNotAtAllFailsWithinTheTimeOut) {
+    constexpr int kTimeOut = 1;
+    const struct {
+        const char* title;
+        std::function<void(LoopbackHttpServer&)> behave;
+    } cases[] = {
+        {"one byte past 64 KiB",
+         [](LoopbackHttpServer& s) { s.reply(200, QByteArray(kLargestFormReply + 1, 'x')); }},
+        {"10 MB", [](LoopbackHttpServer& s) { s.reply(200, QByteArray(10 << 20, 'x')); }},
+        {"10 MB unpacked from a small gzip",
+         [](LoopbackHttpServer& s) {
+             s.reply(200, GzipBytes(QByteArray(10 << 20, 'x')), "Content-Encoding: gzip\r\n");
+         }},
+        {"one byte a second",
+         [](LoopbackHttpServer& s) { s.trickle(200, "<r><message>操作成功</message></r>"); }},
+        {"a hang", [](LoopbackHttpServer& s) { s.silent(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        LoopbackHttpServer server;
+        c.behave(server);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(PostForm(QString::fromLatin1(server.url()), {"a=1&"}, kTimeOut).has_value());
+        EXPECT_LT(timer.elapsed(), (kTimeOut + 1) * 1000);
+    }
+    int closedPort;
+    {
+        LoopbackHttpServer probe;
+        closedPort = probe.port();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(PostForm(QStringLiteral("http://127.0.0.1:%1/smsgbk.aspx").arg(closedPort),
+                          {"a=1&"}, kTimeOut)
+                     .has_value());
+    EXPECT_LT(timer.elapsed(), (kTimeOut + 1) * 1000);
 }
 
 TEST(GbkText, ReplyTextFollowsTheDeclaredOrDetectedEncoding) {
