@@ -35,7 +35,7 @@ TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TsyjzForm) {
                    Qt::WindowCloseButtonHint);
     ui->Panel4->hide();
     ui->Panel5->hide();
-    FilterNumericKey(ui->Edit3, NumericKind::Money);
+    FilterNumericKey(ui->Edit3, NumericKind::Money, kRateAboveOneMessage);
 
     BindQueryGrid(ui->DBGrid1, &vexmorDMForm->ADODS_tmpjzd);
     ApplyGridLook(ui->DBGrid1, GridLook::striped());

@@ -28,7 +28,7 @@ double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
 TjdyhForm::TjdyhForm(QWidget* parent) : QDialog(parent), ui(new Ui::TjdyhForm) {
     ui->setupUi(this);
     setFixedSize(size());
-    FilterNumericKey(ui->Edit3, NumericKind::Money);
+    FilterNumericKey(ui->Edit3, NumericKind::Money, kNotANumberText);
     EnterMovesFocus(this);
     connect(ui->RadioButton1, &QRadioButton::clicked, this, &TjdyhForm::RadioButton1Click);
     connect(ui->RadioButton2, &QRadioButton::clicked, this, &TjdyhForm::RadioButton2Click);

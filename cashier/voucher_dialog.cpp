@@ -66,8 +66,8 @@ TffdjqForm::TffdjqForm(QWidget* parent) : QDialog(parent), ui(new Ui::TffdjqForm
     ui->setupUi(this);
     setFixedSize(size());
     ui->ComboBox1->addItems({QStringLiteral("有效"), QStringLiteral("无效")});
-    FilterNumericKey(ui->Edit1, NumericKind::WholeNumber);
-    FilterNumericKey(ui->Edit2, NumericKind::WholeNumber);
+    for (QLineEdit* edit : {ui->Edit1, ui->Edit2})
+        FilterNumericKey(edit, NumericKind::WholeNumber, QStringLiteral("代金券编号过大！"));
     EnterMovesFocus(this);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TffdjqForm::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TffdjqForm::BitBtn2Click);

@@ -57,7 +57,7 @@ void CloseLists(QTableView* goodsGrid, QTableView* lineGrid) {
 
 TzjxfForm::TzjxfForm(QWidget* parent) : QDialog(parent), ui(new Ui::TzjxfForm) {
     ui->setupUi(this);
-    FilterNumericKey(ui->Edit2, NumericKind::Money);
+    FilterNumericKey(ui->Edit2, NumericKind::Money, kNotANumberText);
 
     BindQueryGrid(ui->DBGrid1, &GoodsList());
     if (auto* delegate = qobject_cast<GridLookDelegate*>(ui->DBGrid1->itemDelegate())) {

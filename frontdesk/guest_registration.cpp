@@ -21,6 +21,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/key_events.h"
+#include "platform/ui/paste_refusal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/tree_nodes.h"
 #include "ui_guest_registration.h"
@@ -53,6 +54,7 @@ bool IsWristbandNode(const QTreeWidgetItem* node) {
 
 TlbdjForm::TlbdjForm(QWidget* parent) : QDialog(parent), ui(new Ui::TlbdjForm) {
     ui->setupUi(this);
+    RefuseUnfitPastes(ui->CurrencyEdit1, kNotANumberText);
     ui->Edit1->installEventFilter(this);
     ui->Label8->installEventFilter(this);
     connect(ui->SpeedButton1, &QToolButton::clicked, this, &TlbdjForm::SpeedButton1Click);

@@ -4,6 +4,7 @@
 #include "frontdesk/line_corrections.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "ui_line_refund.h"
 
@@ -15,7 +16,7 @@ QString QuantityText(double quantity) { return QString::number(quantity, 'f', 2)
 
 TgktcForm::TgktcForm(QWidget* parent) : QDialog(parent), ui(new Ui::TgktcForm) {
     ui->setupUi(this);
-    FilterNumericKey(ui->Edit1, NumericKind::Money);
+    FilterNumericKey(ui->Edit1, NumericKind::Money, kNotANumberText);
     EnterMovesFocus(this);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TgktcForm::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TgktcForm::BitBtn2Click);

@@ -24,6 +24,7 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/key_events.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/paste_refusal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "ui_room_opening.h"
@@ -59,6 +60,7 @@ TkfjForm::TkfjForm(QWidget* parent)
       ui(new Ui::TkfjForm) {
     ui->setupUi(this);
     FilterNumericKey(ui->Edit1, NumericKind::WholeNumber);
+    RefuseUnfitPastes(ui->CurrencyEdit1, kNotANumberText);
     ui->ListBox1->setUniformItemSizes(true);
     if (vexmorDMForm) BindQueryGrid(ui->DBGrid1, &Staged());
     ui->Edit2->installEventFilter(this);

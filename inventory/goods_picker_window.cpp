@@ -33,7 +33,7 @@ TcgjhzjspForm::TcgjhzjspForm(QWidget* parent) : QDialog(parent), ui(new Ui::Tcgj
                    Qt::WindowCloseButtonHint);
     BindQueryGrid(ui->DBGrid1, &vexmorDMForm->ADODS_jhsp);
     BindQueryGrid(ui->DBGrid2, &vexmorDMForm->ADODS_tmpxzhd);
-    FilterNumericKey(ui->Edit2, NumericKind::SignedQuantity);
+    FilterNumericKey(ui->Edit2, NumericKind::SignedQuantity, kNotANumberText);
 
     connect(ui->Edit1, &QLineEdit::textChanged, this, &TcgjhzjspForm::Edit1Change);
     connect(ui->DBGrid1, &QTableView::clicked, this, &TcgjhzjspForm::DBGrid1CellClick);

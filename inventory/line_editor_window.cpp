@@ -23,7 +23,7 @@ TcgjhxgspForm::TcgjhxgspForm(QWidget* parent) : QDialog(parent), ui(new Ui::Tcgj
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     EnterMovesFocus(this);
-    FilterNumericKey(ui->Edit1, NumericKind::SignedQuantity);
+    FilterNumericKey(ui->Edit1, NumericKind::SignedQuantity, kNotANumberText);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TcgjhxgspForm::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TcgjhxgspForm::BitBtn2Click);
     connect(ui->Edit1, &QLineEdit::editingFinished, this, &TcgjhxgspForm::Edit1Exit);

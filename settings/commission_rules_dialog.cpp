@@ -28,7 +28,7 @@ TtcszForm::TtcszForm(QWidget* parent) : QDialog(parent), ui(new Ui::TtcszForm) {
     EnterMovesFocus(this);
     BindQueryGrid(ui->DBGrid1, &vexmorDMForm->ADODS_tmptcsz);
     for (QLineEdit* edit : {ui->Edit1, ui->Edit2}) {
-        FilterNumericKey(edit, NumericKind::Money);
+        FilterNumericKey(edit, NumericKind::Money, QStringLiteral("提成数值必须是有效的数字！"));
         EmptyBecomesOnLeave(edit, QStringLiteral("0"));
     }
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);

@@ -42,7 +42,7 @@ TyhfaForm::TyhfaForm(QWidget* parent) : QDialog(parent), ui(new Ui::TyhfaForm) {
     EnterMovesFocus(this);
     BindQueryGrid(ui->DBGrid1, &vexmorDMForm->ADODS_xfyhsp);
     BindQueryGrid(ui->DBGrid2, &vexmorDMForm->ADODS_tmpyhmx);
-    FilterNumericKey(ui->Edit3, NumericKind::Money);
+    FilterNumericKey(ui->Edit3, NumericKind::Money, kNotANumberText);
     EmptyBecomesOnLeave(ui->Edit3, QStringLiteral("0"));
     UncheckOthersOnPress(ui->CheckBox1, {ui->CheckBox2});
     UncheckOthersOnPress(ui->CheckBox2, {ui->CheckBox1});

@@ -21,7 +21,7 @@ const QString kFixedPrice = QStringLiteral("预设单价");
 TspszForm::TspszForm(QWidget* parent) : QDialog(parent), ui(new Ui::TspszForm) {
     ui->setupUi(this);
     EnterMovesFocus(this);
-    FilterNumericKey(ui->Edit4, NumericKind::Money);
+    FilterNumericKey(ui->Edit4, NumericKind::Money, QStringLiteral("报警库存必须是有效的数字！"));
     FilterNumericKey(ui->Edit5, NumericKind::WholeNumber);
     EmptyBecomesOnLeave(ui->Edit4, QStringLiteral("0"));
     EmptyBecomesOnLeave(ui->Edit5, QStringLiteral("0"));

@@ -13,8 +13,8 @@ ThydjForm::ThydjForm(QWidget* parent) : QDialog(parent), ui(new Ui::ThydjForm) {
     ui->setupUi(this);
     EnterMovesFocus(this);
     FilterNumericKey(ui->Edit2, NumericKind::WholeNumber);
-    FilterNumericKey(ui->Edit3, NumericKind::Money);
-    FilterNumericKey(ui->Edit4, NumericKind::Money);
+    FilterNumericKey(ui->Edit3, NumericKind::Money, kNotANumberText);
+    FilterNumericKey(ui->Edit4, NumericKind::Money, kNotANumberText);
     EmptyBecomesOnLeave(ui->Edit2, QStringLiteral("0"));
     EmptyBecomesOnLeave(ui->Edit3, QStringLiteral("1"));
     EmptyBecomesOnLeave(ui->Edit4, QStringLiteral("1"));

@@ -21,7 +21,7 @@ MemberSettingsPage::MemberSettingsPage(QWidget* parent)
     BindQueryGrid(ui->DBGrid8, &vexmorDMForm->ADODS_hydj);
     BindQueryGrid(ui->DBGrid12, &vexmorDMForm->ADODS_jcklx);
     FilterNumericKey(ui->Edit2, NumericKind::WholeNumber);
-    FilterNumericKey(ui->Edit3, NumericKind::Money);
+    FilterNumericKey(ui->Edit3, NumericKind::Money, kNotANumberText);
     FilterNumericKey(ui->Edit9, NumericKind::WholeNumber);
     EmptyBecomesOnLeave(ui->Edit3, QStringLiteral("1"));
     EmptyBecomesOnLeave(ui->Edit9, QStringLiteral("0"));

@@ -18,7 +18,8 @@
 
 void TxtszForm::ConnectCheckoutPage() {
     for (QLineEdit* edit : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) {
-        FilterNumericKey(edit, NumericKind::Money);
+        const bool rate = edit == ui->Edit4 || edit == ui->Edit6;
+        FilterNumericKey(edit, NumericKind::Money, rate ? kNotANumberText : kNotAnAmountText);
         EmptyBecomesOnLeave(edit, QStringLiteral("0"));
     }
     // One discount mode, one rounding rule and at most one scope per mode, as

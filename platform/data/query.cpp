@@ -692,6 +692,16 @@ dbvalue::ColumnKind Query::columnKind(int position) const {
     return state_->columns[position].kind;
 }
 
+QString Query::columnTable(int position) const {
+    if (position < 0 || position >= int(state_->columns.size())) return {};
+    return state_->columns[position].table;
+}
+
+QString Query::columnOrigin(int position) const {
+    if (position < 0 || position >= int(state_->columns.size())) return {};
+    return state_->columns[position].origin;
+}
+
 bool Query::isDateColumn(int position) const {
     const dbvalue::ColumnKind kind = columnKind(position);
     return kind == dbvalue::ColumnKind::DateTime || kind == dbvalue::ColumnKind::TimeOfDay;

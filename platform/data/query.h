@@ -119,6 +119,10 @@ class Query {
     Field fieldAt(int row, int position) const;  // row 0-based among the filtered rows
     bool isDateColumn(int position) const;
     dbvalue::ColumnKind columnKind(int position) const;
+    // The table a column is taken from unchanged and its name there (also
+    // under an alias); both empty for an expression.
+    QString columnTable(int position) const;
+    QString columnOrigin(int position) const;
 
     // Client-side filter: narrows the visible rows without querying again and
     // makes the first of them current. It stays through open() and refresh();

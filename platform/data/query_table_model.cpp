@@ -8,12 +8,26 @@ QueryTableModel::QueryTableModel(Query* query, QObject* parent)
 void QueryTableModel::setQuery(Query* query) {
     beginResetModel();
     query_ = query;
+    gridColumns_.clear();
     endResetModel();
 }
 
 void QueryTableModel::reload() {
     beginResetModel();
+    gridColumns_.clear();
     endResetModel();
+}
+
+const GridColumn& QueryTableModel::gridColumn(int column) const {
+    // The same dataset may be given another statement and reopened.
+    if (int(gridColumns_.size()) != query_->fieldCount() || gridColumnsSql_ != query_->sql()) {
+        gridColumns_.clear();
+        for (int i = 0; i < query_->fieldCount(); ++i) {
+            gridColumns_.push_back(GridColumn::of(*query_, i));
+        }
+        gridColumnsSql_ = query_->sql();
+    }
+    return gridColumns_[column];
 }
 
 void QueryTableModel::setEditable(bool editable) {
@@ -52,16 +66,21 @@ int QueryTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !isOpen() || index.row() >= query_->recordCount()) return {};
-    const Field field = query_->fieldAt(index.row(), index.column());
-    if (isCheckColumn(index.column())) {
-        if (role == Qt::CheckStateRole) return field.asBool() ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::EditRole) return field.asBool();
+    const int row = index.row();
+    const int column = index.column();
+    if (isCheckColumn(column)) {
+        const bool checked = query_->fieldAt(row, column).asBool();
+        if (role == Qt::CheckStateRole) return checked ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::EditRole) return checked;
         return {};
     }
     switch (role) {
         case Qt::DisplayRole:
-            return field.asString();
+            return gridColumn(column).text(*query_, row);
+        case Qt::TextAlignmentRole:
+            return gridColumn(column).alignment(*query_, row);
         case Qt::EditRole: {
+            const Field field = query_->fieldAt(row, column);
             const QVariant value = field.value();
             const int type = value.typeId();
             if (type == QMetaType::LongLong || type == QMetaType::Double) return value;

@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <vector>
+
+#include "platform/data/grid_columns.h"
 
 class Query;
 
@@ -11,9 +14,11 @@ class Query;
 // query (edit, setField, post), which moves the query's cursor to the row.
 // Call reload() after the query was reopened, filtered or edited elsewhere.
 //
-// DisplayRole is Field::asString; check-box columns (yes/no columns named by
-// setCheckColumns) give CheckStateRole instead and no text. A closed query
-// shows no rows.
+// DisplayRole and TextAlignmentRole follow the grids' column rule
+// (platform/data/grid_columns.h): money with two decimals and right aligned,
+// date-times in full, the rest as Field::asString. Check-box columns (yes/no
+// columns named by setCheckColumns) give CheckStateRole instead and no text.
+// A closed query shows no rows.
 class QueryTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -40,9 +45,13 @@ class QueryTableModel : public QAbstractTableModel {
   private:
     bool isCheckColumn(int column) const;
     bool isOpen() const;
+    // How the column shows, worked out once per statement and column count.
+    const GridColumn& gridColumn(int column) const;
 
     Query* query_ = nullptr;
     bool editable_ = false;
     QSet<QString> checkColumns_;      // lower case
     QHash<QString, QString> titles_;  // by lower-case field name
+    mutable std::vector<GridColumn> gridColumns_;
+    mutable QString gridColumnsSql_;
 };

@@ -80,7 +80,9 @@ void GridLookDelegate::DrawSelectedCell(QPainter* painter, const QStyleOptionVie
     }
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    DrawCellText(painter, opt, look_.selectedText, Qt::AlignLeft | Qt::AlignTop);
+    // Money stays right aligned when its row is selected.
+    DrawCellText(painter, opt, look_.selectedText,
+                 (opt.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
 }
 
 void GridLookDelegate::DrawCellText(QPainter* painter, const QStyleOptionViewItem& opt,

@@ -65,7 +65,8 @@ class GridLookDelegate : public QStyledItemDelegate {
     void DrawGridCell(QPainter* painter, const QStyleOptionViewItem& option,
                       const QModelIndex& index) const;
     // A selected cell: the selected fill, then the text in the selected text
-    // colour 2 pixels right of the left edge and 2 below the top edge.
+    // colour 2 pixels right of the left edge (of the right edge where the
+    // cell's text is right aligned, as money is) and 2 below the top edge.
     void DrawSelectedCell(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const;
     // The cell's text in one line, 2 pixels in from the left and the top edge.

@@ -3,6 +3,7 @@
 #include <QRegularExpressionValidator>
 #include <cmath>
 
+#include "platform/ui/paste_refusal.h"
 #include "platform/ui/prompt.h"
 
 namespace {
@@ -21,6 +22,7 @@ MoneyEdit::MoneyEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("-?[0-9]{0,8}(\\.[0-9]{0,2})?")), this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    RefuseUnfitPastes(this, kNotAnAmountText);
     setText(ShowMoney(0));
     connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
 }

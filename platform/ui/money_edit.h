@@ -9,7 +9,9 @@
 // with at most two decimals (so at most 99 999 999.99), right aligned; text
 // that does not fit is refused whole, typed or pasted; shows its value as "0.00" whenever it is set
 // and when the operator leaves it. An emptied edit ("", ".", "-") is 0, as
-// the money edits read.
+// the money edits read. A paste, drop or input-method commit that does not fit
+// is refused with kNotAnAmountText; a window whose message for the edit is
+// another gives it with RefuseUnfitPastes (platform/ui/paste_refusal.h).
 //
 // Qt Designer: promote a QLineEdit to "MoneyEdit", header "platform/ui/money_edit.h".
 class MoneyEdit : public QLineEdit {

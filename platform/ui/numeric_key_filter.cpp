@@ -4,11 +4,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "platform/ui/numeric_text.h"
+#include "platform/ui/paste_refusal.h"
+
 namespace {
 
 // Swallows a typed character the edit does not take before the edit sees it,
 // so a refused key changes nothing (no text change signal either). Control
-// characters (backspace, Ctrl+C, Ctrl+V) pass.
+// characters (backspace) and shortcuts (Ctrl+C, Ctrl+V, whatever text they
+// carry) pass.
 class NumericKeyEater : public QObject {
   public:
     NumericKeyEater(const NumericKeyValidator* validator, QObject* parent)
@@ -17,7 +21,9 @@ class NumericKeyEater : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+        const QString text = key->text();
         for (QChar c : text) {
             if (c.isPrint() && !validator_->accepts(c)) return true;
         }
@@ -56,7 +62,39 @@ QValidator::State NumericKeyValidator::validate(QString& input, int&) const {
     return Acceptable;
 }
 
-void FilterNumericKey(QLineEdit* edit, NumericKind kind) {
+bool NumericKeyValidator::fits(const QString& text) const {
+    int i = kind_ == NumericKind::SignedQuantity && text.startsWith(u'-') ? 1 : 0;
+    bool point = false;
+    int wholeDigits = 0;  // before the point, leading zeros left out
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'.' && kind_ != NumericKind::WholeNumber && !point) {
+            point = true;
+        } else if (c < u'0' || c > u'9') {
+            return false;
+        } else if (!point && (wholeDigits > 0 || c != u'0')) {
+            ++wholeDigits;
+        }
+    }
+    if (kind_ != NumericKind::WholeNumber) return wholeDigits <= 8;
+    bool ok = false;
+    text.toInt(&ok);
+    return text.isEmpty() || ok;
+}
+
+QString DefaultRefusalText(NumericKind kind) {
+    switch (kind) {
+        case NumericKind::WholeNumber:
+            return kNotANumberText;
+        case NumericKind::Money:
+            return kNotAnAmountText;
+        case NumericKind::SignedQuantity:
+            return kNotAQuantityText;
+    }
+    return kNotANumberText;
+}
+
+void FilterNumericKey(QLineEdit* edit, NumericKind kind, const QString& refusal) {
     // A second call changes the kind: the earlier filter goes, with its key eater.
     for (auto* old : edit->findChildren<NumericKeyValidator*>(Qt::FindDirectChildrenOnly)) {
         delete old;
@@ -64,4 +102,6 @@ void FilterNumericKey(QLineEdit* edit, NumericKind kind) {
     auto* validator = new NumericKeyValidator(kind, edit);
     edit->setValidator(validator);
     edit->installEventFilter(new NumericKeyEater(validator, validator));
+    RefuseUnfitPastes(edit, refusal.isEmpty() ? DefaultRefusalText(kind) : refusal,
+                      [validator](const QString& text) { return validator->fits(text); });
 }

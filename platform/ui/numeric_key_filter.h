@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QValidator>
 
 class QLineEdit;
@@ -16,11 +17,22 @@ enum class NumericKind {
 // that could not have been typed. Editing keys (arrows, Delete, Home, End,
 // selection, copy) still work.
 //
-// The filter looks at characters, not at the number: "", ".", "-" and "1-2"
-// can still be typed, as with the original key filter. Whoever converts the
-// text decides what an empty text means and must treat the rest as a failed
-// conversion, never as 0 (platform/ui/numeric_text.h).
-void FilterNumericKey(QLineEdit* edit, NumericKind kind);
+// The operator's paste, drop or input-method commit is also refused whole,
+// with the warning `refusal`, when the edit would then hold more characters
+// than its maxLength or a number it cannot hold (NumericKeyValidator::fits);
+// an empty `refusal` is the kind's own message (DefaultRefusalText). See
+// platform/ui/paste_refusal.h.
+//
+// The filter looks at the characters typed, not at the number: "", ".", "-"
+// and "1-2" can still be typed, as with the original key filter. Whoever
+// converts the text decides what an empty text means and must treat the rest
+// as a failed conversion, never as 0 (platform/ui/numeric_text.h).
+void FilterNumericKey(QLineEdit* edit, NumericKind kind, const QString& refusal = {});
+
+// The message of a refused paste by kind: kNotANumberText for whole numbers,
+// kNotAnAmountText for money edits, kNotAQuantityText for signed quantities.
+// A window whose own message for the edit's value is another passes that one.
+QString DefaultRefusalText(NumericKind kind);
 
 // The validator FilterNumericKey installs; reusable where an edit needs its
 // own validator class.
@@ -31,6 +43,12 @@ class NumericKeyValidator : public QValidator {
     NumericKind kind() const { return kind_; }
     bool accepts(QChar c) const;
     State validate(QString& input, int& pos) const override;
+    // Whether a whole text is, or is on its way to, a number of the kind that
+    // a field holds: digits only for whole numbers, within an int; digits with
+    // at most one "." (after an optional leading "-" for signed quantities),
+    // at most eight digits before the point (kLargestAmount) for the others.
+    // "", "." and "-" fit, as they can be typed.
+    bool fits(const QString& text) const;
 
   private:
     NumericKind kind_;

@@ -115,7 +115,7 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         });
         click(hygl, "SpeedButton4");
         EXPECT_EQ(prompts.last().text, "充值成功！当前卡内总金额为：120.00元！");
-        EXPECT_EQ(shown(hygl, "M100", 4), "120");
+        EXPECT_EQ(shown(hygl, "M100", 4), "120.00");
         EXPECT_EQ(rows(hygl, "DBGrid4"), 1);
         ASSERT_EQ(previews.count(), 1);
         EXPECT_TRUE(previews.last().hasText("卡内总金额：￥120.00"));
@@ -143,8 +143,8 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         });
         click(hygl, "SpeedButton5");
         EXPECT_EQ(prompts.last().text, "会员转帐成功！");
-        EXPECT_EQ(shown(hygl, "M100", 4), "70");
-        EXPECT_EQ(shown(hygl, "M200", 4), "50");
+        EXPECT_EQ(shown(hygl, "M100", 4), "70.00");
+        EXPECT_EQ(shown(hygl, "M200", 4), "50.00");
         EXPECT_EQ(rows(hygl, "DBGrid3"), 2);
 
         // "兑换商品": 2 towels for 200 of the 500 points.

@@ -414,7 +414,7 @@ TEST_F(MemberWindowButtonsTest, RechargeTransferRedeemAndUndo) {
         in<QPushButton>(w, "BitBtn1")->click();
     });
     window().SpeedButton4Click();
-    EXPECT_EQ(shown("M001", 4), "300");
+    EXPECT_EQ(shown("M001", 4), "300.00");
     EXPECT_EQ(grid("DBGrid4")->model()->rowCount(), 1);
 
     modals.on("ThyzzForm", [](QWidget* w) {
@@ -423,8 +423,8 @@ TEST_F(MemberWindowButtonsTest, RechargeTransferRedeemAndUndo) {
         in<QPushButton>(w, "BitBtn1")->click();
     });
     window().SpeedButton5Click();
-    EXPECT_EQ(shown("M001", 4), "250");
-    EXPECT_EQ(shown("M002", 4), "80");
+    EXPECT_EQ(shown("M001", 4), "250.00");
+    EXPECT_EQ(shown("M002", 4), "80.00");
     EXPECT_EQ(grid("DBGrid3")->model()->rowCount(), 2);
 
     pick("D001");

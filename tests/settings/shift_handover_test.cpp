@@ -560,7 +560,7 @@ TEST_F(ShiftHandoverTest, TheHistoryFiltersByDayAndOperatorAndPrintsWhatItShows)
         EXPECT_EQ(combo->currentIndex(), 0);
         // Newest first, every column, the widths of the list.
         EXPECT_EQ(GridColumnTexts(grid).size(), 5);
-        EXPECT_EQ(GridColumnTexts(grid).first(), "2024-03-15");  // midnight shows as the day
+        EXPECT_EQ(GridColumnTexts(grid).first(), "2024-03-15 00:00:00");  // midnight in full
         EXPECT_EQ(grid->model()->columnCount(), 8);
         QList<int> widths;
         for (int i = 0; i < 8; ++i) widths << grid->columnWidth(i);
@@ -568,8 +568,8 @@ TEST_F(ShiftHandoverTest, TheHistoryFiltersByDayAndOperatorAndPrintsWhatItShows)
 
         date->setDate(day);
         w->BitBtn5Click();
-        EXPECT_EQ(GridColumnTexts(grid),
-                  (QStringList{"2024-03-14 23:59:59", "2024-03-14 14:00:00", "2024-03-14"}));
+        EXPECT_EQ(GridColumnTexts(grid), (QStringList{"2024-03-14 23:59:59", "2024-03-14 14:00:00",
+                                                      "2024-03-14 00:00:00"}));
         w->BitBtn7Click();
         ASSERT_EQ(previews.count(), 1);
         const RenderedReport& list = previews.last();
@@ -585,7 +585,8 @@ TEST_F(ShiftHandoverTest, TheHistoryFiltersByDayAndOperatorAndPrintsWhatItShows)
 
         combo->setCurrentIndex(combo->findText(kClearTextOperator));
         w->BitBtn5Click();
-        EXPECT_EQ(GridColumnTexts(grid), (QStringList{"2024-03-14 23:59:59", "2024-03-14"}));
+        EXPECT_EQ(GridColumnTexts(grid),
+                  (QStringList{"2024-03-14 23:59:59", "2024-03-14 00:00:00"}));
         EXPECT_EQ(GridColumnTexts(grid, 1), (QStringList{kClearTextOperator, kClearTextOperator}));
         w->BitBtn7Click();
         EXPECT_TRUE(previews.last().hasText("记录数：2"));

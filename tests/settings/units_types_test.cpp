@@ -190,7 +190,7 @@ TEST_F(UnitTypesTest, EditingARoomTypeRepricesEveryItemOfItsCategoryButKeepsItsN
     // The goods page's list shows the new prices.
     const int row = column("DBGrid4", 0).indexOf(QStringLiteral("208"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(column("DBGrid4", 6).at(row), QStringLiteral("288"));
+    EXPECT_EQ(column("DBGrid4", 6).at(row), QStringLiteral("288.00"));
 }
 
 TEST_F(UnitTypesTest, DeletingARoomTypeTakesItsRoomsGoodsCategoryAndRulesAndRebuildsTheBoard) {

@@ -35,8 +35,9 @@ TEST_F(TableModel, ShowsTheFilteredRowsAsText) {
     EXPECT_EQ(model.columnCount(), 4);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "编号");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "票面金额");
-    EXPECT_EQ(model.data(model.index(1, 1)).toString(), "12.5");
-    EXPECT_EQ(model.data(model.index(0, 2)).toString(), "2024-05-01");
+    // Money with two decimals, a date-time in full also at midnight.
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), "12.50");
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), "2024-05-01 00:00:00");
     EXPECT_EQ(model.data(model.index(1, 2)).toString(), "2024-05-02 10:20:30");
     EXPECT_EQ(model.data(model.index(0, 3), Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(model.data(model.index(1, 3), Qt::CheckStateRole).toInt(), Qt::Unchecked);
@@ -50,7 +51,7 @@ TEST_F(TableModel, ShowsTheFilteredRowsAsText) {
     q.setFilter(ListFilter::equals("代金券编号", "b01"));
     model.reload();
     EXPECT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "100");
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "100.00");
 }
 
 TEST_F(TableModel, EditsPostThroughTheQuery) {
@@ -66,7 +67,7 @@ TEST_F(TableModel, EditsPostThroughTheQuery) {
 
     EXPECT_TRUE(model.setData(model.index(1, 1), 80.0));                             // B01
     EXPECT_TRUE(model.setData(model.index(0, 3), Qt::Checked, Qt::CheckStateRole));  // A02
-    EXPECT_EQ(model.data(model.index(1, 1)).toString(), "80");
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), "80.00");
 
     Query check(db(), "select [代金券编号],[票面金额],[是否有效] from [代金券] order by rowid");
     check.open();

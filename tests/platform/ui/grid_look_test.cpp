@@ -94,6 +94,29 @@ TEST_F(GridLookTest, ZebraRowsEdgeLinesAndTheSelectedCell) {
     EXPECT_FALSE(anyNear(image, cell(0, 0), QColor(255, 0, 0)));
 }
 
+// A right-aligned cell (money) keeps its text at the right edge, selected or
+// not: the left half of a wide cell stays bare.
+TEST_F(GridLookTest, RightAlignedTextStaysRightWhenSelected) {
+    for (int row = 0; row < 2; ++row) {
+        QStandardItem* money = model.item(row, 1);
+        money->setText(QStringLiteral("50.00"));
+        money->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    }
+    ApplyGridLook(&view);
+    SetColumnWidths(&view, {80, 160, 70, 60});
+    select(1, 1);
+    const QImage image = render();
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row == 1 ? "selected" : "not selected");
+        const QRect c = cell(row, 1);
+        const QColor text = row == 1 ? QColor(255, 50, 50) : QColor(0, 0, 0);
+        const QRect left(c.left(), c.top(), c.width() / 2, c.height() - 1);
+        const QRect right(c.center().x(), c.top(), c.width() / 2 - 1, c.height() - 1);
+        EXPECT_FALSE(anyNear(image, left, text));
+        EXPECT_TRUE(anyNear(image, right, text));
+    }
+}
+
 TEST_F(GridLookTest, ReminderColoursWithoutZebra) {
     ApplyGridLook(&view, GridLook::reminder());
     select(0, 0);
