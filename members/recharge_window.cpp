@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/money.h"
+#include "core/operator_rights.h"
 #include "core/recharge_ratio.h"
 #include "db/data_module.h"
 #include "members/recharge_receipt.h"
@@ -60,6 +61,9 @@ void ThyczForm::CurrencyEdit1Change() {
 }
 
 void ThyczForm::BitBtn1Click() {
+    // The till's detour opens this window without the member window's check,
+    // so the recharge checks its right whichever way it was opened.
+    if (!CheckOperatorRight(QStringLiteral("会员充值"))) return;
     const double paid = ui->CurrencyEdit1->value();
     const double credited = ui->CurrencyEdit2->value();
     if (RefuseNegativeAmount(paid, ui->CurrencyEdit1, this) ||

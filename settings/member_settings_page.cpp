@@ -10,6 +10,7 @@
 #include "platform/ui/query_grid.h"
 #include "settings/count_card_type_dialog.h"
 #include "settings/member_level_dialog.h"
+#include "settings/prepare_settings_window.h"
 #include "settings/settings_grid_widths.h"
 #include "ui_member_settings_page.h"
 
@@ -75,6 +76,7 @@ bool MemberSettingsPage::LevelPageShown() const {
 }
 
 void MemberSettingsPage::BitBtn9Click() {
+    if (!CheckSystemSettingsRight()) return;
     const bool points = ui->CheckBox3->isChecked();
     const QString perPoint = ui->Edit2->text();
     const std::optional<double> perPointValue = NumberInEdit(ui->Edit2);
@@ -121,6 +123,7 @@ void MemberSettingsPage::BitBtn9Click() {
 }
 
 void MemberSettingsPage::BitBtn28Click() {
+    if (!CheckSystemSettingsRight()) return;
     if (LevelPageShown()) {
         HydjForm->PrepareAdd();
         PrepareAndShow(HydjForm);
@@ -141,6 +144,7 @@ void MemberSettingsPage::BitBtn29Click() {
 }
 
 void MemberSettingsPage::EditLevel() {
+    if (!CheckSystemSettingsRight()) return;
     if (!HasCurrentRow(vexmorDMForm->ADODS_hydj)) return;
     HydjForm->PrepareEdit();
     PrepareAndShow(HydjForm);
@@ -148,6 +152,7 @@ void MemberSettingsPage::EditLevel() {
 }
 
 void MemberSettingsPage::EditCountCardType() {
+    if (!CheckSystemSettingsRight()) return;
     if (!HasCurrentRow(vexmorDMForm->ADODS_jcklx)) return;
     JckszForm->PrepareEdit();
     PrepareAndShow(JckszForm);
@@ -155,6 +160,7 @@ void MemberSettingsPage::EditCountCardType() {
 }
 
 void MemberSettingsPage::BitBtn30Click() {
+    if (!CheckSystemSettingsRight()) return;
     if (LevelPageShown()) {
         Query& levels = vexmorDMForm->ADODS_hydj;
         if (!HasCurrentRow(levels)) return;

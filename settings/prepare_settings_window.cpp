@@ -128,7 +128,7 @@ void PrepareSettingsWindow(TxtszForm* window, const QString& startPage) {
 }
 
 void OpenSettingsFromConsole(TxtszForm* window) {
-    if (!CheckOperatorRight(QStringLiteral("系统设置"))) return;
+    if (!CheckSystemSettingsRight()) return;
     PrepareSettingsWindow(window, kBasePage);
 }
 
@@ -136,3 +136,5 @@ void OpenSettingsFromGoodsLauncher(TxtszForm* window) {
     if (!CheckOperatorRight(QStringLiteral("商品设置"))) return;
     PrepareSettingsWindow(window, kGoodsPage);
 }
+
+bool CheckSystemSettingsRight() { return CheckOperatorRight(QStringLiteral("系统设置")); }

@@ -20,3 +20,10 @@ void OpenSettingsFromConsole(TxtszForm* window);
 // The goods launcher's button "商品设置" (TspglForm::SpeedButton1Click): the
 // right "商品设置", then the window on "商品项目设置".
 void OpenSettingsFromGoodsLauncher(TxtszForm* window);
+
+// The right a money or stock write outside "商品项目设置" checks first. The
+// goods launcher opens the whole window under "商品设置", which gives the
+// goods page only; the other pages belong to "系统设置", the console's right
+// for the window (already passed when the console opened it). False after the
+// refusal.
+bool CheckSystemSettingsRight();

@@ -6,6 +6,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "settings/billing_type_dialog.h"
+#include "settings/prepare_settings_window.h"
 #include "settings/settings_window.h"
 #include "ui_settings_window.h"
 
@@ -19,12 +20,14 @@ void TxtszForm::ConnectBillingPage() {
 }
 
 void TxtszForm::BitBtn34Click() {
+    if (!CheckSystemSettingsRight()) return;
     JflxForm->PrepareAdd();
     PrepareAndShow(JflxForm);
     LayoutBillingTypesGrid();
 }
 
 void TxtszForm::BitBtn35Click() {
+    if (!CheckSystemSettingsRight()) return;
     if (!HasCurrentRow(vexmorDMForm->ADODS_zdjf)) return;
     JflxForm->PrepareEdit();
     PrepareAndShow(JflxForm);
@@ -32,6 +35,7 @@ void TxtszForm::BitBtn35Click() {
 }
 
 void TxtszForm::BitBtn36Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& types = vexmorDMForm->ADODS_zdjf;
     if (!HasCurrentRow(types)) return;
     if (!ShowPrompt(QStringLiteral("确定删除该类型信息吗？"), PromptKind::Question, kDeleteCaption,

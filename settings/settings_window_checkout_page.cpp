@@ -12,6 +12,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "settings/discount_scheme_dialog.h"
+#include "settings/prepare_settings_window.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/settings_window.h"
 #include "ui_settings_window.h"
@@ -62,6 +63,7 @@ void TxtszForm::CheckBox12Click(bool checked) {
 }
 
 void TxtszForm::BitBtn16Click() {
+    if (!CheckSystemSettingsRight()) return;
     for (QLineEdit* edit : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) {
         if (edit->text().isEmpty()) edit->setText(QStringLiteral("0"));
     }
@@ -154,12 +156,14 @@ void TxtszForm::DBGrid9CellClick() {
 void TxtszForm::BitBtn33Click() { HideSchemePanel(); }
 
 void TxtszForm::BitBtn31Click() {
+    if (!CheckSystemSettingsRight()) return;
     YhfaForm->PrepareAdd();
     PrepareAndShow(YhfaForm);
     LayoutSchemeGrids();
 }
 
 void TxtszForm::BitBtn32Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& schemes = vexmorDMForm->ADODS_yhfa;
     if (!HasCurrentRow(schemes)) return;
     if (!ShowPrompt(QStringLiteral("确定删除该方案信息吗？"), PromptKind::Question, kDeleteCaption,

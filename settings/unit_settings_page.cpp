@@ -8,6 +8,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
+#include "settings/prepare_settings_window.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/unit_batch_dialog.h"
 #include "settings/unit_dialog.h"
@@ -88,12 +89,14 @@ void UnitSettingsPage::ReloadLists() {
 }
 
 void UnitSettingsPage::BitBtn2Click() {
+    if (!CheckSystemSettingsRight()) return;
     FjlxForm->PrepareAdd();
     PrepareAndShow(FjlxForm);
     ReloadLists();
 }
 
 void UnitSettingsPage::BitBtn3Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& types = vexmorDMForm->ADODS_fjlx;
     if (!HasCurrentRow(types)) return;
     FjlxForm->PrepareEdit(types.field(QStringLiteral("编号")).asInt());
@@ -102,6 +105,7 @@ void UnitSettingsPage::BitBtn3Click() {
 }
 
 void UnitSettingsPage::BitBtn4Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& types = vexmorDMForm->ADODS_fjlx;
     if (!HasCurrentRow(types)) return;
     const QString name = types.field(QStringLiteral("项目名称")).asString();
@@ -156,12 +160,14 @@ void UnitSettingsPage::BitBtn4Click() {
 }
 
 void UnitSettingsPage::BitBtn5Click() {
+    if (!CheckSystemSettingsRight()) return;
     SpfjForm->PrepareAdd();
     PrepareAndShow(SpfjForm);
     ReloadLists();
 }
 
 void UnitSettingsPage::BitBtn6Click() {
+    if (!CheckSystemSettingsRight()) return;
     PlspfjForm->PrepareAdd();
     PrepareAndShow(PlspfjForm);
     ReloadLists();
@@ -180,6 +186,7 @@ void UnitSettingsPage::BitBtn7Click() {
 }
 
 void UnitSettingsPage::BitBtn8Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& units = vexmorDMForm->ADODS_spfj;
     if (!HasCurrentRow(units)) return;
     if (InUse(units.field(QStringLiteral("状态")).asString())) {

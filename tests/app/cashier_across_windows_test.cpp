@@ -28,13 +28,6 @@ class CashierAcrossWindowsTest : public ProgramFixture {
             billrows::AddUnit(db(), unit, "男宾", "男", "占用");
         console->RebuildBoard();
     }
-    template <class T = QWidget>
-    static T* control(QWidget* window, const char* name) {
-        return FindOwnControl<T>(window, QString::fromLatin1(name));
-    }
-    static void click(QWidget* window, const char* button) {
-        control<QAbstractButton>(window, button)->click();
-    }
     // Types an amount of the combined payment and leaves it.
     static void pay(QWidget* combined, const char* edit, const QString& amount) {
         control<MoneyEdit>(combined, edit)->setText(amount);

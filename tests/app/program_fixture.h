@@ -5,6 +5,7 @@
 // the database before the start in BeforeStart, through its own connection.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -21,6 +22,7 @@
 #include "platform/report/report_preview.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 class ProgramFixture : public ::testing::Test {
@@ -44,6 +46,15 @@ class ProgramFixture : public ::testing::Test {
     }
     // Settings the program reads when it starts.
     virtual void BeforeStart(Connection&) {}
+
+    // A control of a window by its object name; a press of one of its buttons.
+    template <class T = QWidget>
+    static T* control(QWidget* window, const char* name) {
+        return FindOwnControl<T>(window, QString::fromLatin1(name));
+    }
+    static void click(QWidget* window, const char* button) {
+        control<QAbstractButton>(window, button)->click();
+    }
 
     Connection& db() { return app.DataModule.mainADOC; }
     void execute(const QString& sql) { Query(db(), sql).exec(); }

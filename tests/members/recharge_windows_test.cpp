@@ -18,6 +18,15 @@ namespace {
 
 class RechargeTest : public MemberOperationsFixture {
   protected:
+    // The stored-value recharge checks its right at "确定" (the till's detour
+    // opens it without the member window's check); the cashier holds it.
+    void SetUp() override {
+        MemberOperationsFixture::SetUp();
+        InsertRow(db(), QStringLiteral("工作人员操作权限"),
+                  {{QStringLiteral("操作人员"), QStringLiteral("收银员甲")},
+                   {QStringLiteral("系统功能名称"), QStringLiteral("会员充值")},
+                   {QStringLiteral("操作权限"), 1}});
+    }
     RechargeWindows recharges() {
         return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};
     }
