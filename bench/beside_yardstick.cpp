@@ -51,13 +51,13 @@ void Print(const char* side, const QStringList& statements) {
 
 // One side's run with its statements traced, then its check (a failed
 // check throws).
-QStringList TracedRun(sqlite3* connection, const std::function<void()>& prepare,
-                      const std::function<void()>& run, const std::function<QString()>& check,
-                      const char* side) {
+QStringList TracedRun(const std::function<sqlite3*()>& connection,
+                      const std::function<void()>& prepare, const std::function<void()>& run,
+                      const std::function<QString()>& check, const char* side) {
     prepare();
     QStringList statements;
     {
-        StatementTrace trace(connection);
+        StatementTrace trace(connection());
         run();
         statements = trace.statements();
     }
@@ -136,26 +136,51 @@ QString FirstProblem(std::initializer_list<QString> verdicts) {
     return {};
 }
 
-StatementTrace::StatementTrace(sqlite3* connection) : connection_(connection) {
-    sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &StatementTrace::record, this);
+namespace {
+
+StatementTrace* gTrace = nullptr;  // the one recording, if any
+
+int TraceStatement(unsigned, void*, void*, void* text) {
+    if (gTrace) gTrace->record(static_cast<const char*>(text));
+    return 0;
 }
 
-StatementTrace::~StatementTrace() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
+// Run by SQLite on every connection it opens: each is traced (recording only
+// while a trace lives).
+int TraceNewConnection(sqlite3* connection, char**, const void*) {
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &TraceStatement, nullptr);
+    return SQLITE_OK;
+}
 
-int StatementTrace::record(unsigned, void* context, void*, void* text) {
+void (*NewConnectionHook())() { return reinterpret_cast<void (*)()>(&TraceNewConnection); }
+
+}  // namespace
+
+StatementTrace::StatementTrace(sqlite3* connection) {
+    gTrace = this;
+    sqlite3_auto_extension(NewConnectionHook());
+    if (connection) sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &TraceStatement, nullptr);
+}
+
+// The traces stay on the connections, idle: a side may have closed the one
+// it was given.
+StatementTrace::~StatementTrace() {
+    sqlite3_cancel_auto_extension(NewConnectionHook());
+    gTrace = nullptr;
+}
+
+void StatementTrace::record(const char* text) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     static const QRegularExpression control(
         QStringLiteral("^(BEGIN|COMMIT|END|SAVEPOINT|RELEASE|ROLLBACK)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression rowid(QStringLiteral(" ?, ?(\"[^\"]*\"\\.)?rowid (?=from )"),
                                           QRegularExpression::CaseInsensitiveOption);
-    const QString statement = QString::fromUtf8(static_cast<const char*>(text))
+    const QString statement = QString::fromUtf8(text)
                                   .replace(space, QStringLiteral(" "))
                                   .trimmed()
                                   .replace(rowid, QStringLiteral(" "));
-    if (!control.match(statement).hasMatch())
-        static_cast<StatementTrace*>(context)->statements_ << statement;
-    return 0;
+    if (!control.match(statement).hasMatch()) statements_ << statement;
 }
 
 QString SameStatements(const QStringList& ours, const QStringList& yardstick) {

@@ -36,11 +36,19 @@ struct BesideYardstick {
     // with it). A side left without a check is not checked.
     std::function<QString()> checkOurs;
     std::function<QString()> checkYardstick;
-    // The connections each side runs its statements on; when both are set,
-    // the statements are compared (see above).
-    sqlite3* oursConnection = nullptr;
-    sqlite3* yardstickConnection = nullptr;
+    // The connections each side runs its statements on, as they are after
+    // the side's preparation (ConnectionOf; null for a side that opens its
+    // own); when both are set, the statements are compared (see above).
+    std::function<sqlite3*()> oursConnection;
+    std::function<sqlite3*()> yardstickConnection;
 };
+
+// The connection of a data-layer Connection or a RawDatabase, read when the
+// traced run starts (a side that reopens its file runs on a new one).
+template <class Owner>
+std::function<sqlite3*()> ConnectionOf(Owner& owner) {
+    return [&owner] { return owner.handle(); };
+}
 
 // Registered benchmarks using this must call UseManualTime(). A side that
 // throws fails the benchmark with the exception's text.
@@ -57,12 +65,14 @@ QString ExpectCount(const QString& what, qint64 got, qint64 wanted);
 // The first verdict that is not empty, or empty when all are.
 QString FirstProblem(std::initializer_list<QString> verdicts);
 
-// The statements run on a connection while this lives (SQLite's statement
-// trace), each as prepared, its white space collapsed. Transaction control
-// (BEGIN, COMMIT, SAVEPOINT, RELEASE, ROLLBACK) is left out: the data layer
-// nests savepoints where the yardstick opens one transaction; so is the rowid
-// the data layer appends to the columns of an editable select. A connection
-// has one trace at a time.
+// The statements run on a connection, and on every connection opened, while
+// this lives (SQLite's statement trace; the connections a side opens for a
+// copy or a check count too), each as prepared, its white space collapsed.
+// Transaction control (BEGIN, COMMIT, SAVEPOINT, RELEASE, ROLLBACK) is left
+// out: the data layer nests savepoints where the yardstick opens one
+// transaction; so is the rowid the data layer appends to the columns of an
+// editable select. One trace at a time; run it after the timed runs (its
+// callbacks stay on the connections, idle).
 class StatementTrace {
   public:
     explicit StatementTrace(sqlite3* connection);
@@ -70,10 +80,9 @@ class StatementTrace {
     StatementTrace(const StatementTrace&) = delete;
     StatementTrace& operator=(const StatementTrace&) = delete;
     const QStringList& statements() const { return statements_; }
+    void record(const char* statement);
 
   private:
-    static int record(unsigned kind, void* context, void* statement, void* text);
-    sqlite3* connection_;
     QStringList statements_;
 };
 

@@ -15,8 +15,8 @@
 #include "bench/beside_yardstick.h"
 #include "bench/cashier_bench.h"
 #include "bench/dataset.h"
-#include "bench/raw_cashier.h"
 #include "bench/raw_database.h"
+#include "bench/raw_steps.h"
 #include "bench/unattended.h"
 #include "cashier/cashier_windows.h"
 #include "cashier/counter_payment_window.h"
@@ -179,8 +179,8 @@ void BM_CounterSaleCommit_Year(benchmark::State& state) {
                                              MemberNumber(0), kMemberName);
     };
     work.ours = [&] { CommitCounterSale(*b.windows->PosjzForm); };
-    work.oursConnection = b.module.mainADOC.handle();
-    work.yardstickConnection = b.yardstick->handle();
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.yardstick);
     work.checkOurs = [&] { return CheckSale(*b.ours); };
     work.checkYardstick = [&] { return CheckSale(*b.yardstick); };
     Measure(state, work);
@@ -203,8 +203,8 @@ void BM_VoucherRangeIssue_Year(benchmark::State& state) {
         dialog.findChild<QLineEdit*>(QStringLiteral("Edit3"))->clear();
     };
     work.ours = [&] { b.windows->FfdjqForm->BitBtn1Click(); };
-    work.oursConnection = b.module.mainADOC.handle();
-    work.yardstickConnection = b.yardstick->handle();
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.yardstick);
     work.checkOurs = [&] { return CheckVouchers(*b.ours); };
     work.checkYardstick = [&] { return CheckVouchers(*b.yardstick); };
     Measure(state, work);

@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 #include <string>
 
+#include "bench/beside_yardstick.h"
 #include "platform/data/sqlite.h"
 
 RawDatabase::RawDatabase(const QString& path, const QString& key, int pageSize) {
@@ -161,6 +163,32 @@ void RawStatement::run() {
     sqlite3_reset(statement_);
 }
 
+qint64 RowsInFile(const QString& path, const QString& key, const QString& table) {
+    if (!QFile::exists(path)) return -1;
+    sqlite3* db = nullptr;
+    qint64 rows = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        const QByteArray bytes = key.toUtf8();
+        sqlite3_key(db, bytes.constData(), int(bytes.size()));
+        // The table name is the benchmark's own.
+        const QByteArray sql = QStringLiteral("select count(*) from [%1]").arg(table).toUtf8();
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW) {
+            rows = sqlite3_column_int64(count, 0);
+        }
+        sqlite3_finalize(count);
+    }
+    sqlite3_close_v2(db);
+    return rows;
+}
+
+QString ExpectSettledLines(const QString& path, const QString& key, qint64 lines) {
+    return ExpectCount(QStringLiteral("settled lines in ") + QFileInfo(path).fileName(),
+                       RowsInFile(path, key, QStringLiteral("结帐清单")), lines);
+}
+
 void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& key) {
     sqlite3* copy = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
@@ -177,5 +205,16 @@ void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& 
         throw std::runtime_error("raw backup failed");
     }
     sqlite3_backup_finish(backup);
+    // Read back through its key, every page from the file, as the program
+    // checks its copies.
+    sqlite3_db_release_memory(copy);
+    sqlite3_stmt* check = nullptr;
+    const bool ok =
+        sqlite3_prepare_v2(copy, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW &&
+        QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok" &&
+        sqlite3_step(check) == SQLITE_DONE;
+    sqlite3_finalize(check);
     sqlite3_close(copy);
+    if (!ok) throw std::runtime_error("raw backup: the copy fails its check");
 }

@@ -68,6 +68,15 @@ class RawStatement {
     sqlite3_stmt* statement_;
 };
 
+// The rows of `table` in the encrypted file at `path` opened with `key`, -1
+// when the file cannot be opened or read with it: what a check counts in a
+// copy, a backup or a compacted file.
+qint64 RowsInFile(const QString& path, const QString& key, const QString& table);
+
+// A check of a copy (a backup, a compacted file): empty when the file opens
+// with `key` and its [结帐清单] holds `lines` rows, else what differs.
+QString ExpectSettledLines(const QString& path, const QString& key, qint64 lines);
+
 // SQLite's online backup of the open `source` into a new file `target` keyed
-// with `key`, through raw calls.
+// with `key`, through raw calls, then read back and quick-checked.
 void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& key);

@@ -23,8 +23,8 @@
 #include "bench/beside_yardstick.h"
 #include "bench/cashier_bench.h"
 #include "bench/dataset.h"
-#include "bench/raw_cashier.h"
 #include "bench/raw_database.h"
+#include "bench/raw_steps.h"
 #include "bench/unattended.h"
 #include "cashier/cashier_windows.h"
 #include "cashier/settlement_commit.h"
@@ -439,8 +439,8 @@ struct SettlementBench : CashierBench {
 
     // Both sides run their statements on their own copy, and check it.
     void sides(BesideYardstick& work) {
-        work.oursConnection = module.mainADOC.handle();
-        work.yardstickConnection = yardstick->handle();
+        work.oursConnection = ConnectionOf(module.mainADOC);
+        work.yardstickConnection = ConnectionOf(*yardstick);
         work.checkOurs = [this] { return CheckSettled(*ours); };
         work.checkYardstick = [this] { return CheckSettled(*yardstick); };
     }

@@ -1,4 +1,4 @@
-#include "bench/raw_cashier.h"
+#include "bench/raw_steps.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -110,6 +110,27 @@ void RawInsertSettledLine(RawDatabase& raw, const SettledLine& line) {
     insert.bind(":jzr", line.bookedBy);
     insert.bind(":fws", line.waiter);
     insert.run();
+}
+
+qint64 RawInsertConsumptionLine(RawDatabase& raw, const ConsumptionLine& line) {
+    RawStatement& insert = raw.statement(QStringLiteral(
+        "insert into [顾客消费] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[打折比例],"
+        "[消费数量],[消费金额],[消费时间],[服务生],[记帐人],[计费方式]) "
+        "values(:zdh,:sph,:xmbm,:xfxm,:xmdj,:dzbl,:xfsl,:xfje,:xfsj,:fws,:jzr,:jffs)"));
+    insert.bind(":zdh", line.bill);
+    insert.bind(":sph", line.wristband);
+    insert.bind(":xmbm", line.code);
+    insert.bind(":xfxm", line.item);
+    insert.bind(":xmdj", line.price);
+    insert.bind(":dzbl", line.rate);
+    insert.bind(":xfsl", line.quantity);
+    insert.bind(":xfje", line.amount);
+    insert.bind(":xfsj", RawNow());
+    insert.bind(":fws", line.waiter);
+    insert.bind(":jzr", QStringLiteral("超级用户"));
+    insert.bind(":jffs", line.billingMode);
+    insert.run();
+    return sqlite3_last_insert_rowid(raw.handle());
 }
 
 void RawCountGoodsSold(RawDatabase& raw, const QString& code, double quantity, bool everyLine) {

@@ -1,12 +1,14 @@
 #pragma once
-// The cashier's steps as the program runs them, statement for statement and
-// in the program's texts, through raw sqlite3 calls: the yardsticks of the
-// settlement and of the counter sale. Each reads what the program reads and
-// branches where it branches (stocked goods, a line's technician, a room
-// still held), so the yardstick runs exactly the program's statements.
+// The program's shared steps as it runs them, statement for statement and in
+// its texts, through raw sqlite3 calls: the yardsticks of the settlement, the
+// counter sale, the registration and the consumption booking. Each reads what
+// the program reads and branches where it branches (stocked goods, a line's
+// technician, a room still held), so a yardstick runs exactly the program's
+// statements. They take the program's own records of a row.
 #include <QString>
 
 #include "cashier/settlement_routines.h"
+#include "core/open_bill.h"
 #include "core/settled_bill_row.h"
 
 class RawDatabase;
@@ -20,6 +22,9 @@ QString RawTakeDailyNumber(RawDatabase& raw, const QString& prefix, const QStrin
 void RawInsertSettledBill(RawDatabase& raw, const SettledBillRow& bill);
 // A row of [结帐清单], its [消费结束时间] now.
 void RawInsertSettledLine(RawDatabase& raw, const SettledLine& line);
+
+// A line of [顾客消费], booked now by the operator ("超级用户"); its [编号].
+qint64 RawInsertConsumptionLine(RawDatabase& raw, const ConsumptionLine& line);
 
 // The goods' sold total, and its stock (always the warehouse's with
 // `everyLine`, as a counter sale does; else of stocked goods only).
