@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 struct sqlite3;
 
@@ -72,7 +73,8 @@ QString FirstProblem(std::initializer_list<QString> verdicts);
 // out: the data layer nests savepoints where the yardstick opens one
 // transaction; so is the rowid the data layer appends to the columns of an
 // editable select. One trace at a time; run it after the timed runs (its
-// callbacks stay on the connections, idle).
+// callbacks stay on the connections, idle). Not around sqlcipher_export:
+// SQLCipher crashes when a connection with a trace exports.
 class StatementTrace {
   public:
     explicit StatementTrace(sqlite3* connection);
