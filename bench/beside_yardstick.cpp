@@ -1,8 +1,14 @@
 #include "bench/beside_yardstick.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
 #include <vector>
+
+#include "platform/data/sqlite.h"
 
 namespace {
 
@@ -19,22 +25,181 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+QString Checked(const std::function<QString()>& check, const char* side) {
+    if (!check) return {};
+    const QString problem = check();
+    return problem.isEmpty() ? problem : QString::fromUtf8(side) + QStringLiteral(": ") + problem;
+}
+
+// Runs `step`; a throw becomes the benchmark's failure.
+bool Ran(benchmark::State& state, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        Fail(state, QString::fromUtf8(e.what()));
+    } catch (...) {
+        Fail(state, QStringLiteral("a side threw"));
+    }
+    return false;
+}
+
+void Print(const char* side, const QStringList& statements) {
+    std::fprintf(stderr, "-- %s: %d statements\n", side, int(statements.size()));
+    for (const QString& s : statements) std::fprintf(stderr, "%s\n", s.toUtf8().constData());
+}
+
+// One side's run with its statements traced, then its check (a failed
+// check throws).
+QStringList TracedRun(const std::function<sqlite3*()>& connection,
+                      const std::function<void()>& prepare, const std::function<void()>& run,
+                      const std::function<QString()>& check, const char* side) {
+    prepare();
+    QStringList statements;
+    {
+        StatementTrace trace(connection());
+        run();
+        statements = trace.statements();
+    }
+    if (const QString problem = Checked(check, side); !problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+    return statements;
+}
+
+// One more run of each side, untimed and after the timed ones (so caches
+// filled on a first run are as in the runs measured), with its statements
+// traced and compared.
+bool SameStatementsRun(benchmark::State& state, const BesideYardstick& work) {
+    QStringList ours;
+    QStringList yardstick;
+    const bool ran = Ran(state, [&] {
+        yardstick = TracedRun(work.yardstickConnection, work.prepareYardstick, work.yardstick,
+                              work.checkYardstick, "yardstick");
+        ours = TracedRun(work.oursConnection, work.prepareOurs, work.ours, work.checkOurs, "ours");
+    });
+    if (!ran) return false;
+    if (qEnvironmentVariableIsSet("CLUB_BENCH_STATEMENTS")) {
+        Print("ours", ours);
+        Print("yardstick", yardstick);
+    }
+    const QString problem = SameStatements(ours, yardstick);
+    if (!problem.isEmpty()) Fail(state, problem);
+    return problem.isEmpty();
+}
+
 }  // namespace
 
 void Measure(benchmark::State& state, const BesideYardstick& work) {
     std::vector<double> ours;
     std::vector<double> yardstick;
     for (auto _ : state) {
-        work.prepareYardstick();
-        yardstick.push_back(SecondsOf(work.yardstick));
-        work.prepareOurs();
-        const double seconds = SecondsOf(work.ours);
-        ours.push_back(seconds);
-        state.SetIterationTime(seconds);
+        QString problem;
+        const bool ran = Ran(state, [&] {
+            work.prepareYardstick();
+            yardstick.push_back(SecondsOf(work.yardstick));
+            problem = Checked(work.checkYardstick, "yardstick");
+            work.prepareOurs();
+            const double seconds = SecondsOf(work.ours);
+            ours.push_back(seconds);
+            state.SetIterationTime(seconds);
+            if (problem.isEmpty()) problem = Checked(work.checkOurs, "ours");
+        });
+        if (!ran) break;
+        if (!problem.isEmpty()) {
+            Fail(state, problem);
+            break;
+        }
     }
+    if (state.error_occurred()) return;
+    if (work.oursConnection && work.yardstickConnection && !SameStatementsRun(state, work)) return;
     const double base = Median(yardstick);
     state.counters["yardstick_ms"] = base * 1000;
     state.counters["ratio"] = base > 0 ? Median(ours) / base : 0;
 }
 
 void Timed(benchmark::internal::Benchmark* b) { b->UseManualTime()->Unit(benchmark::kMillisecond); }
+
+void Fail(benchmark::State& state, const QString& message) {
+    if (state.error_occurred()) return;
+    state.SkipWithError(message.toUtf8().constData());
+}
+
+QString ExpectCount(const QString& what, qint64 got, qint64 wanted) {
+    if (got == wanted) return {};
+    return QStringLiteral("%1: %2, wanted %3").arg(what).arg(got).arg(wanted);
+}
+
+QString FirstProblem(std::initializer_list<QString> verdicts) {
+    for (const QString& verdict : verdicts) {
+        if (!verdict.isEmpty()) return verdict;
+    }
+    return {};
+}
+
+namespace {
+
+StatementTrace* gTrace = nullptr;  // the one recording, if any
+
+int TraceStatement(unsigned, void*, void*, void* text) {
+    if (gTrace) gTrace->record(static_cast<const char*>(text));
+    return 0;
+}
+
+// Run by SQLite on every connection it opens: each is traced (recording only
+// while a trace lives).
+int TraceNewConnection(sqlite3* connection, char**, const void*) {
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &TraceStatement, nullptr);
+    return SQLITE_OK;
+}
+
+void (*NewConnectionHook())() { return reinterpret_cast<void (*)()>(&TraceNewConnection); }
+
+}  // namespace
+
+StatementTrace::StatementTrace(sqlite3* connection) {
+    gTrace = this;
+    sqlite3_auto_extension(NewConnectionHook());
+    if (connection) sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &TraceStatement, nullptr);
+}
+
+// The traces stay on the connections, idle: a side may have closed the one
+// it was given.
+StatementTrace::~StatementTrace() {
+    sqlite3_cancel_auto_extension(NewConnectionHook());
+    gTrace = nullptr;
+}
+
+void StatementTrace::record(const char* text) {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    static const QRegularExpression control(
+        QStringLiteral("^(BEGIN|COMMIT|END|SAVEPOINT|RELEASE|ROLLBACK)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rowid(QStringLiteral(" ?, ?(\"[^\"]*\"\\.)?rowid (?=from )"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString statement = QString::fromUtf8(text)
+                                  .replace(space, QStringLiteral(" "))
+                                  .trimmed()
+                                  .replace(rowid, QStringLiteral(" "));
+    if (!control.match(statement).hasMatch()) statements_ << statement;
+}
+
+QString SameStatements(const QStringList& ours, const QStringList& yardstick) {
+    const qsizetype common = std::min(ours.size(), yardstick.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (ours[i] != yardstick[i]) {
+            return QStringLiteral(
+                       "statement %1 of %2 (yardstick %3) differs: ours \"%4\", "
+                       "yardstick \"%5\"")
+                .arg(i + 1)
+                .arg(ours.size())
+                .arg(yardstick.size())
+                .arg(ours[i], yardstick[i]);
+        }
+    }
+    if (ours.size() == yardstick.size()) return {};
+    const bool oursLonger = ours.size() > yardstick.size();
+    return QStringLiteral("ours runs %1 statements, the yardstick %2; the first extra: \"%3\"")
+        .arg(ours.size())
+        .arg(yardstick.size())
+        .arg(oursLonger ? ours[common] : yardstick[common]);
+}

@@ -27,7 +27,6 @@ struct CashierBench {
     std::unique_ptr<TmainForm> console;
     std::unique_ptr<CashierWindows> windows;
     Unattended unattended;
-    int runs = 0;
 
     explicit CashierBench(const DatasetSpec& sizes) {
         const QString mine = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("ours.cld"));

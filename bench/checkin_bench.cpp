@@ -1,6 +1,7 @@
 // A guest registration save of 30 wristbands on a year of data (each with its
-// ticket, minimum charge and time-fee line), beside the same statements
-// through raw sqlite3 in one transaction.
+// ticket, minimum charge and time-fee line), beside exactly the same
+// statements (checked on a traced run) through raw sqlite3 in one
+// transaction; both sides check the bill they wrote.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
+#include "bench/raw_steps.h"
 #include "core/current_operator.h"
 #include "core/sentinels.h"
 #include "db/data_module.h"
@@ -97,89 +99,114 @@ struct Bench {
         form->findChild<QLineEdit*>(QStringLiteral("CurrencyEdit1"))->setText("100");
     }
 
+    // The save's statements as the program runs them, in one transaction.
     void rawSave() {
-        const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+        const QString now = RawNow();
         raw->exec("begin");
-        RawStatement last(
-            *raw, QStringLiteral("select max([单据号]) from [开单帐号] where [开单日期]=?"));
-        last.bindText(1, today + QStringLiteral(" 00:00:00"));
-        last.readAll();
-        const QString bill = QStringLiteral("KD") + QDate::currentDate().toString("yyyyMMdd") +
-                             QStringLiteral("0001");
-        RawStatement number(
-            *raw, QStringLiteral("insert into [开单帐号] ([开单日期],[单据号]) values(?,?)"));
-        number.bindText(1, today + QStringLiteral(" 00:00:00"));
-        number.bindText(2, bill);
-        number.run();
-        RawStatement ticket(*raw,
-                            QStringLiteral("select [预设单价] from [商品信息] where [项目编码]=?"));
-        ticket.bindText(1, QStringLiteral("001"));
-        ticket.readAll();
-        RawStatement unit(*raw, QStringLiteral("select * from [手牌房间] where [编号]=?"));
-        RawStatement open(*raw,
-                          QStringLiteral("insert into [顾客开单] ([手牌号],[宾客姓名],[押金金额],"
-                                         "[消费金额],[帐单号],[进店时间],[离店时间],[当前状态],"
-                                         "[结帐单号],[开单员工],[备注]) values(?,'*',?,0,?,?,null,"
-                                         "'正在消费','*','超级用户','*')"));
-        RawStatement type(
-            *raw, QStringLiteral("select * from [房间类型] where [项目名称]=? and [项目性质]=?"));
-        RawStatement hourly(*raw, QStringLiteral("select [单位价格(元)] from [钟点计费] where "
-                                                 "[包厢计费类型]=?"));
-        RawStatement line(
-            *raw,
-            QStringLiteral("insert into [顾客消费] ([帐单号],[手牌号],[项目编码],[消费项目],"
-                           "[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[服务生],"
-                           "[记帐人],[计费方式]) values(?,?,?,?,?,1,?,?,?,'*','超级用户',?)"));
-        RawStatement state(*raw, QStringLiteral("update [手牌房间] set [状态]=? where [编号]=?"));
-        auto bookLine = [&](const QString& wristband, const char* code, const char* item,
+        const QString bill =
+            RawTakeDailyNumber(*raw, QStringLiteral("KD"), QStringLiteral("开单帐号"));
+        RawStatement& ticket = raw->statement(
+            QStringLiteral("select [预设单价] from [商品信息] where [项目编码]=:xmbm"));
+        ticket.bind(":xmbm", QStringLiteral("001"));
+        const double ticketPrice = ticket.next() ? ticket.real(0) : 0;
+        ticket.reset();
+        RawStatement& unit =
+            raw->statement(QStringLiteral("select * from [手牌房间] where [编号]=:bh"));
+        RawStatement& open = raw->statement(QStringLiteral(
+            "insert into [顾客开单] ([手牌号],[宾客姓名],[押金金额],[消费金额],[帐单号],[进店时间],"
+            "[离店时间],[当前状态],[结帐单号],[开单员工],[备注]) values(:sph,:bkxm,:yjje,:xfje,"
+            ":zdh,:jdsj,:ldsj,:dqzt,:jzdh,:kdyg,:bz)"));
+        RawStatement& type = raw->statement(
+            QStringLiteral("select * from [房间类型] where [项目名称]=:xmmc and [项目性质]=:xmxz"));
+        RawStatement& hourly = raw->statement(
+            QStringLiteral("select [单位价格(元)] from [钟点计费] where [包厢计费类型]=:jffs"));
+        RawStatement& state =
+            raw->statement(QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
+        auto bookLine = [&](const QString& wristband, const QString& code, const QString& item,
                             double price, double quantity, double amount, const QString& mode) {
-            line.bindText(1, bill);
-            line.bindText(2, wristband);
-            line.bindText(3, QString::fromUtf8(code));
-            line.bindText(4, QString::fromUtf8(item));
-            sqlite3_bind_double(line.get(), 5, price);
-            sqlite3_bind_double(line.get(), 6, quantity);
-            sqlite3_bind_double(line.get(), 7, amount);
-            line.bindText(8, now);
-            line.bindText(9, mode);
-            line.run();
-        };
-        // Steps a select to its first row and gives its columns as text.
-        auto firstRow = [](RawStatement& select) {
-            QStringList columns;
-            if (sqlite3_step(select.get()) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(select.get()); ++c) {
-                    columns << QString::fromUtf8(
-                        reinterpret_cast<const char*>(sqlite3_column_text(select.get(), c)));
-                }
-            }
-            sqlite3_reset(select.get());
-            return columns;
+            RawInsertConsumptionLine(*raw, {.bill = bill,
+                                            .wristband = wristband,
+                                            .code = code,
+                                            .item = item,
+                                            .price = price,
+                                            .quantity = quantity,
+                                            .amount = amount,
+                                            .billingMode = mode});
         };
         for (int i = 0; i < kParty; ++i) {
             const QString wristband = Party(i);
-            unit.bindText(1, wristband);
-            const QStringList unitRow = firstRow(unit);  // [ID],[编号],[类型],[名称],[性质],...
-            open.bindText(1, wristband);
-            sqlite3_bind_double(open.get(), 2, i == 0 ? 100.0 : 0.0);
-            open.bindText(3, bill);
-            open.bindText(4, now);
+            unit.bind(":bh", wristband);
+            QString typeName, kind;
+            if (unit.next()) {
+                typeName = unit.text(unit.column(QStringLiteral("名称")));
+                kind = unit.text(unit.column(QStringLiteral("性质")));
+            }
+            unit.reset();
+            open.bind(":sph", wristband);
+            open.bind(":bkxm", QStringLiteral("*"));
+            open.bind(":yjje", i == 0 ? 100.0 : 0.0);
+            open.bind(":xfje", 0.0);
+            open.bind(":zdh", bill);
+            open.bind(":jdsj", now);
+            open.bindNull(":ldsj");
+            open.bind(":dqzt", QStringLiteral("正在消费"));
+            open.bind(":jzdh", QStringLiteral("*"));
+            open.bind(":kdyg", QStringLiteral("超级用户"));
+            open.bind(":bz", QStringLiteral("*"));
             open.run();
-            type.bindText(1, unitRow.value(3));
-            type.bindText(2, unitRow.value(4));
-            const QStringList typeRow =
-                firstRow(type);  // [编号],[项目名称],[项目类型],[项目性质],[计费方式],...
-            const QString mode = typeRow.value(4);
-            bookLine(wristband, "001", "门票", 20, 1, 20, QString());
-            bookLine(wristband, "abc123", "最低消费", 50, 1, 50, QString());
-            hourly.bindText(1, mode);
-            const double price = firstRow(hourly).value(0).toDouble();
-            bookLine(wristband, "bcd234", "包间费", price, 0, 0, mode);
-            state.bindText(1, QStringLiteral("占用"));
-            state.bindText(2, wristband);
+            type.bind(":xmmc", typeName);
+            type.bind(":xmxz", kind);
+            double minimum = 0;
+            QString mode;
+            if (type.next()) {
+                minimum = type.real(type.column(QStringLiteral("最低消费")));
+                mode = type.text(type.column(QStringLiteral("计费方式")));
+            }
+            type.reset();
+            bookLine(wristband, QStringLiteral("001"), QStringLiteral("门票"), ticketPrice, 1,
+                     ticketPrice, QString());
+            bookLine(wristband, QStringLiteral("abc123"), QStringLiteral("最低消费"), minimum, 1,
+                     minimum, QString());
+            hourly.bind(":jffs", mode);
+            const double price = hourly.next() ? hourly.real(0) : 0;
+            hourly.reset();
+            bookLine(wristband, QStringLiteral("bcd234"), QStringLiteral("包间费"), price, 0, 0,
+                     mode);
+            state.bind(":zt", QStringLiteral("占用"));
+            state.bind(":bh", wristband);
             state.run();
         }
         raw->exec("commit");
+    }
+
+    // The party's save as both sides write it on the shared file: a bill row
+    // and three lines per wristband, each wristband taken.
+    QString checkSaved() {
+        const QString today = QStringLiteral("'KD") +
+                              QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                              QStringLiteral("%'");
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("bill rows"),
+                         raw->scalar(QStringLiteral("select count(*) from [顾客开单] where "
+                                                    "[帐单号] like ") +
+                                     today),
+                         kParty),
+             ExpectCount(QStringLiteral("lines"),
+                         raw->scalar(QStringLiteral("select count(*) from [顾客消费] where "
+                                                    "[帐单号] like ") +
+                                     today),
+                         3 * kParty),
+             ExpectCount(QStringLiteral("minimum charged"),
+                         raw->scalar(QStringLiteral("select sum([消费金额]) from [顾客消费] where "
+                                                    "[项目编码]='abc123' and [帐单号] like ") +
+                                     today),
+                         50 * kParty),
+             ExpectCount(QStringLiteral("wristbands taken"),
+                         raw->scalar(QStringLiteral("select count(*) from [手牌房间] where "
+                                                    "[状态]='占用' and [编号] between '%1' and "
+                                                    "'%2'")
+                                         .arg(Party(0), Party(kParty - 1))),
+                         kParty)});
     }
 };
 
@@ -194,16 +221,11 @@ void RegistrationOf30(benchmark::State& state, const DatasetSpec& sizes) {
     work.ours = [&] { b.form->BitBtn1Click(); };
     work.prepareYardstick = [&] { b.reset(); };
     work.yardstick = [&] { b.rawSave(); };
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.raw);
+    work.checkOurs = [&] { return b.checkSaved(); };
+    work.checkYardstick = work.checkOurs;
     Measure(state, work);
-    // One more save, checked: a fast save that writes less is no result.
-    work.prepareOurs();
-    work.ours();
-    Query lines(b.module.mainADOC,
-                QStringLiteral("select count(*) from [顾客消费] where [帐单号] like :zdh"));
-    lines.bindText(QStringLiteral("zdh"),
-                   QStringLiteral("KD") + QDate::currentDate().toString("yyyyMMdd") + "%");
-    lines.open();
-    if (lines.field(0).asInt() != 3 * kParty) state.SkipWithError("the save wrote other lines");
     SetCurrentOperatorName(QString());
 }
 

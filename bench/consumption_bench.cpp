@@ -1,18 +1,26 @@
-// The consumption window: opening it on 2 000 goods in 100 categories and
-// one search keystroke over them, beside raw reads of the same rows; and
-// booking a package of ten items with a technician and a timer on a year of
-// data, beside the same statements through raw sqlite3 in one transaction.
+// The consumption window: opening it on 2 000 goods in 100 categories beside
+// the same reads through raw sqlite3; one search keystroke over the goods it
+// holds beside the same rows filtered in a plain Qt model (neither runs a
+// statement); and booking a package of ten items with a technician and a
+// timer on a year of data, beside the same statements through raw sqlite3 in
+// one transaction. The statements are checked the same on a traced run, and
+// each side checks what it listed or booked.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
+#include "bench/in_memory_grid.h"
 #include "bench/raw_database.h"
+#include "bench/raw_steps.h"
 #include "core/current_operator.h"
 #include "core/sentinels.h"
 #include "db/data_module.h"
@@ -21,6 +29,7 @@
 #include "frontdesk/reservation_pick.h"
 #include "frontdesk/technician_choice.h"
 #include "platform/data/query.h"
+#include "platform/data/sqlite.h"
 #include "platform/ui/modal.h"
 
 namespace {
@@ -84,29 +93,69 @@ const char* kCategories =
     "select '类别'||i,'不需要' from n;"
     "update [商品信息] set [项目类别]='类别'||(rowid%100) where [项目编码] like 'G%';";
 
+const QString kGoods = QStringLiteral(
+    "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],[当前库存] from [商品信息] "
+    "order by [项目编码]");
+const QString kLines = QStringLiteral(
+    "select [编号],[手牌号],[项目编码],[消费项目],[项目单价] as [单价],[打折比例],[消费数量] as "
+    "[数量],[消费金额] as [金额],[消费时间],[服务生],[记帐人],[计费方式] from [顾客消费] where "
+    "[帐单号]=:zdh and +[手牌号]=:sph");
+
+QTableView* Grid(TzjxfForm& window, const char* name) {
+    return window.findChild<QTableView*>(QString::fromUtf8(name));
+}
+
 void BM_ConsumptionWindowOpens_2000Goods(benchmark::State& state) {
     SetCurrentOperatorName(SuperUserName);
     DatasetSpec sizes = DatasetSpec::Day();
     sizes.goods = 2000;
     ConsumptionOn side(sizes, kCategories);
-    RawStatement goods(*side.raw,
-                       "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],"
-                       "[当前库存] from [商品信息] order by [项目编码]");
-    RawStatement categories(*side.raw, "select [商品类别] from [商品类别] order by rowid");
-    RawStatement leaves(*side.raw,
-                        "select [项目编码],[项目名称],[预设单价],[项目类别] from "
-                        "[商品信息] order by rowid");
+    RawDatabase& raw = *side.raw;
+    const qint64 goods = raw.scalar(QStringLiteral("select count(*) from [商品信息]"));
+    const QString wristband = WristbandNumber(0);
+    qint64 listed = -1;
+    qint64 lines = -1;
     BesideYardstick work;
-    work.ours = [&] { side.window->PrepareFor(WristbandNumber(0)); };
+    work.ours = [&] { side.window->PrepareFor(wristband); };
+    // The window's reads: the goods, the categories and the goods of the
+    // tree, the wristband's bill and its lines, and the new-consumption
+    // scratch table emptied.
     work.yardstick = [&] {
-        goods.readAll();
-        categories.readAll();
-        leaves.readAll();
+        listed = raw.statement(kGoods).readAll();
+        raw.statement(QStringLiteral("select [商品类别] from [商品类别] order by rowid")).readAll();
+        raw.statement(QStringLiteral("select [项目编码],[项目名称],[预设单价],[项目类别] from "
+                                     "[商品信息] order by rowid"))
+            .readAll();
+        RawStatement& bill = raw.statement(QStringLiteral(
+            "select [帐单号] from [顾客开单] where [手牌号]=:sph order by rowid limit 1"));
+        bill.bind(":sph", wristband);
+        const QString number = bill.next() ? bill.text(0) : QString();
+        bill.reset();
+        RawStatement& billLines = raw.statement(kLines);
+        billLines.bind(":zdh", number);
+        billLines.bind(":sph", wristband);
+        lines = billLines.readAll();
+        raw.statement(QStringLiteral("delete from [新增消费]")).run();
+    };
+    work.oursConnection = ConnectionOf(side.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(raw);
+    work.checkOurs = [&] {
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("goods listed"),
+                         Grid(*side.window, "DBGrid1")->model()->rowCount(), goods),
+             ExpectCount(QStringLiteral("lines listed"),
+                         Grid(*side.window, "DBGrid2")->model()->rowCount(), lines)});
+    };
+    work.checkYardstick = [&] {
+        return FirstProblem({ExpectCount(QStringLiteral("goods read"), listed, goods),
+                             lines > 0 ? QString() : QStringLiteral("no line of the bill read")});
     };
     Measure(state, work);
     SetCurrentOperatorName(QString());
 }
 
+// One keystroke over the goods the window holds: ours filters its list in
+// memory, the yardstick the same rows held by a plain Qt model.
 void BM_ConsumptionSearchKeystroke_2000Goods(benchmark::State& state) {
     SetCurrentOperatorName(SuperUserName);
     DatasetSpec sizes = DatasetSpec::Day();
@@ -114,14 +163,25 @@ void BM_ConsumptionSearchKeystroke_2000Goods(benchmark::State& state) {
     ConsumptionOn side(sizes, kCategories);
     side.window->PrepareFor(WristbandNumber(0));
     auto* search = side.window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    RawStatement filtered(*side.raw,
-                          "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],[当前库存] "
-                          "from [商品信息] where instr([项目编码],'G01')>0 or "
-                          "instr([项目名称],'G01')>0 order by [项目编码]");
+    InMemoryGrid held(side.raw->statement(kGoods), {0, 2});  // [项目编码], [项目名称]
+    const qint64 matching = side.raw->scalar(
+        QStringLiteral("select count(*) from [商品信息] where [项目编码] like '%G01%' or "
+                       "[项目名称] like '%G01%'"));
     BesideYardstick work;
     work.prepareOurs = [&] { search->setText(QStringLiteral("G0")); };
     work.ours = [&] { search->setText(QStringLiteral("G01")); };
-    work.yardstick = [&] { filtered.readAll(); };
+    work.prepareYardstick = [&] { held.filter(QStringLiteral("G0")); };
+    work.yardstick = [&] { held.filter(QStringLiteral("G01")); };
+    // Neither side runs a statement.
+    work.oursConnection = ConnectionOf(side.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*side.raw);
+    work.checkOurs = [&] {
+        return ExpectCount(QStringLiteral("goods shown"),
+                           Grid(*side.window, "DBGrid1")->model()->rowCount(), matching);
+    };
+    work.checkYardstick = [&] {
+        return ExpectCount(QStringLiteral("goods shown"), held.shown(), matching);
+    };
     Measure(state, work);
     SetCurrentOperatorName(QString());
 }
@@ -172,102 +232,164 @@ void BM_ConsumptionPackageWithTechnician_Year(benchmark::State& state) {
     side.window->DBGrid1CellClick(grid->model()->index(0, 0));
 
     RawDatabase& raw = *side.raw;
-    RawStatement item(raw, "select [项目类别],[计费方式] from [商品信息] where [项目编码]=?");
-    RawStatement category(raw,
-                          "select [是否需要服务生提供服务] from [商品类别] where [商品类别]=?");
-    RawStatement room(raw,
-                      "select [最低消费],[免门票] from [房间类型] where [项目名称]=? and "
-                      "[项目类型]='区域类'");
-    RawStatement onShift(raw,
-                         "select [编号],[姓名],[性别],[当前状态],[技师类型] from [技师] where "
-                         "[起始时间]<=? and [终止时间]>=?");
-    RawStatement settings(raw, "select [启用状态],[连续服务] from [技师状态]");
-    RawStatement technician(raw,
-                            "select [编号],[姓名],[技师类型],[当前状态],[当前服务对象] from "
-                            "[技师] where [编号]='J001'");
-    RawStatement contents(raw, "select [项目编号],[项目名称] from [套票商品] where [套票编号]=?");
-    const char* line =
-        "insert into [顾客消费] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[打折比例],"
-        "[消费数量],[消费金额],[消费时间],[服务生],[记帐人],[计费方式]) values(?,?,?,?,0,1,1,0,"
-        "'2026-01-01 12:00:00','*','超级用户','')";
-    RawStatement contentLine(raw, line);
-    RawStatement packageLine(
-        raw,
-        "insert into [顾客消费] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[打折比例],"
-        "[消费数量],[消费金额],[消费时间],[服务生],[记帐人],[计费方式]) "
-        "values(?,?,'TP01','足浴套票',"
-        "198,1,1,198,'2026-01-01 12:00:00','技师','超级用户','')");
-    RawStatement reminder(raw,
-                          "insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒技师],"
-                          "[包间名称],[包间编号],[消费编号],[提醒标志]) values('2026-01-01 "
-                          "12:30:00','12:30:00','x','J001','','足浴套',last_insert_rowid(),0)");
-    RawStatement unit(raw, "select [名称] from [手牌房间] where [编号]='足浴套'");
-    RawStatement rule(raw,
-                      "select [轮单提成],[点单提成],[提成类别] from [提成设置] where "
-                      "[项目类别]='套票' and [项目编码]='TP01' and [技师类型]=''");
-    RawStatement commission(
-        raw,
-        "insert into [员工提成] ([技师编号],[技师姓名],[服务项目],[提成比例],[数量],[消费金额],"
-        "[打折比例],[提成类型],[提成类别],[手牌号],[帐单号],[服务时间],[标记编号]) values('J001',"
-        "'技师','足浴套票',10,1,198,1,'轮单',1,?,?,'2026-01-01 12:00:00',1)");
-    RawStatement busy(raw,
-                      "update [技师] set [当前状态]='忙',[当前服务对象]=? where [编号]='J001'");
-    RawStatement booked(raw,
-                        "insert into [新增消费] ([帐单号],[手牌号],[消费项目],[单价],[数量],"
-                        "[金额],[服务生],[消费时间],[记帐人]) values(?,?,'足浴套票',198,1,198,"
-                        "'*','2026-01-01 12:00:00','超级用户')");
-    RawStatement total(raw,
-                       "update [顾客开单] set [消费金额]=coalesce((select sum([消费金额]) "
-                       "from [顾客消费] where [帐单号]=?1 and [手牌号]=?2),0) where "
-                       "[帐单号]=?1 and [手牌号]=?2");
-    RawStatement lines(raw, "select * from [顾客消费] where [帐单号]=? and [手牌号]=?");
+    const QString booked = QStringLiteral(
+                               "select count(*) from [顾客消费] where [帐单号]='%1' and "
+                               "[手牌号]='%2'")
+                               .arg(bill, wristband);
+    const QString commissions =
+        QStringLiteral("select count(*) from [员工提成] where [帐单号]='%1'").arg(bill);
+    qint64 lines = raw.scalar(booked);
+    qint64 commissionRows = raw.scalar(commissions);
+    // Each booking adds the package's line and its ten items, and one
+    // commission row; both sides book on the same file.
+    auto checkBooked = [&] {
+        const QString problem =
+            FirstProblem({ExpectCount(QStringLiteral("lines"), raw.scalar(booked), lines + 11),
+                          ExpectCount(QStringLiteral("commission rows"), raw.scalar(commissions),
+                                      commissionRows + 1)});
+        lines = raw.scalar(booked);
+        commissionRows = raw.scalar(commissions);
+        return problem;
+    };
+    auto first = [](RawStatement& select) {
+        QStringList row;
+        if (select.next()) {
+            for (int c = 0; c < sqlite3_column_count(select.get()); ++c) row << select.text(c);
+        }
+        select.reset();
+        return row;
+    };
+    auto bookLine = [&](const QString& code, const QString& item, double price,
+                        const QString& waiter) {
+        return RawInsertConsumptionLine(raw, {.bill = bill,
+                                              .wristband = wristband,
+                                              .code = code,
+                                              .item = item,
+                                              .price = price,
+                                              .amount = price,
+                                              .waiter = waiter});
+    };
 
     BesideYardstick work;
     work.ours = [&] { side.window->BitBtn1Click(); };
+    // The booking's statements as the program runs them, in one transaction.
     work.yardstick = [&] {
         raw.exec("begin");
-        item.bindText(1, kPackage);
-        item.readAll();
-        category.bindText(1, QStringLiteral("套票"));
-        category.readAll();
-        room.bindText(1, QStringLiteral("套票"));
-        room.readAll();
-        onShift.bindText(1, QStringLiteral("12:00:00"));
-        onShift.bindText(2, QStringLiteral("12:00:00"));
+        RawStatement& item = raw.statement(QStringLiteral(
+            "select [项目类别],[计费方式] from [商品信息] where [项目编码]=:xmbm order by rowid "
+            "limit 1"));
+        item.bind(":xmbm", kPackage);
+        const QString category = first(item).value(0);
+        RawStatement& needs = raw.statement(QStringLiteral(
+            "select [是否需要服务生提供服务] from [商品类别] where [商品类别]=:splb order by "
+            "rowid limit 1"));
+        needs.bind(":splb", category);
+        first(needs);
+        RawStatement& room = raw.statement(
+            QStringLiteral("select [最低消费],[免门票] from [房间类型] where [项目名称]=:xmmc and "
+                           "[项目类型]='区域类' order by rowid limit 1"));
+        room.bind(":xmmc", category);
+        first(room);
+        const QString now = RawNow().mid(11);
+        RawStatement& onShift = raw.statement(
+            QStringLiteral("select [编号],[姓名],[性别],[当前状态],[技师类型] from [技师] where "
+                           "[起始时间]<=:time1 and [终止时间]>=:time2"));
+        onShift.bind(":time1", now);
+        onShift.bind(":time2", now);
         onShift.readAll();
-        settings.readAll();
-        technician.readAll();
-        contents.bindText(1, kPackage);
-        contents.readAll();
-        for (int i = 0; i < kPackageItems; ++i) {
-            contentLine.bindText(1, bill);
-            contentLine.bindText(2, wristband);
-            contentLine.bindText(3, QStringLiteral("P%1").arg(i));
-            contentLine.bindText(4, QStringLiteral("套票项目%1").arg(i));
-            contentLine.run();
-        }
-        packageLine.bindText(1, bill);
-        packageLine.bindText(2, wristband);
-        packageLine.run();
-        unit.readAll();
+        first(raw.statement(
+            QStringLiteral("select [启用状态],[连续服务] from [技师状态] order by rowid limit 1")));
+        RawStatement& technician = raw.statement(QStringLiteral(
+            "select [编号],[姓名],[技师类型],[当前状态],[当前服务对象] from [技师] where "
+            "[编号]=:bh"));
+        technician.bind(":bh", TechnicianNumber(0));
+        const QStringList chosen = first(technician);
+        RawStatement& contents = raw.statement(QStringLiteral(
+            "select [项目编号],[项目名称] from [套票商品] where [套票编号]=:tpbh order by rowid"));
+        contents.bind(":tpbh", kPackage);
+        std::vector<std::pair<QString, QString>> items;
+        while (contents.next()) items.emplace_back(contents.text(0), contents.text(1));
+        for (const auto& [code, name] : items) bookLine(code, name, 0, QStringLiteral("*"));
+        const qint64 lineId = bookLine(kPackage, QStringLiteral("足浴套票"), 198, chosen.value(1));
+        RawStatement& unit = raw.statement(
+            QStringLiteral("select [名称] from [手牌房间] where [编号]=:bh order by [编号]"));
+        unit.bind(":bh", wristband);
+        const QString unitName = first(unit).value(0);
+        RawStatement& reminder = raw.statement(QStringLiteral(
+            "insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒技师],[包间名称],"
+            "[包间编号],[消费编号],[提醒标志]) values(:xxsj,:txsj,:txnr,:txjs,:bjmc,:bjbh,:xfbh,"
+            ":txbz)"));
+        const QDateTime due = QDateTime::currentDateTime().addSecs(30 * 60);
+        reminder.bind(":xxsj", RawStored(due));
+        reminder.bind(":txsj", due.toString(QStringLiteral("hh:mm:ss")));
+        reminder.bind(":txnr", wristband + QStringLiteral("的足浴套票服务时间到了"));
+        reminder.bind(":txjs", TechnicianNumber(0));
+        reminder.bind(":bjmc", unitName);
+        reminder.bind(":bjbh", wristband);
+        reminder.bindInteger(":xfbh", lineId);
+        reminder.bindInteger(":txbz", 0);
         reminder.run();
-        rule.readAll();
-        commission.bindText(1, wristband);
-        commission.bindText(2, bill);
+        RawStatement& rule = raw.statement(QStringLiteral(
+            "select [轮单提成],[点单提成],[提成类别] from [提成设置] where [项目类别]=:xmlb and "
+            "[项目编码]=:xmbm and [技师类型]=:jslx order by rowid limit 1"));
+        rule.bind(":xmlb", category);
+        rule.bind(":xmbm", kPackage);
+        rule.bind(":jslx", chosen.value(2));
+        const QStringList rates = first(rule);
+        RawStatement& commission = raw.statement(QStringLiteral(
+            "insert into [员工提成] ([技师编号],[技师姓名],[服务项目],[提成比例],[数量],[消费金额],"
+            "[打折比例],[提成类型],[提成类别],[手牌号],[帐单号],[服务时间],[标记编号]) "
+            "values(:jsbh,:jsxm,:fwxm,:tcbl,:sl,:xfje,:dzbl,:tclx,:tclb,:sph,:zdh,:fwsj,:bjbh)"));
+        commission.bind(":jsbh", TechnicianNumber(0));
+        commission.bind(":jsxm", chosen.value(1));
+        commission.bind(":fwxm", QStringLiteral("足浴套票"));
+        commission.bind(":tcbl", rates.value(0).toDouble());
+        commission.bind(":sl", 1.0);
+        commission.bind(":xfje", 198.0);
+        commission.bind(":dzbl", 1.0);
+        commission.bind(":tclx", QStringLiteral("轮单"));
+        commission.bindInteger(":tclb", rates.value(2).toInt());
+        commission.bind(":sph", wristband);
+        commission.bind(":zdh", bill);
+        commission.bind(":fwsj", RawNow());
+        commission.bindInteger(":bjbh", lineId);
         commission.run();
-        busy.bindText(1, QStringLiteral("正在为") + wristband + QStringLiteral(":做足浴套票服务"));
+        RawStatement& busy = raw.statement(QStringLiteral(
+            "update [技师] set [当前状态]=:dqzt,[当前服务对象]=:fwdx where [编号]=:bh"));
+        busy.bind(":dqzt", QStringLiteral("忙"));
+        busy.bind(":fwdx",
+                  QStringLiteral("正在为") + wristband + QStringLiteral(":做足浴套票服务"));
+        busy.bind(":bh", TechnicianNumber(0));
         busy.run();
-        booked.bindText(1, bill);
-        booked.bindText(2, wristband);
-        booked.run();
-        total.bindText(1, bill);
-        total.bindText(2, wristband);
+        RawStatement& added = raw.statement(QStringLiteral(
+            "insert into [新增消费] ([帐单号],[手牌号],[消费项目],[单价],[数量],[金额],[服务生],"
+            "[消费时间],[记帐人]) values(:zdh,:sph,:xfxm,:dj,:sl,:je,:fws,:xfsj,:jzr)"));
+        added.bind(":zdh", bill);
+        added.bind(":sph", wristband);
+        added.bind(":xfxm", QStringLiteral("足浴套票"));
+        added.bind(":dj", 198.0);
+        added.bind(":sl", 1.0);
+        added.bind(":je", 198.0);
+        added.bind(":fws", QStringLiteral("*"));
+        added.bind(":xfsj", RawNow());
+        added.bind(":jzr", QStringLiteral("超级用户"));
+        added.run();
+        RawStatement& total = raw.statement(QStringLiteral(
+            "update [顾客开单] set [消费金额]=coalesce((select sum([消费金额]) from [顾客消费] "
+            "where [帐单号]=:zdh and [手牌号]=:sph),0) where [帐单号]=:zdh and [手牌号]=:sph"));
+        total.bind(":zdh", bill);
+        total.bind(":sph", wristband);
         total.run();
         raw.exec("commit");
-        lines.bindText(1, bill);
-        lines.bindText(2, wristband);
-        lines.readAll();
+        RawStatement& reread = raw.statement(kLines);
+        reread.bind(":zdh", bill);
+        reread.bind(":sph", wristband);
+        reread.readAll();
     };
+    work.oursConnection = ConnectionOf(side.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(raw);
+    work.checkOurs = checkBooked;
+    work.checkYardstick = checkBooked;
     Measure(state, work);
     SetModalSeam(previous);
     SetCurrentOperatorName(QString());

@@ -1,11 +1,13 @@
 // The counter sale on a year of data: a stored-value member's basket of 50
 // lines (25 of them stocked goods) written by "确定结账", and a range of
-// 10 000 vouchers issued by "发放代金券", each beside the same statements
-// through raw sqlite3 in one transaction.
+// 10 000 vouchers issued by "发放代金券", each beside exactly the same
+// statements (checked on a traced run) through raw sqlite3 in one
+// transaction; both sides check what they wrote.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "bench/cashier_bench.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
+#include "bench/raw_steps.h"
 #include "bench/unattended.h"
 #include "cashier/cashier_windows.h"
 #include "cashier/counter_payment_window.h"
@@ -42,13 +45,22 @@ DatasetSpec YearSpec() {
 constexpr int kBasketLines = 50;
 constexpr int kVouchers = 10000;
 
-// The basket and the member's balance, written the same way on both sides.
+constexpr int kStockedLines = 25;
+constexpr double kLinePrice = 20;
+constexpr double kBalance = 100000;  // the member's stored value as RestoreBasket leaves it
+const QString kMemberName = QStringLiteral("会员");
+
+// The basket and the member's balance, written the same way on both sides:
+// the basket's first 25 goods are stocked, the others not.
 void RestoreBasket(RawDatabase& raw) {
     raw.exec("begin");
     raw.exec("delete from [临时销售单]");
     raw.exec("update [会员信息] set [储值卡余额]=100000 where [会员编号]='M000001'");
-    raw.exec(
-        "update [商品信息] set [进货标记]=1 where [项目编码]<'G0026' and [项目编码] like 'G%'");
+    raw.exec(QStringLiteral("update [商品信息] set [进货标记]=([项目编码]<'%1') where "
+                            "[项目编码]<'%2' and [项目编码] like 'G%'")
+                 .arg(GoodsCode(kStockedLines), GoodsCode(kBasketLines))
+                 .toUtf8()
+                 .constData());
     RawStatement line(raw, QStringLiteral("insert into [临时销售单] values(?,'商品',20,1,1,20,"
                                           "'超级用户','2026-01-01 09:30:00')"));
     for (int i = 0; i < kBasketLines; ++i) {
@@ -58,89 +70,100 @@ void RestoreBasket(RawDatabase& raw) {
     raw.exec("commit");
 }
 
-void RawSale(RawDatabase& raw, int run) {
+// The sale's statements as the program runs them, paid from the member's
+// stored value, and the till made ready for the next sale.
+void RawSale(RawDatabase& raw) {
+    const double amount = kBasketLines * kLinePrice;
     raw.exec("begin");
-    {
-        RawStatement day(raw,
-                         QStringLiteral("select max([单据号]) from [销售单号] where [开单日期]=?"));
-        day.bindText(1, QStringLiteral("2026-01-01 00:00:00"));
-        day.readAll();
-        RawStatement record(
-            raw, QStringLiteral("insert into [销售单号] ([开单日期],[单据号]) values(?,?)"));
-        record.bindText(1, QStringLiteral("2026-01-01 00:00:00"));
-        record.bindText(2,
-                        QStringLiteral("PK20260101%1").arg(run % 10000, 4, 10, QLatin1Char('0')));
-        record.run();
+    SettledBillRow bill;
+    bill.number = RawTakeDailyNumber(raw, QStringLiteral("PK"), QStringLiteral("销售单号"));
+    bill.wristband = QStringLiteral("possp");
+    bill.consumed = amount;
+    bill.received = amount;
+    bill.method = QStringLiteral("储值卡");
+    bill.storedValue = amount;
+    bill.paidAt = QDateTime::currentDateTime();
+    bill.arrivedAt = bill.paidAt;
+    bill.state = QStringLiteral("已结帐");
+    bill.memberNumber = MemberNumber(0);
+    bill.memberName = kMemberName;
+    RawInsertSettledBill(raw, bill);
+    // [临时销售单]: [项目编码],[项目名称],[单价],[打折比例],[数量],[金额],[记帐人],[点单时间]
+    std::vector<SettledLine> basket;
+    RawStatement& read = raw.statement(QStringLiteral("select * from [临时销售单] order by rowid"));
+    while (read.next()) {
+        basket.push_back({.billNumber = bill.number,
+                          .wristband = bill.wristband,
+                          .code = read.text(0),
+                          .item = read.text(1),
+                          .price = read.real(2),
+                          .rate = read.real(3),
+                          .quantity = read.real(4),
+                          .amount = read.real(5),
+                          .bookedBy = read.text(6),
+                          .waiter = QStringLiteral("*")});
     }
-    raw.exec(
-        "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
-        "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
-        "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
-        "[微信],[支付宝]) values('PK20260101','possp',0,1000,0,1000,0,'*','储值卡',0,1000,0,0,0,"
-        "'2026-01-01 10:00:00','2026-01-01 10:00:00','超级用户','已结帐','已离店','*',"
-        "'M000001','会员','*',0,0)");
-    RawStatement basket(raw, QStringLiteral("select * from [临时销售单] order by rowid"));
-    std::vector<QString> codes;
-    while (sqlite3_step(basket.get()) == SQLITE_ROW)
-        codes.push_back(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(basket.get(), 0))));
-    RawStatement settled(
-        raw, QStringLiteral(
-                 "insert into [结帐清单] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],"
-                 "[打折比例],[消费数量],[应收金额],[入帐时间],[消费结束时间],[记帐人],[服务生]) "
-                 "values('PK20260101','possp',?,'商品',20,1,1,20,'2026-01-01 10:00:00',"
-                 "'2026-01-01 10:00:00','超级用户','*')"));
-    RawStatement goods(
-        raw, QStringLiteral(
-                 "select [进货标记],[当前库存],[销售总数] from [商品信息] where [项目编码]=?"));
-    RawStatement sold(
-        raw, QStringLiteral("update [商品信息] set [销售总数]=[销售总数]+1 where [项目编码]=?"));
-    RawStatement onHand(
-        raw, QStringLiteral("update [商品信息] set [当前库存]=[当前库存]-1 where [项目编码]=?"));
-    RawStatement stockRead(
-        raw,
-        QStringLiteral("select [数量] from [商品库存] where [项目编码]=? and [仓库名称]='主仓库'"));
-    RawStatement stock(
-        raw,
-        QStringLiteral(
-            "update [商品库存] set [数量]=[数量]-1 where [项目编码]=? and [仓库名称]='主仓库'"));
-    for (const QString& code : codes) {
-        settled.bindText(1, code);
-        settled.run();
-        goods.bindText(1, code);
-        goods.readAll();
-        sold.bindText(1, code);
-        sold.run();
-        onHand.bindText(1, code);
-        onHand.run();
-        stockRead.bindText(1, code);
-        stockRead.readAll();
-        stock.bindText(1, code);
-        stock.run();
+    for (SettledLine& line : basket) {
+        line.bookedAt = RawNow();
+        RawInsertSettledLine(raw, line);
+        RawCountGoodsSold(raw, line.code, line.quantity, true);
     }
-    raw.exec("select [启用积分],[消费积分] from [会员设置]");
-    {
-        RawStatement member(
-            raw, QStringLiteral("select [当前积分],[消费积分],[累计消费金额],[电话],[储值卡余额] "
-                                "from [会员信息] where [会员编号]=?"));
-        member.bindText(1, MemberNumber(0));
-        member.readAll();
-    }
-    raw.exec("update [会员信息] set [累计消费金额]=[累计消费金额]+1000 where [会员编号]='M000001'");
-    raw.exec("update [会员信息] set [储值卡余额]=[储值卡余额]-1000 where [会员编号]='M000001'");
+    RawAccrueMemberTotals(raw, MemberNumber(0), amount);
+    RawStatement& card = raw.statement(QStringLiteral(
+        "select [电话],[储值卡余额] from [会员信息] where [会员编号]=:hybh order by rowid"));
+    card.bind(":hybh", MemberNumber(0));
+    const double balance = card.next() ? card.real(1) : 0;
+    card.reset();
+    RawSetStoredValueBalance(raw, MemberNumber(0), balance - amount);
     raw.exec("commit");
+    // The till's next sale: its number shown, the basket emptied and reread.
+    RawNextDailyNumber(raw, QStringLiteral("PK"), QStringLiteral("销售单号"));
+    raw.statement(QStringLiteral("delete from [临时销售单]")).run();
+    raw.statement(QStringLiteral("select * from [临时销售单]")).readAll();
 }
 
+// A side's sale as both write it: the latest settled bill the counter's with
+// a line per basket line, the basket empty, the balance paid.
+QString CheckSale(RawDatabase& raw) {
+    return FirstProblem(
+        {ExpectCount(QStringLiteral("lines of the latest counter sale"),
+                     raw.scalar(QStringLiteral(
+                         "select count(*) from [结帐清单] where [手牌号]='possp' and [帐单号]=("
+                         "select [帐单号] from [结帐单] order by rowid desc limit 1)")),
+                     kBasketLines),
+         ExpectCount(QStringLiteral("basket lines left"),
+                     raw.scalar(QStringLiteral("select count(*) from [临时销售单]")), 0),
+         ExpectCount(QStringLiteral("stored value of the member"),
+                     raw.scalar(QStringLiteral("select [储值卡余额] from [会员信息] where "
+                                               "[会员编号]='M000001'")),
+                     qint64(kBalance - kBasketLines * kLinePrice))});
+}
+
+// The range issued in one transaction, then the register read again.
 void RawVouchers(RawDatabase& raw) {
     raw.exec("begin");
-    RawStatement insert(
-        raw, QStringLiteral("insert into [代金券] ([代金券编号],[票面金额],[发放时间],[是否有效],"
-                            "[说明]) values(?,50,'2026-01-01 10:00:00','有效','*')"));
+    RawStatement& insert = raw.statement(QStringLiteral(
+        "insert into [代金券] ([代金券编号],[票面金额],[发放时间],[是否有效],[说明]) "
+        "values(:djqbh,:pmje,:ffsj,:sfyx,:sm)"));
+    insert.bind(":pmje", 50.0);
+    insert.bind(":ffsj", QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 10:00:00")));
+    insert.bind(":sfyx", QStringLiteral("有效"));
+    insert.bind(":sm", QStringLiteral("*"));
     for (int n = 1; n <= kVouchers; ++n) {
-        sqlite3_bind_int64(insert.get(), 1, n);
+        insert.bindInteger(":djqbh", n);
         insert.run();
     }
     raw.exec("commit");
+    raw.statement(QStringLiteral("select * from [代金券]")).readAll();
+}
+
+QString CheckVouchers(RawDatabase& raw) {
+    return ExpectCount(
+        QStringLiteral("vouchers numbered 1 to 10000"),
+        raw.scalar(QStringLiteral("select count(distinct [代金券编号]) from [代金券] "
+                                  "where [代金券编号] between 1 and 10000 and "
+                                  "[票面金额]=50")),
+        kVouchers);
 }
 
 using CounterBench = CashierBench;
@@ -149,18 +172,18 @@ void BM_CounterSaleCommit_Year(benchmark::State& state) {
     CounterBench b(YearSpec());
     BesideYardstick work;
     work.prepareYardstick = [&] { RestoreBasket(*b.yardstick); };
-    work.yardstick = [&] { RawSale(*b.yardstick, ++b.runs); };
+    work.yardstick = [&] { RawSale(*b.yardstick); };
     work.prepareOurs = [&] {
         RestoreBasket(*b.ours);
-        b.windows->PosjzForm->PrepareForSale(QStringLiteral("PK"), kBasketLines * 20, true,
-                                             MemberNumber(0), QStringLiteral("会员"));
+        b.windows->PosjzForm->PrepareForSale(QStringLiteral("PK"), kBasketLines * kLinePrice, true,
+                                             MemberNumber(0), kMemberName);
     };
     work.ours = [&] { CommitCounterSale(*b.windows->PosjzForm); };
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.yardstick);
+    work.checkOurs = [&] { return CheckSale(*b.ours); };
+    work.checkYardstick = [&] { return CheckSale(*b.yardstick); };
     Measure(state, work);
-    RawStatement left(*b.ours, QStringLiteral("select count(*) from [结帐单] where [手牌号]=?"));
-    left.bindText(1, QStringLiteral("possp"));
-    sqlite3_step(left.get());
-    if (sqlite3_column_int64(left.get(), 0) == 0) state.SkipWithError("no sale was written");
 }
 
 void BM_VoucherRangeIssue_Year(benchmark::State& state) {
@@ -180,11 +203,11 @@ void BM_VoucherRangeIssue_Year(benchmark::State& state) {
         dialog.findChild<QLineEdit*>(QStringLiteral("Edit3"))->clear();
     };
     work.ours = [&] { b.windows->FfdjqForm->BitBtn1Click(); };
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.yardstick);
+    work.checkOurs = [&] { return CheckVouchers(*b.ours); };
+    work.checkYardstick = [&] { return CheckVouchers(*b.yardstick); };
     Measure(state, work);
-    RawStatement issued(*b.ours, QStringLiteral("select count(*) from [代金券]"));
-    sqlite3_step(issued.get());
-    if (sqlite3_column_int64(issued.get(), 0) != kVouchers)
-        state.SkipWithError("the range was not issued");
 }
 
 }  // namespace

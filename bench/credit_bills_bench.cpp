@@ -1,7 +1,8 @@
 // The credit-bill list (ADODS_gzd: the "挂帐" bills by member) on a year of
 // settled bills, through the data module beside the same statement through
-// raw sqlite3; once with the schema's indexes and once without the partial
-// index of the credit bills, which shows what that index is for.
+// raw sqlite3, each side checking it listed every credit bill; once with the
+// schema's indexes and once without the partial index of the credit bills,
+// which shows what that index is for.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -22,19 +23,35 @@ void CreditBills(benchmark::State& state, const DatasetSpec& sizes, bool withPar
         module.mainADOC.executeScript(QStringLiteral("drop index [ix_结帐单_挂帐]"));
     RawDatabase raw(path, kDatasetKey);
     RawStatement statement(raw, module.ADODS_gzd.sql());
+    const qint64 credit =
+        raw.scalar(QStringLiteral("select count(*) from [结帐单] where "
+                                  "[结帐状态]='挂帐'"));
+    qint64 oursRead = 0;
+    qint64 theirsRead = 0;
     BesideYardstick work;
-    work.yardstick = [&] { benchmark::DoNotOptimize(statement.readAll()); };
+    work.yardstick = [&] { theirsRead = statement.readAll(); };
     work.ours = [&] {
         Query& bills = module.ADODS_gzd;
         bills.close();
         bills.open();
         qint64 characters = 0;
+        oursRead = 0;
         for (bills.first(); !bills.eof(); bills.next()) {
+            ++oursRead;
             characters += bills.field(QStringLiteral("会员编号")).asString().size();
         }
         bills.close();
         benchmark::DoNotOptimize(characters);
     };
+    work.oursConnection = ConnectionOf(module.mainADOC);
+    work.yardstickConnection = ConnectionOf(raw);
+    // Each side lists every credit bill, and there are some to list.
+    auto listed = [credit](qint64 read) {
+        if (credit == 0) return QStringLiteral("the data set has no credit bill");
+        return ExpectCount(QStringLiteral("credit bills"), read, credit);
+    };
+    work.checkOurs = [&] { return listed(oursRead); };
+    work.checkYardstick = [&] { return listed(theirsRead); };
     Measure(state, work);
 }
 

@@ -1,6 +1,7 @@
 // The data layer against raw sqlite3 on the same encrypted file: many inserts
 // in one transaction, a large result read by position and by name, and
-// single-row writes each committed.
+// single-row writes each committed; the same statement texts on both sides
+// (checked on a traced run), and each side checks the rows it wrote or read.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
@@ -23,9 +24,6 @@ constexpr int kCommittedWrites = 1000;
 const QString kInsert = QStringLiteral(
     "insert into [结帐清单] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[消费数量],"
     "[应收金额],[入帐时间]) values(:zdh,:sph,:xmbm,:xfxm,:dj,:sl,:je,:sj)");
-const QString kRawInsert = QStringLiteral(
-    "insert into [结帐清单] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[消费数量],"
-    "[应收金额],[入帐时间]) values(?,?,?,?,?,?,?,?)");
 // [顾客消费] has thirteen columns.
 const QStringList kReadColumns = {"编号",     "帐单号",   "手牌号",   "项目编码", "消费项目",
                                   "项目单价", "打折比例", "消费数量", "消费金额", "消费时间",
@@ -53,7 +51,7 @@ QString LineText(int i) {
 void Insert(benchmark::State& state, bool setTextEachRow) {
     Bench b;
     Query query(b.connection, kInsert);
-    RawStatement raw(*b.raw, kRawInsert);
+    RawStatement raw(*b.raw, kInsert);
     BesideYardstick work;
     work.prepareOurs = [&] { b.raw->exec("delete from [结帐清单]"); };
     work.prepareYardstick = work.prepareOurs;
@@ -88,6 +86,14 @@ void Insert(benchmark::State& state, bool setTextEachRow) {
         }
         guard.commit();
     };
+    work.oursConnection = ConnectionOf(b.connection);
+    work.yardstickConnection = ConnectionOf(*b.raw);
+    work.checkOurs = [&] {
+        return ExpectCount(QStringLiteral("rows inserted"),
+                           b.raw->scalar(QStringLiteral("select count(*) from [结帐清单]")),
+                           kInserts);
+    };
+    work.checkYardstick = work.checkOurs;
     Measure(state, work);
 }
 
@@ -118,12 +124,16 @@ void Read(benchmark::State& state, bool byName) {
     FillReadTable(*b.raw);
     Query query(b.connection, kRead);
     RawStatement raw(*b.raw, kRead);
+    qint64 oursRead = 0;
+    qint64 theirsRead = 0;
     BesideYardstick work;
-    work.yardstick = [&] { benchmark::DoNotOptimize(raw.readAll()); };
+    work.yardstick = [&] { theirsRead = raw.readAll(); };
     work.ours = [&] {
         query.open();
         qint64 characters = 0;
+        oursRead = 0;
         for (query.first(); !query.eof(); query.next()) {
+            ++oursRead;
             if (byName) {
                 for (const QString& name : kReadColumns)
                     characters += query.field(name).asString().size();
@@ -133,6 +143,12 @@ void Read(benchmark::State& state, bool byName) {
         }
         query.close();
         benchmark::DoNotOptimize(characters);
+    };
+    work.oursConnection = ConnectionOf(b.connection);
+    work.yardstickConnection = ConnectionOf(*b.raw);
+    work.checkOurs = [&] { return ExpectCount(QStringLiteral("rows read"), oursRead, kReadRows); };
+    work.checkYardstick = [&] {
+        return ExpectCount(QStringLiteral("rows read"), theirsRead, kReadRows);
     };
     Measure(state, work);
 }
@@ -144,11 +160,22 @@ void BM_DataLayer_CommittedWrites(benchmark::State& state) {
     Bench b;
     const QString sql = QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh");
     Query query(b.connection, sql);
-    RawStatement raw(*b.raw, QStringLiteral("update [手牌房间] set [状态]=? where [编号]=?"));
+    RawStatement raw(*b.raw, sql);
+    auto stateOf = [](int i) { return i % 2 ? QStringLiteral("占用") : QStringLiteral("可供"); };
+    const QString written = QStringLiteral("[编号] between '%1' and '%2'")
+                                .arg(WristbandNumber(1000), WristbandNumber(1000 + 499));
     BesideYardstick work;
+    // The units written start in a state neither side writes.
+    work.prepareOurs = [&] {
+        b.raw->exec(QStringLiteral("update [手牌房间] set [状态]='待写' where %1")
+                        .arg(written)
+                        .toUtf8()
+                        .constData());
+    };
+    work.prepareYardstick = work.prepareOurs;
     work.yardstick = [&] {
         for (int i = 0; i < kCommittedWrites; ++i) {
-            raw.bindText(1, i % 2 ? QStringLiteral("占用") : QStringLiteral("可供"));
+            raw.bindText(1, stateOf(i));
             raw.bindText(2, WristbandNumber(1000 + i % 500));
             raw.run();
         }
@@ -156,13 +183,29 @@ void BM_DataLayer_CommittedWrites(benchmark::State& state) {
     work.ours = [&] {
         for (int i = 0; i < kCommittedWrites; ++i) {
             TransactionGuard guard(b.connection);
-            query.bindText(QStringLiteral("zt"),
-                           i % 2 ? QStringLiteral("占用") : QStringLiteral("可供"));
+            query.bindText(QStringLiteral("zt"), stateOf(i));
             query.bindText(QStringLiteral("bh"), WristbandNumber(1000 + i % 500));
             query.exec();
             guard.commit();
         }
     };
+    work.oursConnection = ConnectionOf(b.connection);
+    work.yardstickConnection = ConnectionOf(*b.raw);
+    // Every unit's last write: the odd ones taken, the even ones free.
+    work.checkOurs = [&] {
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("units taken"),
+                         b.raw->scalar(QStringLiteral("select count(*) from [手牌房间] where %1 "
+                                                      "and [状态]='占用'")
+                                           .arg(written)),
+                         250),
+             ExpectCount(QStringLiteral("units free"),
+                         b.raw->scalar(QStringLiteral("select count(*) from [手牌房间] where %1 "
+                                                      "and [状态]='可供'")
+                                           .arg(written)),
+                         250)});
+    };
+    work.checkYardstick = work.checkOurs;
     Measure(state, work);
 }
 

@@ -1,14 +1,21 @@
-// The database care of the menu on a year of data: the clean-up against the
-// same statements through raw sqlite3 in one transaction, the compaction
-// against a raw sqlcipher_export of the same file, and the manual backup
-// (its time and MB/s) beside SQLite's online backup through raw calls. Each run works
-// on a fresh copy of the data set, made untimed.
+// The database care of the menu on a year of data: the clean-up beside
+// exactly the same statements (checked on a traced run) through raw sqlite3
+// in one transaction, the compaction beside its steps through raw sqlite3
+// (a sqlcipher_export of the same file, both files' rows and schema
+// compared, the copy quick-checked, renamed and opened again), and the manual
+// backup (its time and MB/s) beside SQLite's online backup through raw calls,
+// checked the same way. Each run works on a fresh copy of the data set, made
+// untimed; each side checks the file it left.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "bench/beside_yardstick.h"
@@ -95,6 +102,20 @@ struct Installation {
     }
 };
 
+// What the clean-up leaves: no row in the tables it empties, every unit free
+// and every technician idle; -1 when the file cannot be read.
+qint64 LeftAfterCleanUp(const QString& path) {
+    RawDatabase db(path, kDatasetKey);
+    qint64 left = 0;
+    for (const QString& table : CleanedTables()) {
+        // The names are the program's fixed list.
+        left += db.scalar(QStringLiteral("select count(*) from [%1]").arg(table));
+    }
+    left += db.scalar(QStringLiteral("select count(*) from [手牌房间] where [状态]<>'可供'"));
+    left += db.scalar(QStringLiteral("select count(*) from [技师] where [当前状态]<>'闲'"));
+    return left;
+}
+
 void BM_CleanUp_Year(benchmark::State& state) {
     Installation site;
     std::unique_ptr<RawDatabase> raw;
@@ -104,62 +125,161 @@ void BM_CleanUp_Year(benchmark::State& state) {
         FreshCopy(site.rawFile);
         raw = std::make_unique<RawDatabase>(site.rawFile, kDatasetKey);
     };
+    // The clean-up's statements as the program runs them, in one transaction.
     work.yardstick = [&] {
         raw->exec("BEGIN");
         for (const QString& table : CleanedTables()) {
-            raw->exec(QStringLiteral("delete from [%1]").arg(table).toUtf8().constData());
+            raw->statement(QStringLiteral("delete from [%1]").arg(table)).run();
         }
-        raw->exec("update [手牌房间] set [状态]='可供', [来宾手牌]='', [人数]=0");
-        raw->exec("update [技师] set [当前状态]='闲', [当前服务对象]=''");
-        raw->exec("delete from [即时提醒]");
+        RawStatement& units = raw->statement(
+            QStringLiteral("update [手牌房间] set [状态]=:zt, [来宾手牌]='', [人数]=0"));
+        units.bind(":zt", QStringLiteral("可供"));
+        units.run();
+        RawStatement& technicians =
+            raw->statement(QStringLiteral("update [技师] set [当前状态]=:zt, [当前服务对象]=''"));
+        technicians.bind(":zt", QStringLiteral("闲"));
+        technicians.run();
+        raw->statement(QStringLiteral("delete from [即时提醒]")).run();
         raw->exec("COMMIT");
     };
     work.prepareOurs = [&] { site.openFresh(); };
     work.ours = [&] { CleanUpDatabase(site.module.mainADOC, {}); };
+    work.oursConnection = ConnectionOf(site.module.mainADOC);
+    work.yardstickConnection = [&] { return raw->handle(); };
+    work.checkOurs = [&] {
+        return ExpectCount(QStringLiteral("rows left"), LeftAfterCleanUp(site.database), 0);
+    };
+    work.checkYardstick = [&] {
+        return ExpectCount(QStringLiteral("rows left"), LeftAfterCleanUp(site.rawFile), 0);
+    };
     Measure(state, work);
+}
+
+// Every table of a file with its rows, and its schema, as the program's
+// compaction compares them.
+struct FileFacts {
+    QMap<QString, qint64> rows;
+    QStringList schema;
+    bool operator==(const FileFacts&) const = default;
+};
+
+FileFacts FactsOf(RawDatabase& db) {
+    FileFacts facts;
+    QStringList tables;
+    RawStatement names(db, QStringLiteral("select name from sqlite_master where type='table' "
+                                          "order by name"));
+    while (names.next()) tables << names.text(0);
+    for (const QString& table : tables) {
+        // The names come from the file's own catalogue, quoted as identifiers.
+        QString quoted = table;
+        quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        facts.rows.insert(table,
+                          db.scalar(QStringLiteral("select count(*) from \"%1\"").arg(quoted)));
+    }
+    RawStatement schema(db, QStringLiteral("select type, name, sql from sqlite_master "
+                                           "order by type, name"));
+    while (schema.next()) {
+        facts.schema << schema.text(0) + QLatin1Char('|') + schema.text(1) + QLatin1Char('|') +
+                            schema.text(2);
+    }
+    return facts;
+}
+
+// A file opened as the data layer opens one: its key, its settings, then the
+// first read of the schema.
+std::unique_ptr<RawDatabase> Opened(const QString& path) {
+    auto db = std::make_unique<RawDatabase>(path, kDatasetKey);
+    db->exec("SELECT count(*) FROM sqlite_master");
+    return db;
+}
+
+// The program's compaction step by step through raw sqlite3: the live file
+// exported into a new one, the rows and schema of both compared, the copy
+// quick-checked, the copy renamed over the live file and that opened again
+// with its index check. (The statement trace cannot follow sqlcipher_export:
+// SQLCipher crashes with a trace on the exporting connection; so these steps
+// are read from the program, not traced.)
+void RawCompaction(const QString& live, const QString& compacted) {
+    FileFacts before;
+    {
+        std::unique_ptr<RawDatabase> source = Opened(live);
+        QFile empty(compacted);
+        if (!empty.open(QIODevice::WriteOnly)) throw std::runtime_error("compaction: no file");
+        empty.close();
+        RawStatement attach(*source, QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"));
+        attach.bindText(1, compacted);
+        attach.bindText(2, kDatasetKey);
+        attach.run();
+        source->exec("SELECT sqlcipher_export('compacted')");
+        source->exec("DETACH DATABASE compacted");
+        before = FactsOf(*source);
+    }
+    {
+        std::unique_ptr<RawDatabase> copy = Opened(compacted);
+        RawStatement check(*copy, QStringLiteral("PRAGMA quick_check"));
+        if (!check.next() || check.text(0) != QStringLiteral("ok"))
+            throw std::runtime_error("compaction: the copy fails its check");
+        check.reset();
+        RawStatement(*copy, QStringLiteral("select name from sqlite_master where type='table' "
+                                           "order by name"))
+            .readAll();
+    }
+    {
+        std::unique_ptr<RawDatabase> result = Opened(compacted);
+        if (!(FactsOf(*result) == before)) throw std::runtime_error("compaction: not the same");
+    }
+    RemoveDatabaseSidecars(compacted);
+    RemoveDatabaseSidecars(live);
+    if (std::rename(QFile::encodeName(compacted).constData(), QFile::encodeName(live).constData()))
+        throw std::runtime_error("compaction: cannot rename");
+    std::unique_ptr<RawDatabase> reopened = Opened(live);
+    RawStatement(*reopened, QStringLiteral("select [name] from sqlite_master where [type]='index'"))
+        .readAll();
 }
 
 void BM_Compaction_Year(benchmark::State& state) {
     Installation site;
     const QString rawCompacted = site.dir.filePath(QStringLiteral("raw/club1.cld"));
+    const qint64 lines = RowsInFile(MaintenanceDataset(), kDatasetKey, QStringLiteral("结帐清单"));
     BesideYardstick work;
     work.prepareYardstick = [&] {
         FreshCopy(site.rawFile);
         QFile::remove(rawCompacted);
-        QFile empty(rawCompacted);
-        if (!empty.open(QIODevice::WriteOnly)) throw std::runtime_error("compaction: no file");
     };
-    work.yardstick = [&] {
-        RawDatabase raw(site.rawFile, kDatasetKey);
-        RawStatement attach(raw, QStringLiteral("ATTACH DATABASE ? AS compacted KEY ?"));
-        attach.bindText(1, rawCompacted);
-        attach.bindText(2, kDatasetKey);
-        attach.run();
-        raw.exec("SELECT sqlcipher_export('compacted')");
-        raw.exec("DETACH DATABASE compacted");
-    };
+    work.yardstick = [&] { RawCompaction(site.rawFile, rawCompacted); };
     work.prepareOurs = [&] { site.openFresh(); };
     work.ours = [&] {
         if (!CompactLiveDatabase(site.module, site.database, kDatasetKey)) {
             throw std::runtime_error("compaction failed");
         }
     };
+    // The compacted file, now the live one, holds every settled line.
+    work.checkOurs = [&] { return ExpectSettledLines(site.database, kDatasetKey, lines); };
+    work.checkYardstick = [&] { return ExpectSettledLines(site.rawFile, kDatasetKey, lines); };
     Measure(state, work);
 }
 
 void BM_Backup_Year(benchmark::State& state) {
     Installation site;
     const QString folder = site.dir.filePath(QStringLiteral("backup"));
+    const QString ourTarget = folder + QStringLiteral("/club.clb");
     const QString rawTarget = site.dir.filePath(QStringLiteral("raw/club.clb"));
     site.openFresh();
     FreshCopy(site.rawFile);
     RawDatabase source(site.rawFile, kDatasetKey);
+    const qint64 lines = source.scalar(QStringLiteral("select count(*) from [结帐清单]"));
     BesideYardstick work;
     work.prepareYardstick = [&] { QFile::remove(rawTarget); };
     work.yardstick = [&] { RawOnlineBackup(source, rawTarget, kDatasetKey); };
+    work.prepareOurs = [&] { QFile::remove(ourTarget); };
     work.ours = [&] {
         if (!BackUpDatabaseToFolder(site.module, folder)) throw std::runtime_error("backup failed");
     };
+    work.oursConnection = ConnectionOf(site.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(source);
+    // Each copy opens with the key and holds every settled line.
+    work.checkOurs = [&] { return ExpectSettledLines(ourTarget, kDatasetKey, lines); };
+    work.checkYardstick = [&] { return ExpectSettledLines(rawTarget, kDatasetKey, lines); };
     Measure(state, work);
     const double megabytes = double(QFileInfo(site.database).size()) / (1024.0 * 1024.0);
     state.counters["MB"] = megabytes;

@@ -1,6 +1,7 @@
 // A bill merge of 20 wristbands and a wristband swap on a year of data (200 000
-// commission rows, 300 open wristbands, 2 000 lines), each beside the same
-// statements through raw sqlite3 in one transaction. Both match commission
+// commission rows, 300 open wristbands, 2 000 lines), each beside exactly the
+// same statements (checked on a traced run) through raw sqlite3 in one
+// transaction; both sides check the rows they moved. Both match commission
 // rows by [帐单号]: without its index a year's merge took seconds.
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,8 @@ struct Bench {
     QString path;
     TvexmorDMForm module;
     std::unique_ptr<RawDatabase> raw;
+    qint64 mergedLines = 0;   // the merged wristbands' lines
+    qint64 swappedLines = 0;  // the swapped wristband's lines
 
     explicit Bench(const DatasetSpec& sizes) {
         path = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("club.cld"));
@@ -60,6 +63,12 @@ struct Bench {
         };
         for (int i = 0; i <= kMerged; ++i) addCommission(i);
         addCommission(kSwapped);
+        mergedLines = raw->scalar(
+            QStringLiteral("select count(*) from [顾客消费] where [手牌号] between '%1' and '%2'")
+                .arg(Merged(0), Merged(kMerged - 1)));
+        swappedLines =
+            raw->scalar(QStringLiteral("select count(*) from [顾客消费] where [手牌号]='%1'")
+                            .arg(WristbandNumber(kSwapped)));
         module.open(path, kDatasetKey);
         vexmorDMForm = &module;
     }
@@ -81,24 +90,21 @@ struct Bench {
         }
     }
 
+    // The merge's statements as the program runs them, in one transaction.
     void rawMerge() {
         raw->exec("begin");
-        RawStatement bill(*raw, QStringLiteral("select [帐单号] from [顾客开单] where "
-                                               "[手牌号]=? order by rowid limit 1"));
-        bill.bindText(1, MainWristband());
-        const QString mainBill = firstText(bill);
-        std::vector<std::unique_ptr<RawStatement>> moves;
-        for (const QString& table : kMoveTables) {
-            moves.push_back(std::make_unique<RawStatement>(
-                *raw, QStringLiteral("update [%1] set [帐单号]=? where [帐单号]=? and [手牌号]=?")
-                          .arg(table)));
-        }
+        const QString mainBill = billOf(MainWristband());
         for (int i = 0; i < kMerged; ++i) {
-            for (const auto& move : moves) {
-                move->bindText(1, mainBill);
-                move->bindText(2, MergedBill(i));
-                move->bindText(3, Merged(i));
-                move->run();
+            for (const QString& table : kMoveTables) {
+                // The table name comes from the list above.
+                RawStatement& move = raw->statement(
+                    QStringLiteral("update [%1] set [帐单号]=:newzdh where [帐单号]=:oldzdh and "
+                                   "[手牌号]=:bjh")
+                        .arg(table));
+                move.bind(":newzdh", mainBill);
+                move.bind(":oldzdh", MergedBill(i));
+                move.bind(":bjh", Merged(i));
+                move.run();
             }
         }
         raw->exec("commit");
@@ -110,53 +116,96 @@ struct Bench {
         MergeIntoBill(BillOfWristband(MainWristband()), others);
     }
 
-    // The swapped wristband's bill, lines and commission row moved between
-    // two wristbands and their states set, as the swap writes them.
+    // The swap's statements as the program runs them: the wristband's bill,
+    // lines and commission rows moved to another wristband, and both states
+    // set.
     void rawSwap(const QString& from, const QString& to) {
         raw->exec("begin");
-        RawStatement bill(*raw, QStringLiteral("select [帐单号] from [顾客开单] where "
-                                               "[手牌号]=? order by rowid limit 1"));
-        bill.bindText(1, from);
-        QString billNumber = firstText(bill);
+        QString billNumber = billOf(from);
         if (billNumber.isEmpty()) billNumber = kMinimumChargeCode;
         for (const char* table : {"顾客开单", "顾客消费"}) {
-            RawStatement move(*raw, QStringLiteral("update [%1] set [手牌号]=? where [手牌号]=?")
-                                        .arg(QString::fromUtf8(table)));
-            move.bindText(1, to);
-            move.bindText(2, from);
+            RawStatement& move = raw->statement(
+                QStringLiteral("update [%1] set [手牌号]=:newsph where [手牌号]=:oldsph")
+                    .arg(QString::fromUtf8(table)));
+            move.bind(":newsph", to);
+            move.bind(":oldsph", from);
             move.run();
         }
-        RawStatement commission(*raw, QStringLiteral("update [员工提成] set [手牌号]=? where "
-                                                     "[手牌号]=? and [帐单号]=?"));
-        commission.bindText(1, to);
-        commission.bindText(2, from);
-        commission.bindText(3, billNumber);
+        RawStatement& commission = raw->statement(
+            QStringLiteral("update [员工提成] set [手牌号]=:newsph where [手牌号]=:oldsph and "
+                           "[帐单号]=:zdh"));
+        commission.bind(":newsph", to);
+        commission.bind(":oldsph", from);
+        commission.bind(":zdh", billNumber);
         commission.run();
-        RawStatement state(*raw, QStringLiteral("update [手牌房间] set [状态]=? where [编号]=?"));
-        state.bindText(1, QStringLiteral("可供"));
-        state.bindText(2, from);
-        state.run();
-        state.bindText(1, QStringLiteral("占用"));
-        state.bindText(2, to);
-        state.run();
+        RawStatement& state =
+            raw->statement(QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
+        for (const auto& [unit, unitState] :
+             {std::pair{from, QStringLiteral("可供")}, std::pair{to, QStringLiteral("占用")}}) {
+            state.bind(":zt", unitState);
+            state.bind(":bh", unit);
+            state.run();
+        }
         raw->exec("commit");
     }
 
-    qint64 count(const QString& sql, const QString& a, const QString& b) {
-        Query q(module.mainADOC, sql);
-        q.bindText(QStringLiteral("a"), a);
-        q.bindText(QStringLiteral("b"), b);
-        q.open();
-        return q.field(0).asInt();
+    // The first open bill of a wristband, as the program finds it.
+    QString billOf(const QString& wristband) {
+        RawStatement& bill = raw->statement(
+            QStringLiteral("select [帐单号] from [顾客开单] where [手牌号]=:sph order by rowid "
+                           "limit 1"));
+        bill.bind(":sph", wristband);
+        const QString number = bill.next() ? bill.text(0) : QString();
+        bill.reset();
+        return number;
     }
 
-    static QString firstText(RawStatement& select) {
-        QString text;
-        if (sqlite3_step(select.get()) == SQLITE_ROW)
-            text = QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)));
-        sqlite3_reset(select.get());
-        return text;
+    qint64 count(const QString& sql, const QString& a, const QString& b) {
+        RawStatement q(*raw, sql);
+        q.bind(":a", a);
+        q.bind(":b", b);
+        return q.next() ? q.integer(0) : 0;
+    }
+
+    // Every merged wristband's bill row, lines and commission row on the main
+    // bill, as both sides leave the shared file.
+    QString checkMerged() {
+        const QString onMain = QStringLiteral(
+            "select count(*) from [%1] where [帐单号]=:a and "
+            "[手牌号]<>:b");
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("bill rows on the main bill"),
+                         count(onMain.arg(QStringLiteral("顾客开单")), MainBill(), MainWristband()),
+                         kMerged),
+             ExpectCount(QStringLiteral("commission rows on the main bill"),
+                         count(onMain.arg(QStringLiteral("员工提成")), MainBill(), MainWristband()),
+                         kMerged),
+             ExpectCount(QStringLiteral("lines on the main bill"),
+                         count(onMain.arg(QStringLiteral("顾客消费")), MainBill(), MainWristband()),
+                         mergedLines)});
+    }
+
+    // The swapped bill on `to` and nothing of it left on `from`.
+    QString checkSwapped(const QString& from, const QString& to) {
+        const QString bill = OpenBillNumber(kSwapped);
+        const QString moved = QStringLiteral(
+            "select count(*) from [%1] where [手牌号]=:a and "
+            "[帐单号]=:b");
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("bill rows moved"),
+                         count(moved.arg(QStringLiteral("顾客开单")), to, bill), 1),
+             ExpectCount(QStringLiteral("commission rows moved"),
+                         count(moved.arg(QStringLiteral("员工提成")), to, bill), 1),
+             ExpectCount(QStringLiteral("lines moved"),
+                         count(moved.arg(QStringLiteral("顾客消费")), to, bill), swappedLines),
+             ExpectCount(QStringLiteral("lines left behind"),
+                         count(moved.arg(QStringLiteral("顾客消费")), from, bill), 0),
+             ExpectCount(
+                 QStringLiteral("units in their new states"),
+                 count(QStringLiteral("select count(*) from [手牌房间] where [编号] in (:a,:b) and "
+                                      "[状态]=case [编号] when :a then '可供' else '占用' end"),
+                       from, to),
+                 2)});
     }
 };
 
@@ -167,18 +216,11 @@ void MergeOf20(benchmark::State& state, const DatasetSpec& sizes) {
     work.ours = [&] { b.ourMerge(); };
     work.prepareYardstick = [&] { b.unmerge(); };
     work.yardstick = [&] { b.rawMerge(); };
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.raw);
+    work.checkOurs = [&] { return b.checkMerged(); };
+    work.checkYardstick = work.checkOurs;
     Measure(state, work);
-    // One more merge, checked: every merged wristband's bill row, lines and
-    // commission row now on the main bill.
-    b.unmerge();
-    b.ourMerge();
-    const QString onMain = QStringLiteral(
-        "select count(*) from [%1] where [帐单号]=:a and "
-        "[手牌号]<>:b");
-    if (b.count(onMain.arg(QStringLiteral("顾客开单")), MainBill(), MainWristband()) != kMerged ||
-        b.count(onMain.arg(QStringLiteral("员工提成")), MainBill(), MainWristband()) != kMerged ||
-        b.count(onMain.arg(QStringLiteral("顾客消费")), MainBill(), MainWristband()) == 0)
-        state.SkipWithError("the merge moved other rows");
 }
 
 void WristbandSwap(benchmark::State& state, const DatasetSpec& sizes) {
@@ -192,21 +234,11 @@ void WristbandSwap(benchmark::State& state, const DatasetSpec& sizes) {
     work.ours = [&] { SwapUnit(kWristbandTypeKind, from, to); };
     work.prepareYardstick = swapBack;
     work.yardstick = [&] { b.rawSwap(from, to); };
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.raw);
+    work.checkOurs = [&] { return b.checkSwapped(from, to); };
+    work.checkYardstick = work.checkOurs;
     Measure(state, work);
-    swapBack();
-    SwapUnit(kWristbandTypeKind, from, to);
-    const QString bill = OpenBillNumber(kSwapped);
-    const QString moved = QStringLiteral(
-        "select count(*) from [%1] where [手牌号]=:a and "
-        "[帐单号]=:b");
-    if (b.count(moved.arg(QStringLiteral("顾客开单")), to, bill) != 1 ||
-        b.count(moved.arg(QStringLiteral("员工提成")), to, bill) != 1 ||
-        b.count(moved.arg(QStringLiteral("顾客消费")), to, bill) == 0 ||
-        b.count(moved.arg(QStringLiteral("顾客消费")), from, bill) != 0 ||
-        b.count(QStringLiteral("select count(*) from [手牌房间] where [编号] in (:a,:b) and "
-                               "[状态]=case [编号] when :a then '可供' else '占用' end"),
-                from, to) != 2)
-        state.SkipWithError("the swap moved other rows");
 }
 
 void BM_MergeSwap_MergeOf20_Day(benchmark::State& state) { MergeOf20(state, DatasetSpec::Day()); }

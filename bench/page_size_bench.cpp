@@ -48,9 +48,21 @@ void Compare(benchmark::State& state, const DatasetSpec& sizes, const QString& s
     RawDatabase large(files.large, kDatasetKey, 4096);
     RawStatement smallRead(small, sql);
     RawStatement largeRead(large, sql);
+    // Both files hold the same rows: each read finds them all, and some.
+    const qint64 rows = small.scalar(QStringLiteral("select count(*) from (%1)").arg(sql));
+    qint64 smallRows = 0;
+    qint64 largeRows = 0;
     BesideYardstick work;
-    work.yardstick = [&] { benchmark::DoNotOptimize(smallRead.readAll()); };
-    work.ours = [&] { benchmark::DoNotOptimize(largeRead.readAll()); };
+    work.yardstick = [&] { smallRows = smallRead.readAll(); };
+    work.ours = [&] { largeRows = largeRead.readAll(); };
+    work.oursConnection = ConnectionOf(large);
+    work.yardstickConnection = ConnectionOf(small);
+    auto readAll = [rows](qint64 read) {
+        if (rows == 0) return QStringLiteral("the data set has no such line");
+        return ExpectCount(QStringLiteral("lines read"), read, rows);
+    };
+    work.checkOurs = [&] { return readAll(largeRows); };
+    work.checkYardstick = [&] { return readAll(smallRows); };
     Measure(state, work);
 }
 

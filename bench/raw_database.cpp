@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 #include <string>
 
+#include "bench/beside_yardstick.h"
 #include "platform/data/sqlite.h"
 
 RawDatabase::RawDatabase(const QString& path, const QString& key, int pageSize) {
@@ -23,7 +25,10 @@ RawDatabase::RawDatabase(const QString& path, const QString& key, int pageSize) 
     exec("PRAGMA foreign_keys=OFF");
 }
 
-RawDatabase::~RawDatabase() { sqlite3_close_v2(db_); }
+RawDatabase::~RawDatabase() {
+    statements_.clear();
+    sqlite3_close_v2(db_);
+}
 
 void RawDatabase::exec(const char* sql) {
     char* error = nullptr;
@@ -44,6 +49,24 @@ sqlite3_stmt* RawDatabase::prepare(const QString& sql) {
     return statement;
 }
 
+RawStatement& RawDatabase::statement(const QString& sql) {
+    std::unique_ptr<RawStatement>& kept = statements_[sql];
+    if (!kept) kept = std::make_unique<RawStatement>(*this, sql);
+    kept->reset();
+    sqlite3_clear_bindings(kept->get());
+    return *kept;
+}
+
+qint64 RawDatabase::scalar(const QString& sql) {
+    RawStatement select(*this, sql);
+    return select.next() ? select.integer(0) : 0;
+}
+
+double RawDatabase::real(const QString& sql) {
+    RawStatement select(*this, sql);
+    return select.next() ? select.real(0) : 0;
+}
+
 RawStatement::~RawStatement() { sqlite3_finalize(statement_); }
 
 void RawStatement::bindText(int position, const QString& value) {
@@ -51,11 +74,71 @@ void RawStatement::bindText(int position, const QString& value) {
     sqlite3_bind_text(statement_, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
+namespace {
+
+int ParameterIndex(sqlite3_stmt* statement, const char* name) {
+    const int index = sqlite3_bind_parameter_index(statement, name);
+    if (index == 0) throw std::runtime_error(std::string("no parameter ") + name);
+    return index;
+}
+
+}  // namespace
+
+void RawStatement::bind(const char* name, const QString& value) {
+    bindText(ParameterIndex(statement_, name), value);
+}
+
+void RawStatement::bind(const char* name, double value) {
+    sqlite3_bind_double(statement_, ParameterIndex(statement_, name), value);
+}
+
+void RawStatement::bindInteger(const char* name, qint64 value) {
+    sqlite3_bind_int64(statement_, ParameterIndex(statement_, name), value);
+}
+
+void RawStatement::bindNull(const char* name) {
+    sqlite3_bind_null(statement_, ParameterIndex(statement_, name));
+}
+
+bool RawStatement::next() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    sqlite3_reset(statement_);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error(std::string("raw read failed: ") +
+                                 sqlite3_errmsg(sqlite3_db_handle(statement_)));
+    return false;
+}
+
+void RawStatement::reset() { sqlite3_reset(statement_); }
+
+QString RawStatement::text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement_, column));
+}
+
+double RawStatement::real(int column) const { return sqlite3_column_double(statement_, column); }
+
+qint64 RawStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+int RawStatement::column(const QString& name) const {
+    const QByteArray wanted = name.toUtf8();
+    for (int c = 0; c < sqlite3_column_count(statement_); ++c) {
+        if (wanted == sqlite3_column_name(statement_, c)) return c;
+    }
+    return -1;
+}
+
+bool RawStatement::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
 qint64 RawStatement::readAll() {
     qint64 rows = 0;
     const int columns = sqlite3_column_count(statement_);
     qint64 characters = 0;
-    while (sqlite3_step(statement_) == SQLITE_ROW) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement_)) == SQLITE_ROW) {
         ++rows;
         for (int c = 0; c < columns; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, c));
@@ -64,13 +147,46 @@ qint64 RawStatement::readAll() {
         }
     }
     sqlite3_reset(statement_);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error(std::string("raw read failed: ") +
+                                 sqlite3_errmsg(sqlite3_db_handle(statement_)));
     benchmark::DoNotOptimize(characters);
     return rows;
 }
 
 void RawStatement::run() {
-    if (sqlite3_step(statement_) != SQLITE_DONE) throw std::runtime_error("raw write failed");
+    if (sqlite3_step(statement_) != SQLITE_DONE) {
+        const std::string message = sqlite3_errmsg(sqlite3_db_handle(statement_));
+        sqlite3_reset(statement_);
+        throw std::runtime_error("raw write failed: " + message);
+    }
     sqlite3_reset(statement_);
+}
+
+qint64 RowsInFile(const QString& path, const QString& key, const QString& table) {
+    if (!QFile::exists(path)) return -1;
+    sqlite3* db = nullptr;
+    qint64 rows = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        const QByteArray bytes = key.toUtf8();
+        sqlite3_key(db, bytes.constData(), int(bytes.size()));
+        // The table name is the benchmark's own.
+        const QByteArray sql = QStringLiteral("select count(*) from [%1]").arg(table).toUtf8();
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &count, nullptr) == SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW) {
+            rows = sqlite3_column_int64(count, 0);
+        }
+        sqlite3_finalize(count);
+    }
+    sqlite3_close_v2(db);
+    return rows;
+}
+
+QString ExpectSettledLines(const QString& path, const QString& key, qint64 lines) {
+    return ExpectCount(QStringLiteral("settled lines in ") + QFileInfo(path).fileName(),
+                       RowsInFile(path, key, QStringLiteral("结帐清单")), lines);
 }
 
 void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& key) {
@@ -89,5 +205,16 @@ void RawOnlineBackup(RawDatabase& source, const QString& target, const QString& 
         throw std::runtime_error("raw backup failed");
     }
     sqlite3_backup_finish(backup);
+    // Read back through its key, every page from the file, as the program
+    // checks its copies.
+    sqlite3_db_release_memory(copy);
+    sqlite3_stmt* check = nullptr;
+    const bool ok =
+        sqlite3_prepare_v2(copy, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW &&
+        QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok" &&
+        sqlite3_step(check) == SQLITE_DONE;
+    sqlite3_finalize(check);
     sqlite3_close(copy);
+    if (!ok) throw std::runtime_error("raw backup: the copy fails its check");
 }

@@ -1,23 +1,30 @@
-// The settlement commit on a year of data: a member's stored-value bill of 30
-// lines on 3 wristbands (20 goods, 10 of them stocked, 5 services with their
+// The settlement on a year of data: a member's stored-value bill of 30 lines
+// on 3 wristbands (20 goods, 10 of them stocked, 5 services with their
 // technicians, a room line of a reserved room, a minimum-charge top-up and
-// the tickets), written by "直接结账" beside the same statements through raw
-// sqlite3 in one transaction; and the preparation plus the commit beside the
-// same yardstick.
+// the tickets). The commit of "直接结账" runs beside the commit's statements through raw sqlite3 in
+// one transaction; the preparation of the bill and the commit beside the preparation's statements
+// and the commit's. Each yardstick runs exactly the statements ours runs (checked on a traced run),
+// reading what ours reads and branching where it branches; both sides check the settlement they
+// wrote.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "bench/beside_yardstick.h"
 #include "bench/cashier_bench.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
+#include "bench/raw_steps.h"
 #include "bench/unattended.h"
 #include "cashier/cashier_windows.h"
 #include "cashier/settlement_commit.h"
@@ -25,6 +32,7 @@
 #include "cashier/settlement_window.h"
 #include "core/console_window.h"
 #include "core/current_operator.h"
+#include "core/money.h"
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "db/data_module.h"
@@ -46,6 +54,10 @@ DatasetSpec YearSpec() {
 }
 
 const QString kBill = QStringLiteral("KDBENCH0001");
+constexpr int kLines = 30;
+constexpr double kBalance = 100000;  // the member's stored value as Restore leaves it
+constexpr double kDue = 5000;        // the bill's minimum charge, the sum it comes to
+const QString kMemberLabel = QStringLiteral("会员(储值卡)");
 QString Wristband(int i) { return WristbandNumber(1990 + i); }
 const QString kRoom = RoomNumber(5);
 
@@ -60,9 +72,10 @@ const char* const kRestore[] = {
 void Restore(RawDatabase& raw) {
     for (const char* sql : kRestore) raw.exec(sql);
     raw.exec("begin");
+    // Half the goods are stocked; the services are not.
     raw.exec(
-        "update [商品信息] set [进货标记]=1 where [项目编码] in ('G0001','G0002','G0003',"
-        "'G0004','G0005','G0006','G0007','G0008','G0009','G0010')");
+        "update [商品信息] set [进货标记]=([项目编码]<'G0011') where [项目编码]<'G0026' and "
+        "[项目编码] like 'G%'");
     RawStatement open(
         raw, QStringLiteral("insert into [顾客开单] ([手牌号],[帐单号],[押金金额],[进店时间],"
                             "[当前状态]) values(?,?,0,'2026-01-01 09:00:00','消费中')"));
@@ -106,181 +119,367 @@ void Restore(RawDatabase& raw) {
     raw.exec("commit");
 }
 
-// The commit's statements as the plainest code runs them.
-void RawCommit(RawDatabase& raw, int run) {
+// A line of the bill as the preparation reads it and lists it.
+struct BillLine {
+    qint64 id = 0;
+    qint64 listRow = 0;  // its rowid in [临时结帐单]
+    SettledLine line;    // its bill number given at the commit
+};
+
+// What the preparation leaves in the window for the commit.
+struct Prepared {
+    QString billNumber;
+    QDateTime arrival;
+    double deposits = 0;
+    double total = 0;
+    double listSum = 0;
+    double due = 0;
+    bool severalWristbands = false;
+};
+
+const QString kFlags = QStringLiteral(
+    "select [不最低消费],[不打折],[免门票] from [商品信息] where [项目编码]=:xmbm order by rowid");
+const QString kListColumns = QStringLiteral(
+    "\"编号\",\"手牌号\",\"项目编码\",\"消费项目\",\"项目单价\",\"打折比例\",\"消费数量\","
+    "\"消费金额\",\"服务生\",\"消费时间\",\"记帐人\"");
+const QString kMinimumItem = QStringLiteral("最低消费");
+const QString kTopUpItem = QStringLiteral("最低消费补差");
+
+bool IsMinimumLine(const QString& item) { return item == kMinimumItem || item == kTopUpItem; }
+
+std::vector<BillLine> ReadBillLines(RawStatement& select) {
+    std::vector<BillLine> lines;
+    while (select.next()) {
+        auto text = [&](const char* name) { return select.text(select.column(name)); };
+        auto real = [&](const char* name) { return select.real(select.column(name)); };
+        BillLine l;
+        l.id = select.integer(select.column(QStringLiteral("编号")));
+        l.line = {.wristband = text("手牌号"),
+                  .code = text("项目编码"),
+                  .item = text("消费项目"),
+                  .price = real("项目单价"),
+                  .rate = real("打折比例"),
+                  .quantity = real("消费数量"),
+                  .amount = real("消费金额"),
+                  .bookedAt = text("消费时间"),
+                  .bookedBy = text("记帐人"),
+                  .waiter = text("服务生")};
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+// The goods flags of a code: [不最低消费], [不打折], [免门票].
+struct Flags {
+    bool noMinimum = false, noDiscount = false, freeTicket = false;
+};
+Flags ReadFlags(RawDatabase& raw, const QString& code) {
+    RawStatement& read = raw.statement(kFlags);
+    read.bind(":xmbm", code);
+    Flags f;
+    if (read.next()) {
+        f.noMinimum = read.integer(0) != 0;
+        f.noDiscount = read.integer(1) != 0;
+        f.freeTicket = read.integer(2) != 0;
+    }
+    read.reset();
+    return f;
+}
+
+// The flags by code, read once per pass over the list as the program does.
+struct FlagsOnce {
+    RawDatabase& raw;
+    QHash<QString, Flags> read;
+    const Flags& operator()(const QString& code) {
+        auto it = read.find(code);
+        if (it == read.end()) it = read.insert(code, ReadFlags(raw, code));
+        return *it;
+    }
+};
+
+// One changed line of the list, written and read back by its rowid as the
+// data layer's editable list does.
+void SetListLine(RawDatabase& raw, BillLine& line, const QString& columns,
+                 const std::function<void(RawStatement&)>& bind) {
+    QStringList assignments;
+    for (const QString& c : columns.split(QLatin1Char(',')))
+        assignments << c + QStringLiteral("=?");
+    RawStatement& update = raw.statement(
+        QStringLiteral("UPDATE \"临时结帐单\" SET %1 WHERE rowid=?").arg(assignments.join(',')));
+    bind(update);
+    sqlite3_bind_int64(update.get(), int(assignments.size()) + 1, line.listRow);
+    update.run();
+    RawStatement& reread =
+        raw.statement(QStringLiteral("SELECT %1 FROM \"临时结帐单\" WHERE rowid=?").arg(columns));
+    sqlite3_bind_int64(reread.get(), 1, line.listRow);
+    reread.next();
+    reread.reset();
+}
+
+// The preparation's statements: the bill, its lines and totals, the list
+// of [临时结帐单] filled and priced (no discount is set in the data sets, no
+// goods gives a free ticket: the minimum charge is the only rule that acts).
+Prepared RawPrepare(RawDatabase& raw, std::vector<BillLine>& lines) {
+    Prepared p;
+    RawStatement& first = raw.statement(
+        QStringLiteral("select * from [顾客开单] where [手牌号]=:sph order by rowid"));
+    first.bind(":sph", Wristband(0));
+    if (first.next()) {
+        p.billNumber = first.text(first.column(QStringLiteral("帐单号")));
+        p.arrival = QDateTime::fromString(first.text(first.column(QStringLiteral("进店时间"))),
+                                          QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    first.reset();
+    RawStatement& rows = raw.statement(QStringLiteral(
+        "select [手牌号],[押金金额] from [顾客开单] where [帐单号]=:zdh order by rowid"));
+    rows.bind(":zdh", p.billNumber);
+    QStringList distinct;
+    while (rows.next()) {
+        if (!distinct.contains(rows.text(0), Qt::CaseInsensitive)) distinct << rows.text(0);
+        p.deposits += rows.real(1);
+    }
+    p.severalWristbands = distinct.size() > 1;
+    RawStatement& bill = raw.statement(
+        QStringLiteral("select * from [顾客消费] where [帐单号]=:zdh order by rowid"));
+    bill.bind(":zdh", p.billNumber);
+    lines = ReadBillLines(bill);
+
+    double minimum = 0, inside = 0, outside = 0;
+    for (const BillLine& l : lines) {
+        if (l.line.item == kMinimumItem) minimum += l.line.amount;
+    }
+    for (const BillLine& l : lines) {
+        if (l.line.item == kMinimumItem) continue;
+        if (minimum == 0 || ReadFlags(raw, l.line.code).noMinimum) {
+            outside += l.line.amount;
+        } else {
+            inside += l.line.amount;
+        }
+    }
+    p.total = std::max(inside, minimum) + outside;
+    RawNextDailyNumber(raw, QStringLiteral("ZD"), QStringLiteral("结帐单号"));
+
+    raw.statement(QStringLiteral("delete from [临时结帐单]")).run();
+    raw.statement(QStringLiteral("select * from [临时结帐单] order by rowid")).readAll();
+    RawStatement& append = raw.statement(
+        QStringLiteral("INSERT INTO \"临时结帐单\" (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+            .arg(kListColumns));
+    RawStatement& appended = raw.statement(
+        QStringLiteral("SELECT %1 FROM \"临时结帐单\" WHERE rowid=?").arg(kListColumns));
+    for (BillLine& l : lines) {
+        sqlite3_bind_int64(append.get(), 1, l.id);
+        append.bindText(2, l.line.wristband);
+        append.bindText(3, l.line.code);
+        append.bindText(4, l.line.item);
+        sqlite3_bind_double(append.get(), 5, l.line.price);
+        sqlite3_bind_double(append.get(), 6, l.line.rate);
+        sqlite3_bind_double(append.get(), 7, l.line.quantity);
+        sqlite3_bind_double(append.get(), 8, l.line.amount);
+        append.bindText(9, l.line.waiter);
+        append.bindText(10, l.line.bookedAt.toString());
+        append.bindText(11, l.line.bookedBy);
+        append.run();
+        l.listRow = sqlite3_last_insert_rowid(raw.handle());
+        sqlite3_bind_int64(appended.get(), 1, l.listRow);
+        appended.next();
+        appended.reset();
+    }
+    raw.statement(QStringLiteral("select * from [消费设置] order by rowid")).readAll();
+
+    // A free ticket when a goods of the list gives one: none does here.
+    FlagsOnce ticketFlags{raw};
+    for (const BillLine& l : lines) {
+        if (ticketFlags(l.line.code).freeTicket)
+            throw std::runtime_error("a goods gives a free ticket");
+    }
+    // The minimum charge: minimum lines zeroed, the top-up on the first of them.
+    FlagsOnce minimumFlags{raw};
+    double counted = 0;
+    BillLine* topUp = nullptr;
+    for (BillLine& l : lines) {
+        if (IsMinimumLine(l.line.item)) {
+            if (!topUp) topUp = &l;
+        } else if (!minimumFlags(l.line.code).noMinimum) {
+            counted += l.line.amount;
+        }
+    }
+    for (BillLine& l : lines) {
+        if (!IsMinimumLine(l.line.item)) continue;
+        l.line.price = l.line.amount = 0;
+        SetListLine(raw, l, QStringLiteral("\"项目单价\",\"消费金额\""), [](RawStatement& u) {
+            sqlite3_bind_double(u.get(), 1, 0);
+            sqlite3_bind_double(u.get(), 2, 0);
+        });
+    }
+    if (topUp && minimum > counted) {
+        topUp->line.item = kTopUpItem;
+        topUp->line.price = topUp->line.amount = minimum - counted;
+        SetListLine(raw, *topUp, QStringLiteral("\"消费项目\",\"项目单价\",\"消费金额\""),
+                    [&](RawStatement& u) {
+                        u.bindText(1, kTopUpItem);
+                        sqlite3_bind_double(u.get(), 2, topUp->line.price);
+                        sqlite3_bind_double(u.get(), 3, topUp->line.amount);
+                    });
+    }
+    for (const BillLine& l : lines) p.listSum += l.line.amount;
+    p.due = p.total - p.deposits - (p.total - p.listSum);
+    return p;
+}
+
+// The commit's statements, paid from the member's stored value.
+void RawCommit(RawDatabase& raw, const Prepared& p) {
     raw.exec("begin");
-    raw.exec("update [会员信息] set [储值卡余额]=[储值卡余额]-5000 where [会员编号]='M000001'");
-    {
-        RawStatement day(raw,
-                         QStringLiteral("select max([单据号]) from [结帐单号] where [开单日期]=?"));
-        day.bindText(1, QStringLiteral("2026-01-01 00:00:00"));
-        day.readAll();
-        RawStatement record(
-            raw, QStringLiteral("insert into [结帐单号] ([开单日期],[单据号]) values(?,?)"));
-        record.bindText(1, QStringLiteral("2026-01-01 00:00:00"));
-        record.bindText(2,
-                        QStringLiteral("ZD2026010199%1").arg(run % 100, 2, 10, QLatin1Char('0')));
-        record.run();
-    }
-    raw.exec(
-        "insert into [结帐单] ([帐单号],[手牌号],[押金],[消费金额],[优惠金额],[实收金额],"
-        "[签单/抹零],[签单人],[收款方式],[现金],[储值卡],[代金券],[银行卡],[计次卡],[收款时间],"
-        "[进店时间],[收款人],[结帐状态],[当前状态],[银行卡号],[会员编号],[会员姓名],[结帐备注],"
-        "[微信],[支付宝]) values('ZD20260101','S1990',0,5000,0,0,0,'*','储值卡',0,5000,0,0,0,"
-        "'2026-01-01 10:00:00','2026-01-01 09:00:00','超级用户','已结帐','已离店','*',"
-        "'M000001','会员(储值卡)','*',0,0)");
-    RawStatement list(raw,
-                      QStringLiteral("select [编号],[手牌号],[项目编码],[消费项目],[项目单价],"
-                                     "[打折比例],[消费数量],[消费金额],[消费时间],[记帐人],"
-                                     "[服务生] from [顾客消费] where [帐单号]=? order by rowid"));
-    list.bindText(1, kBill);
-    struct Line {
-        qint64 id;
-        QString code, item;
-    };
-    std::vector<Line> lines;
-    while (sqlite3_step(list.get()) == SQLITE_ROW) {
-        lines.push_back(
-            {sqlite3_column_int64(list.get(), 0),
-             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 2))),
-             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 3)))});
-    }
-    RawStatement goods(
-        raw, QStringLiteral(
-                 "select [进货标记],[当前库存],[销售总数] from [商品信息] where [项目编码]=?"));
-    RawStatement sold(
-        raw, QStringLiteral("update [商品信息] set [销售总数]=[销售总数]+1 where [项目编码]=?"));
-    RawStatement onHand(
-        raw, QStringLiteral("update [商品信息] set [当前库存]=[当前库存]-1 where [项目编码]=?"));
-    RawStatement stockRead(
-        raw,
-        QStringLiteral("select [数量] from [商品库存] where [项目编码]=? and [仓库名称]='主仓库'"));
-    RawStatement stock(
-        raw,
-        QStringLiteral(
-            "update [商品库存] set [数量]=[数量]-1 where [项目编码]=? and [仓库名称]='主仓库'"));
-    RawStatement technician(raw,
-                            QStringLiteral("select [技师编号] from [员工提成] where [标记编号]=?"));
-    RawStatement freeTechnician(
-        raw, QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=?"));
-    RawStatement settled(
-        raw,
-        QStringLiteral(
-            "insert into [结帐清单] ([帐单号],[手牌号],[项目编码],[消费项目],[项目单价],[打折比例],"
-            "[消费数量],[应收金额],[入帐时间],[消费结束时间],[记帐人],[服务生]) "
-            "values('ZD20260101','S1990',?,?,20,1,1,20,'2026-01-01 09:30:00','2026-01-01 "
-            "10:00:00','超级用户','')"));
-    RawStatement reserved(
-        raw,
-        QStringLiteral("select [编号] from [预订包间] where [房间编号]=? and [预订状态]='预订中'"));
-    RawStatement unit(
-        raw, QStringLiteral(
-                 "update [手牌房间] set [状态]='预订',[来宾手牌]='',[人数]=0 where [编号]=?"));
-    for (const Line& l : lines) {
-        if (l.item != QStringLiteral("最低消费")) {
-            goods.bindText(1, l.code);
-            goods.readAll();
-            sold.bindText(1, l.code);
-            sold.run();
-            onHand.bindText(1, l.code);
-            onHand.run();
-            stockRead.bindText(1, l.code);
-            stockRead.readAll();
-            stock.bindText(1, l.code);
-            stock.run();
-            sqlite3_bind_int64(technician.get(), 1, l.id);
-            technician.readAll();
-            freeTechnician.bindText(1, TechnicianNumber(0));
-            freeTechnician.run();
+    RawSetStoredValueBalance(raw, MemberNumber(0), kBalance - p.due);
+    SettledBillRow row;
+    row.number = RawTakeDailyNumber(raw, QStringLiteral("ZD"), QStringLiteral("结帐单号"));
+    row.wristband = Wristband(0);
+    row.deposit = p.deposits;
+    row.consumed = p.total;
+    row.discount = p.total - p.listSum;
+    row.received = p.deposits;
+    row.method = QStringLiteral("储值卡");
+    row.cash = p.deposits;
+    row.storedValue = p.due;
+    row.paidAt = QDateTime::currentDateTime();
+    row.arrivedAt = p.arrival;
+    row.state = QStringLiteral("已结帐");
+    row.memberNumber = MemberNumber(0);
+    row.memberName = kMemberLabel;
+    RawInsertSettledBill(raw, row);
+
+    RawStatement& list = raw.statement(QStringLiteral("select * from [临时结帐单] order by rowid"));
+    for (const BillLine& l : ReadBillLines(list)) {
+        const QString& item = l.line.item;
+        if (!IsMinimumLine(item)) {
+            RawCountGoodsSold(raw, l.line.code, l.line.quantity, false);
+            RawReleaseTechnician(raw, l.id);
         }
-        settled.bindText(1, l.code);
-        settled.bindText(2, l.item);
-        settled.run();
-        if (l.item.endsWith(QStringLiteral("包间"))) {
-            reserved.bindText(1, l.code);
-            reserved.readAll();
-            unit.bindText(1, l.code);
-            unit.run();
+        SettledLine settled = l.line;
+        settled.billNumber = row.number;
+        RawInsertSettledLine(raw, settled);
+        if (item.endsWith(QStringLiteral("包间"))) {
+            RawStatement& held = raw.statement(QStringLiteral(
+                "select [编号] from [顾客消费] where [项目编码]=:bh and [消费项目]=:xm and [编号] "
+                "not in (select [编号] from [临时结帐单] where [编号] is not null)"));
+            held.bind(":bh", l.line.code);
+            held.bind(":xm", item);
+            const bool elsewhere = held.next();
+            held.reset();
+            if (!elsewhere) RawReleaseUnit(raw, l.line.code, true);
         }
     }
-    RawStatement wristbands(raw,
-                            QStringLiteral("select [手牌号] from [顾客开单] where [帐单号]=?"));
-    wristbands.bindText(1, kBill);
-    wristbands.readAll();
-    RawStatement wristband(raw,
-                           QStringLiteral("update [手牌房间] set [状态]='可供' where [编号]=?"));
-    for (int w = 0; w < 3; ++w) {
-        reserved.bindText(1, Wristband(w));
-        reserved.readAll();
-        wristband.bindText(1, Wristband(w));
-        wristband.run();
+    if (!p.severalWristbands) throw std::runtime_error("the bill has one wristband");
+    RawStatement& wristbands = raw.statement(
+        QStringLiteral("select [手牌号] from [顾客开单] where [帐单号]=:zdh order by rowid"));
+    wristbands.bind(":zdh", p.billNumber);
+    QStringList released;
+    while (wristbands.next()) released << wristbands.text(0);
+    for (const QString& w : released) RawReleaseUnit(raw, w, false);
+    for (const char* table : {"顾客开单", "顾客消费"}) {
+        RawStatement& remove = raw.statement(
+            QStringLiteral("delete from [%1] where [帐单号]=:zdh").arg(QString::fromUtf8(table)));
+        remove.bind(":zdh", p.billNumber);
+        remove.run();
     }
-    raw.exec("delete from [顾客开单] where [帐单号]='KDBENCH0001'");
-    raw.exec("delete from [顾客消费] where [帐单号]='KDBENCH0001'");
-    raw.exec("select [启用积分],[消费积分] from [会员设置]");
-    {
-        RawStatement member(
-            raw,
-            QStringLiteral(
-                "select [当前积分],[消费积分],[累计消费金额] from [会员信息] where [会员编号]=?"));
-        member.bindText(1, MemberNumber(0));
-        member.readAll();
-    }
-    raw.exec("update [会员信息] set [累计消费金额]=[累计消费金额]+5000 where [会员编号]='M000001'");
+    RawAccrueMemberTotals(raw, MemberNumber(0), p.listSum);
     raw.exec("commit");
+}
+
+// A side's settlement as both write it: the bill gone from the open bills,
+// the latest settled bill the member's with its 30 lines, the balance paid.
+QString CheckSettled(RawDatabase& raw) {
+    const QString latest =
+        QStringLiteral("(select [帐单号] from [结帐单] order by rowid desc limit 1)");
+    return FirstProblem(
+        {ExpectCount(QStringLiteral("open bill rows left"),
+                     raw.scalar(QStringLiteral("select count(*) from [顾客开单] where "
+                                               "[帐单号]='KDBENCH0001'")),
+                     0),
+         ExpectCount(QStringLiteral("open lines left"),
+                     raw.scalar(QStringLiteral("select count(*) from [顾客消费] where "
+                                               "[帐单号]='KDBENCH0001'")),
+                     0),
+         ExpectCount(
+             QStringLiteral("settled lines"),
+             raw.scalar(QStringLiteral("select count(*) from [结帐清单] where [帐单号]=") + latest),
+             kLines),
+         ExpectCount(QStringLiteral("amount of the settled lines"),
+                     raw.scalar(QStringLiteral("select sum([应收金额]) from [结帐清单] where "
+                                               "[帐单号]=") +
+                                latest),
+                     qint64(kDue)),
+         ExpectCount(QStringLiteral("stored value of the member"),
+                     raw.scalar(QStringLiteral("select [储值卡余额] from [会员信息] where "
+                                               "[会员编号]='M000001'")),
+                     qint64(kBalance - kDue)),
+         ExpectCount(QStringLiteral("wristbands free"),
+                     raw.scalar(QStringLiteral("select count(*) from [手牌房间] where [编号] in "
+                                               "('S1991','S1992','S1993') and [状态]='可供'")),
+                     3)});
 }
 
 struct SettlementBench : CashierBench {
     using CashierBench::CashierBench;
+    std::vector<BillLine> lines;  // the yardstick's list
+    Prepared prepared;            // the yardstick's figures
 
     void prepare() {
         PrepareBillSettlement(*windows->SyjzForm, Wristband(0), false);
         // The member as identification at the till leaves the window.
         TsyjzForm& w = *windows->SyjzForm;
-        w.findChild<QLabel*>(QStringLiteral("Label21"))->setText(QStringLiteral("会员(储值卡)"));
+        w.findChild<QLabel*>(QStringLiteral("Label21"))->setText(kMemberLabel);
         w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(MemberNumber(0));
         w.findChild<QLabel*>(QStringLiteral("Label14"))->setText(QStringLiteral("扣除储值："));
-        w.findChild<QLabel*>(QStringLiteral("Label23"))->setText(QStringLiteral("100000.00"));
+        w.findChild<QLabel*>(QStringLiteral("Label23"))->setText(FormatMoney(kBalance));
         w.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     }
     void commit() { CommitSettlement(*windows->SyjzForm); }
+    void rawPrepare() { prepared = RawPrepare(*yardstick, lines); }
+    void rawCommit() { RawCommit(*yardstick, prepared); }
 
-    // The bill is gone from the open bills after our commit, or the figure
-    // measured something else.
-    void check(benchmark::State& state) {
-        RawStatement open(*ours,
-                          QStringLiteral("select [帐单号] from [顾客开单] where [帐单号]=?"));
-        open.bindText(1, kBill);
-        if (open.readAll() != 0) state.SkipWithError("the settlement was not written");
+    // Both sides run their statements on their own copy, and check it.
+    void sides(BesideYardstick& work) {
+        work.oursConnection = ConnectionOf(module.mainADOC);
+        work.yardstickConnection = ConnectionOf(*yardstick);
+        work.checkOurs = [this] { return CheckSettled(*ours); };
+        work.checkYardstick = [this] { return CheckSettled(*yardstick); };
     }
 };
 
+// The commit alone: both sides' preparations run untimed.
 void Commit(benchmark::State& state, const DatasetSpec& sizes) {
     SettlementBench b(sizes);
     BesideYardstick work;
-    work.prepareYardstick = [&] { Restore(*b.yardstick); };
-    work.yardstick = [&] { RawCommit(*b.yardstick, ++b.runs); };
+    work.prepareYardstick = [&] {
+        Restore(*b.yardstick);
+        b.rawPrepare();
+    };
+    work.yardstick = [&] { b.rawCommit(); };
     work.prepareOurs = [&] {
         Restore(*b.ours);
         b.prepare();
     };
     work.ours = [&] { b.commit(); };
+    b.sides(work);
     Measure(state, work);
-    b.check(state);
 }
 
+// The cashier's whole settlement of the bill: its preparation and the commit.
 void PrepareAndCommit(benchmark::State& state, const DatasetSpec& sizes) {
     SettlementBench b(sizes);
     BesideYardstick work;
     work.prepareYardstick = [&] { Restore(*b.yardstick); };
-    work.yardstick = [&] { RawCommit(*b.yardstick, ++b.runs); };
+    work.yardstick = [&] {
+        b.rawPrepare();
+        b.rawCommit();
+    };
     work.prepareOurs = [&] { Restore(*b.ours); };
     work.ours = [&] {
         b.prepare();
         b.commit();
     };
+    b.sides(work);
     Measure(state, work);
-    b.check(state);
 }
 
 void BM_SettlementCommit_Day(benchmark::State& state) { Commit(state, DatasetSpec::Day()); }
