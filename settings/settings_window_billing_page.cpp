@@ -49,6 +49,7 @@ void TxtszForm::BitBtn36Click() {
 void TxtszForm::BitBtn37Click() { close(); }
 
 void TxtszForm::BitBtn38Click() {
+    if (!CheckSystemSettingsRight()) return;
     // The worker compares these as times of day: an edit that holds no
     // complete, real time is refused before anything is written.
     if (!TimesAreValid({ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit4, ui->MaskEdit5})) return;

@@ -7,6 +7,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
+#include "settings/prepare_settings_window.h"
 #include "settings/settings_grid_widths.h"
 #include "settings/shift_dialog.h"
 #include "settings/technician_dialog.h"
@@ -92,6 +93,7 @@ void TechnicianSettingsPage::CheckBox1Click() {
 }
 
 void TechnicianSettingsPage::BitBtn18Click() {
+    if (!CheckSystemSettingsRight()) return;
     const bool tracked = ui->CheckBox1->isChecked();
     {
         TransactionGuard guard(vexmorDMForm->mainADOC);
@@ -116,12 +118,14 @@ void TechnicianSettingsPage::BitBtn18Click() {
 }
 
 void TechnicianSettingsPage::BitBtn19Click() {
+    if (!CheckSystemSettingsRight()) return;
     FwbcForm->PrepareAdd();
     PrepareAndShow(FwbcForm);
     ReloadQueryGrid(ui->DBGrid5, settings_grid::kShifts);
 }
 
 void TechnicianSettingsPage::BitBtn20Click() {
+    if (!CheckSystemSettingsRight()) return;
     if (!HasCurrentRow(vexmorDMForm->ADODS_bc)) return;
     FwbcForm->PrepareEdit();
     PrepareAndShow(FwbcForm);
@@ -129,6 +133,7 @@ void TechnicianSettingsPage::BitBtn20Click() {
 }
 
 void TechnicianSettingsPage::BitBtn21Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& shifts = vexmorDMForm->ADODS_bc;
     if (!HasCurrentRow(shifts)) return;
     if (!ShowPrompt(QStringLiteral("确定删除该班次信息吗？"), PromptKind::Question,
@@ -140,12 +145,14 @@ void TechnicianSettingsPage::BitBtn21Click() {
 }
 
 void TechnicianSettingsPage::BitBtn22Click() {
+    if (!CheckSystemSettingsRight()) return;
     FwsdjForm->PrepareAdd();
     PrepareAndShow(FwsdjForm);
     ReloadQueryGrid(ui->DBGrid6, settings_grid::kTechnicianTypes);
 }
 
 void TechnicianSettingsPage::BitBtn23Click() {
+    if (!CheckSystemSettingsRight()) return;
     if (!HasCurrentRow(vexmorDMForm->ADODS_jslx)) return;
     FwsdjForm->PrepareEdit();
     PrepareAndShow(FwsdjForm);
@@ -153,6 +160,7 @@ void TechnicianSettingsPage::BitBtn23Click() {
 }
 
 void TechnicianSettingsPage::BitBtn24Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& types = vexmorDMForm->ADODS_jslx;
     if (!HasCurrentRow(types)) return;
     if (!ShowPrompt(QStringLiteral("确定删除该类型信息吗？"), PromptKind::Question,
@@ -164,12 +172,14 @@ void TechnicianSettingsPage::BitBtn24Click() {
 }
 
 void TechnicianSettingsPage::BitBtn25Click() {
+    if (!CheckSystemSettingsRight()) return;
     JsszForm->PrepareAdd();
     PrepareAndShow(JsszForm);
     ReloadQueryGrid(ui->DBGrid7, settings_grid::kTechnicians);
 }
 
 void TechnicianSettingsPage::BitBtn26Click() {
+    if (!CheckSystemSettingsRight()) return;
     if (!HasCurrentRow(vexmorDMForm->ADODS_js)) return;
     JsszForm->PrepareEdit();
     PrepareAndShow(JsszForm);
@@ -177,6 +187,7 @@ void TechnicianSettingsPage::BitBtn26Click() {
 }
 
 void TechnicianSettingsPage::BitBtn27Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& technicians = vexmorDMForm->ADODS_js;
     if (!HasCurrentRow(technicians)) return;
     if (!ShowPrompt(QStringLiteral("确定删除该技师信息吗？"), PromptKind::Question,

@@ -174,6 +174,7 @@ void UnitSettingsPage::BitBtn6Click() {
 }
 
 void UnitSettingsPage::BitBtn7Click() {
+    if (!CheckSystemSettingsRight()) return;
     Query& units = vexmorDMForm->ADODS_spfj;
     if (!HasCurrentRow(units)) return;
     if (InUse(units.field(QStringLiteral("状态")).asString())) {

@@ -90,7 +90,8 @@ class RightsAtEveryDoorTest : public ProgramFixture {
              {"结帐单",     "结帐单号", "会员充值", "会员信息", "顾客开单", "顾客消费",
               "房间类型",   "手牌房间", "商品信息", "商品类别", "提成设置", "消费设置",
               "优惠方案",   "优惠明细", "钟点计费", "会员设置", "会员等级", "计次卡类型",
-              "计次卡信息", "单据汇总", "单据明细"}) {
+              "计次卡信息", "单据汇总", "单据明细", "全天计费", "技师状态", "班次",
+              "技师类型",   "技师"}) {
             Query q(
                 db(),
                 QStringLiteral("select * from [%1] order by rowid").arg(QString::fromUtf8(table)));
@@ -240,6 +241,11 @@ TEST_F(RightsAtEveryDoorTest, AWriteRefusesAnOperatorWhoHoldsOnlyTheRightOfTheWa
                  }),
         settings("商品设置 → 基础项目设置 单个添加", Pressing("BitBtn5")),
         settings("商品设置 → 基础项目设置 批量添加", Pressing("BitBtn6")),
+        settings("商品设置 → 基础项目设置 修改包间",
+                 [](QWidget* w) {
+                     PickGridRow(control<QTableView>(w, "DBGrid2"), 1, "R01");
+                     click(w, "BitBtn7");
+                 }),
         settings("商品设置 → 基础项目设置 删除包间",
                  [](QWidget* w) {
                      PickGridRow(control<QTableView>(w, "DBGrid2"), 1, "R01");
@@ -275,6 +281,11 @@ TEST_F(RightsAtEveryDoorTest, AWriteRefusesAnOperatorWhoHoldsOnlyTheRightOfTheWa
         settings("商品设置 → 钟点计费 修改类型 by double click",
                  [](QWidget* w) { doubleClick(w, "DBGrid10"); }),
         settings("商品设置 → 钟点计费 删除类型", Pressing("BitBtn36")),
+        settings("商品设置 → 全天计费 保存", Pressing("BitBtn38")),
+        settings("商品设置 → 技师设置 保存", Pressing("BitBtn18")),
+        settings("商品设置 → 技师设置 班次 添加", Pressing("BitBtn19")),
+        settings("商品设置 → 技师设置 技师类型 添加", Pressing("BitBtn22")),
+        settings("商品设置 → 技师设置 技师 添加", Pressing("BitBtn25")),
         {"单据查询 → 明细 → the purchase read only",
          {"单据查询"},
          [this] {

@@ -45,6 +45,14 @@ class MemberOperationsFixture : public WindowSetFixture<MembersWindows> {
         console->SmsLoginState = QStringLiteral("未登录");
     }
 
+    // Gives the cashier "收银员甲" a right (the stored-value recharge checks
+    // "会员充值" at "确定", whichever way it was opened).
+    void grantRight(const QString& right) {
+        InsertRow(db(), QStringLiteral("工作人员操作权限"),
+                  {{QStringLiteral("操作人员"), QStringLiteral("收银员甲")},
+                   {QStringLiteral("系统功能名称"), right},
+                   {QStringLiteral("操作权限"), 1}});
+    }
     // A member of a card type with its balance, points and phone.
     void addMember(const QString& number, const QString& name, const QString& card,
                    double balance = 0, qint64 points = 0, const QString& phone = {},

@@ -22,10 +22,7 @@ class RechargeTest : public MemberOperationsFixture {
     // opens it without the member window's check); the cashier holds it.
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        InsertRow(db(), QStringLiteral("工作人员操作权限"),
-                  {{QStringLiteral("操作人员"), QStringLiteral("收银员甲")},
-                   {QStringLiteral("系统功能名称"), QStringLiteral("会员充值")},
-                   {QStringLiteral("操作权限"), 1}});
+        grantRight(QStringLiteral("会员充值"));
     }
     RechargeWindows recharges() {
         return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};

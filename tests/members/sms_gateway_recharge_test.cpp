@@ -19,6 +19,7 @@ class RechargeSmsTest : public MemberOperationsFixture {
   protected:
     void SetUp() override {
         MemberOperationsFixture::SetUp();
+        grantRight(QStringLiteral("会员充值"));
         addMember("M001", "张三", "储值卡", 50, 0, "13800000000");
         console->SmsOnRecharge = true;
         console->SmsLoginState = QStringLiteral("已登录");
