@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "db/data_module.h"
+#include "platform/data/grid_columns.h"
 #include "platform/data/query.h"
 
 namespace {
@@ -85,16 +86,6 @@ int CompareMoney(double a, double b) {
     return ca < cb ? -1 : (ca > cb ? 1 : 0);
 }
 
-QString FormatMoney(double x) {
-    // Beyond what whole cents in 64 bits hold exactly, plain fixed notation.
-    if (!std::isfinite(x) || std::fabs(x) >= 1.0e15) return QString::number(x, 'f', 2);
-    const qint64 cents = MoneyToCents(x);
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    QString text = cents < 0 ? QStringLiteral("-") : QString();
-    text += QString::number(magnitude / 100);
-    text += QLatin1Char('.');
-    text += QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    return text;
-}
+QString FormatMoney(double x) { return MoneyText(x); }
 
 QString FormatMoneyWithSign(double x) { return QStringLiteral("￥") + FormatMoney(x); }

@@ -52,7 +52,8 @@ inline bool MoneyEquals(double a, double b) { return CompareMoney(a, b) == 0; }
 
 // Money text "0.00": two decimals, no thousands separator, rounded as
 // RoundToCents rounds, so that reading a shown amount back gives the amount
-// as the system rounds it. Negative zero shows as "0.00".
+// as the system rounds it. Negative zero shows as "0.00". The same text as a
+// money column of a grid (MoneyText).
 QString FormatMoney(double x);
 // "￥" + FormatMoney(x).
 QString FormatMoneyWithSign(double x);

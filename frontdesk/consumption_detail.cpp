@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "core/board.h"
+#include "core/money.h"
 #include "core/room_line.h"
 #include "core/sentinels.h"
 #include "db/data_module.h"
@@ -53,8 +54,8 @@ double TotalOfLines(const QString& bill, const QString& wristband) {
     return q.field(0).asDouble();
 }
 
-QString MoneyText(double amount) {
-    return QStringLiteral("消费合计：￥") + QString::number(amount, 'f', 2);
+QString TotalText(double amount) {
+    return QStringLiteral("消费合计：") + FormatMoneyWithSign(amount);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ bool TxfmxForm::ShowWristband(const QString& wristband) {
     lines.bindText(QStringLiteral("sph"), wristband);
     lines.open();
     ReloadQueryGrid(ui->DBGrid1, kWidths);
-    ui->Label2->setText(MoneyText(total));
+    ui->Label2->setText(TotalText(total));
     ui->Label3->setText(QStringLiteral("所在包间：") + room);
     return true;
 }
@@ -167,7 +168,7 @@ bool TxfmxForm::PrepareForRoom(const QString& room) {
     ReloadQueryGrid(ui->DBGrid1, kWidths);
     ui->Edit1->clear();
     setCount(count);
-    ui->Label2->setText(MoneyText(0));
+    ui->Label2->setText(TotalText(0));
     ui->Label3->setText(QStringLiteral("所在包间：无"));
     return true;
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/numeric_key_filter.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "platform/ui/tree_nodes.h"
@@ -224,6 +225,11 @@ void TzjxfForm::BitBtn1Click() {
         return;
     }
     const double quantity = *typed;
+    // A line whose amount no money field can hold is no booking.
+    if (!IsValidAmount(RoundToCents(quantity * SelectedItemPrice), AmountSign::MayBeNegative)) {
+        ShowPrompt(kNotANumberText, PromptKind::Warning);
+        return;
+    }
     const ItemFacts item = ReadItemFacts(SelectedItemCode);
     const RoomItemFacts room = ReadRoomItemFacts(item.category);
     const bool takesRoom = room.isRoom && ContainsRoomSuffix(SelectedItemName);

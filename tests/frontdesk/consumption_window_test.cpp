@@ -93,6 +93,22 @@ TEST_F(ConsumptionWindowTest, NothingIsBookedWithoutAnItemOrANumber) {
     EXPECT_EQ(count("新增消费"), 0);
 }
 
+// A quantity whose line no money field could hold (99 999 999.99 at the most)
+// is refused before anything is booked or any window opens.
+TEST_F(ConsumptionWindowTest, AQuantityWhoseLineNoMoneyFieldHoldsIsRefused) {
+    add("G2", "99999999");  // 499 999 995.00
+    add("M1", "1136364");   // 100 000 032.00, before the technician choice
+    EXPECT_EQ(prompts.texts(), (QStringList{"请输入有效的数值！", "请输入有效的数值！"}));
+    EXPECT_TRUE(modals.shown().isEmpty());
+    EXPECT_EQ(count("顾客消费"), 0);
+    EXPECT_EQ(count("新增消费"), 0);
+    EXPECT_EQ(count("员工提成"), 0);
+
+    add("G2", "19999999");  // 99 999 995.00 still fits
+    EXPECT_DOUBLE_EQ(scalar("select [消费金额] from [顾客消费]").toDouble(), 99999995);
+    expectTotalIsLineSum();
+}
+
 TEST_F(ConsumptionWindowTest, EnterInTheEditsBooksNothing) {
     pickGoods("G1");
     window->show();
