@@ -42,6 +42,10 @@ class BoardLink {
     // The unit detail beside the board emptied: its labels and the heading of
     // the consumption list, and the list reopened with no rows.
     virtual void ClearBoardDetail() = 0;
+    // The unit detail beside the board shown again from the database: the
+    // selected unit's information and lines, or emptied when no unit is
+    // selected. A board without a detail has nothing to do.
+    virtual void RefreshBoardDetail() {}
     // After every unit was set free in the database: the heading for the
     // mode, every item of every tab the free icon, the counters occupied,
     // reserved and disabled "0" and free = the total's text.
@@ -75,6 +79,11 @@ void ChangeUnitState(const QString& unitNumber, const QString& newState);
 void WriteUnitState(const QString& unitNumber, const QString& newState);
 void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState);
 void ClearBoardDetailIfLinked();
+// The board's unit detail read again once the current save is committed (at
+// once outside a transaction, dropped with a rollback), so it shows what the
+// save left in the database, or nothing when the unit is no longer selected.
+// Asked several times within one save, it runs once.
+void RefreshBoardDetailAfterCommit();
 void ShowAllUnitsFreeIfLinked();
 // The board's mode; 1 (wristbands) without a board.
 int ShownBoardModeOrDefault();

@@ -142,12 +142,13 @@ TEST_F(BoardTest, TheBoardHoldsEveryTypeBeyondNinetyOne) {
 TEST_F(BoardTest, RefreshKeepsTheTabsAndRecountsOnlyWhenAsked) {
     addHouse();
     board->RebuildBoard();
-    board->SelectedBoardItem = board->FindBoardItem("A01");
+    QListWidgetItem* a01 = board->FindBoardItem("A01");
+    board->SelectedBoardItem = a01;
     execute("update [手牌房间] set [状态]='占用' where [编号]='A01'");
     AddUnit(db(), "A00", "男宾", "男", "可供");
 
     board->RefreshBoardItems(false);
-    EXPECT_EQ(board->SelectedBoardItem, nullptr);
+    EXPECT_EQ(board->SelectedBoardItem, a01) << "its unit is still in its tab";
     EXPECT_EQ(items(0).first(), "A00:0");
     EXPECT_EQ(items(0).at(1), "A01:1");
     EXPECT_EQ(counterTexts(), (QStringList{"7", "2", "2", "1", "1"})) << "no recount";
@@ -155,6 +156,13 @@ TEST_F(BoardTest, RefreshKeepsTheTabsAndRecountsOnlyWhenAsked) {
     board->RefreshBoardItems(true);
     EXPECT_EQ(counterTexts(), (QStringList{"8", "3", "2", "1", "1"}));
     EXPECT_EQ(tabs(), (QStringList{"男宾(男)", "女宾(女)", "贵宾(男)"}));
+
+    // A selected unit that left its tab is no longer selected.
+    execute("delete from [手牌房间] where [编号]='A01'");
+    board->RefreshBoardItems(true);
+    EXPECT_EQ(board->SelectedBoardItem, nullptr);
+    EXPECT_EQ(board->FindBoardItem("A01"), nullptr);
+    EXPECT_EQ(counterTexts(), (QStringList{"7", "2", "2", "1", "1"}));
 }
 
 TEST_F(BoardTest, RoomTabsRefreshByNameAloneWhileARebuildKeepsTheNature) {
