@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "core/board.h"
+#include "core/money.h"
 #include "core/room_line.h"
 #include "core/sentinels.h"
 #include "db/data_module.h"
@@ -54,7 +55,7 @@ double TotalOfLines(const QString& bill, const QString& wristband) {
 }
 
 QString MoneyText(double amount) {
-    return QStringLiteral("消费合计：￥") + QString::number(amount, 'f', 2);
+    return QStringLiteral("消费合计：") + FormatMoneyWithSign(amount);
 }
 
 }  // namespace
