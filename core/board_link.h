@@ -22,10 +22,12 @@ class BoardLink {
     // BoardTabCaption(type); nothing when the board shows the other kind or
     // no tab matches. Counters are left to the board's periodic refresh.
     virtual void RefreshBoardTab(const UnitTypeKey& type) = 0;
-    // Destroys every tab and builds them again for the current mode, clears
-    // the selected board item and recomputes the five counters.
+    // The tabs of the current mode as a complete rebuild shows them (one per
+    // type, each listing its units), no board item selected, the five
+    // counters recomputed.
     virtual void RebuildBoard() = 0;
-    // Every tab's items listed again; with `recount` the counters too.
+    // Every tab's items listed again; with `recount` the counters too. The
+    // selected item stays selected while its unit is still in its tab.
     virtual void RefreshBoardItems(bool recount) = 0;
 
     // Writes the unit's state to [手牌房间] and gives its first board item the

@@ -85,7 +85,16 @@ std::vector<BilledLine> ReadBilledLines() {
     return lines;
 }
 
-void PriceLine(const BilledLine& line, const QDateTime& now, TimeBillingRules& rules) {
+// What pricing the lines of one pass shares: the billing rules, read once,
+// and the line's write, prepared once.
+struct LinePricing {
+    TimeBillingRules rules;
+    Query write{Db(), QStringLiteral("update [顾客消费] set [消费金额]=:xfje,[消费数量]=:xfsl,"
+                                     "[项目单价]=:xmdj where [编号]=:bh")};
+};
+
+void PriceLine(const BilledLine& line, const QDateTime& now, LinePricing& pricing) {
+    TimeBillingRules& rules = pricing.rules;
     if (!line.start.isValid()) {
         throw std::runtime_error(QStringLiteral("消费记录%1的消费时间无法识别：%2")
                                      .arg(line.id)
@@ -108,9 +117,7 @@ void PriceLine(const BilledLine& line, const QDateTime& now, TimeBillingRules& r
     } else {
         unitPrice = RoundToCents(fee);
     }
-    Query& write = ChangeQuery(
-        QStringLiteral("update [顾客消费] set [消费金额]=:xfje,[消费数量]=:xfsl,[项目单价]=:xmdj "
-                       "where [编号]=:bh"));
+    Query& write = pricing.write;
     write.bindDouble(QStringLiteral("xfje"), RoundToCents(fee));
     write.bindDouble(QStringLiteral("xfsl"), quantity);
     write.bindDouble(QStringLiteral("xmdj"), unitPrice);
@@ -120,10 +127,10 @@ void PriceLine(const BilledLine& line, const QDateTime& now, TimeBillingRules& r
 }
 
 void PassA(PassState& pass) {
-    TimeBillingRules rules;
+    LinePricing pricing;
     for (const BilledLine& line : ReadBilledLines()) {
         if (pass.stopped()) return;
-        InSavepoint(pass, [&](TransactionGuard&) { PriceLine(line, pass.now, rules); });
+        InSavepoint(pass, [&](TransactionGuard&) { PriceLine(line, pass.now, pricing); });
     }
 }
 
