@@ -59,7 +59,8 @@ struct BilledLine {
 };
 
 std::vector<BilledLine> ReadBilledLines() {
-    // A line without a billing mode is never priced: those stay in the file.
+    // A line without a billing mode is never priced, so the statement leaves
+    // those out; the rest are tested one by one.
     Query q(Db(), QStringLiteral("select [编号],[帐单号],[手牌号],[消费项目],[项目单价],"
                                  "[消费时间],[计费方式] from [顾客消费] where [计费方式]<>'' "
                                  "order by rowid"));

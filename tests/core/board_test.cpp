@@ -119,6 +119,36 @@ TEST_F(BoardTest, RebuildListsTheShownKindsTypesWithIconsAndTheFiveCounters) {
     EXPECT_EQ(heading.text(), "房间信息");
 }
 
+TEST_F(BoardTest, ASwitchOfKindShowsWhatChangedWhileTheOtherKindWasShown) {
+    addHouse();
+    board->RebuildBoard();
+    QListWidget* men = board->BoardListViews.at(0);
+    board->BoardMode = kRoomBoard;
+    board->RebuildBoard();
+    EXPECT_EQ(tabs(), QStringList{"VIP"});
+
+    // Meanwhile: a state, a unit, a new type and a type gone.
+    execute("update [手牌房间] set [状态]='占用' where [编号]='A01'");
+    AddUnit(db(), "A07", "男宾", "男", "停用");
+    AddUnitType(db(), "儿童", kWristbands, "其它");
+    AddUnit(db(), "C01", "儿童", "其它", "可供");
+    execute("delete from [房间类型] where [项目名称]='女宾'");
+
+    board->BoardMode = kWristbandBoard;
+    board->RebuildBoard();
+    EXPECT_EQ(tabs(), (QStringList{"男宾(男)", "贵宾(男)", "儿童(其它)"}));
+    EXPECT_EQ(board->BoardTabCount, 3);
+    EXPECT_EQ(board->BoardListViews.at(0), men) << "the tab of a type still there stays";
+    EXPECT_EQ(items(0),
+              (QStringList{"A01:1", "A02:2", "A03:1", "A04:3", "A05:-1", "A06:0", "A07:3"}));
+    EXPECT_EQ(items(1), QStringList{"B01:1"});
+    EXPECT_EQ(items(2), QStringList{"C01:0"});
+    EXPECT_EQ(counterTexts(), (QStringList{"9", "3", "2", "1", "2"}));
+    EXPECT_EQ(pages.currentIndex(), 0);
+    EXPECT_EQ(board->SelectedBoardItem, nullptr);
+    EXPECT_EQ(board->FindBoardItem("801"), nullptr) << "the rooms are not on the board";
+}
+
 TEST_F(BoardTest, TheBoardHoldsEveryTypeBeyondNinetyOne) {
     for (int i = 1; i <= 95; ++i) {
         const QString name = QStringLiteral("类型%1").arg(i);

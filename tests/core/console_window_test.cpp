@@ -312,6 +312,32 @@ TEST_F(ConsoleWindowTest, TheBannerSwitchesBetweenWristbandsAndRooms) {
     EXPECT_EQ(banner->pixmap().toImage(), child<QLabel>("Image2")->pixmap().toImage());
 }
 
+TEST_F(ConsoleWindowTest, EachKindKeepsItsTabsAndShowsTheDatabaseWhenItIsShownAgain) {
+    create();
+    QTabWidget* wristbandPages = pages();
+    QListWidget* men = console->BoardListViews[0];
+    console->Image1MouseDown(300);
+    QTabWidget* roomPages = pages();
+    EXPECT_NE(roomPages, wristbandPages) << "the rooms have a page control of their own";
+    EXPECT_FALSE(wristbandPages->isVisible());
+    EXPECT_EQ(wristbandPages->objectName(), "PageControl2");
+    QListWidget* vip = console->BoardListViews[0];
+
+    execute("update [手牌房间] set [状态]='可供' where [编号]='A02'");
+    console->Image1MouseDown(0);
+    EXPECT_EQ(pages(), wristbandPages);
+    EXPECT_TRUE(wristbandPages->isVisible());
+    EXPECT_EQ(roomPages->objectName(), "PageControl2");
+    EXPECT_EQ(console->BoardListViews[0], men);
+    EXPECT_EQ(tabs(), (QStringList{"男宾(男)", "女宾(女)"}));
+    EXPECT_EQ(console->FindBoardItem("A02")->data(kBoardIconRole).toInt(), 0);
+    EXPECT_EQ(counters(), (QStringList{"5", "1", "2", "1", "1"}));
+
+    console->Image1MouseDown(300);
+    EXPECT_EQ(console->BoardListViews[0], vip);
+    EXPECT_EQ(tabs(), (QStringList{"VIP", "大厅"}));
+}
+
 TEST_F(ConsoleWindowTest, QuickSearchFindsTheUnitOrSaysSo) {
     create();
     search(" B02 ");
