@@ -1,14 +1,27 @@
-// The console on a year of data: a click on a wristband with an open bill and
-// the switch of the board to the rooms and back, with history left in the
-// open-bill tables measured beside the same with history settled.
+// The console on a year of data (2 000 wristbands in 96 types, 200 rooms in
+// 10 types):
+//   BM_ConsoleClick_HistoryLeftOpen_*     a click on a wristband with an open bill and
+//                                         lines, with history left in the open-bill
+//                                         tables beside the same with history settled;
+//   BM_BoardSwitch_HistoryLeftOpen_*      the switch of the board to the rooms and
+//                                         back, measured the same way;
+//   BM_BoardSwitchBackToWristbands_Year   the switch back to the wristbands beside its
+//                                         statements through raw sqlite3; target <= 30 ms.
+// Each side checks what it shows: the panel of the wristband clicked, or the
+// board of every type and unit with its counters.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "bench/beside_yardstick.h"
+#include "bench/console_yardsticks.h"
 #include "bench/dataset.h"
+#include "bench/raw_database.h"
 #include "core/console_window.h"
 #include "core/current_operator.h"
 #include "core/sentinels.h"
@@ -17,15 +30,21 @@
 
 namespace {
 
+constexpr double kSwitchTargetMs = 30;
+constexpr int kBannerRooms = 300;     // x on the banner's rooms half
+constexpr int kBannerWristbands = 0;  // x on its wristbands half
+
 // A data module on a copy of a data set and a console on it. The console
 // reads vexmorDMForm, so each side points it at its own module while it runs.
 struct ConsoleOn {
     QTemporaryDir dir;
+    QString path;
     TvexmorDMForm module;
     std::unique_ptr<TmainForm> console;
 
     ConsoleOn(const DatasetSpec& sizes, HistoryShape shape) {
-        module.open(CopyOfDataset(sizes, shape, dir.filePath("club.cld")), kDatasetKey);
+        path = CopyOfDataset(sizes, shape, dir.filePath("club.cld"));
+        module.open(path, kDatasetKey);
         use();
         console = std::make_unique<TmainForm>();
         console->resize(1000, 700);
@@ -39,6 +58,37 @@ struct ConsoleOn {
         vexmorDMForm = nullptr;
     }
     void use() { vexmorDMForm = &module; }
+
+    QString label(const char* name) const {
+        auto* label = console->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QString();
+    }
+    int listedLines() const {
+        auto* grid = console->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        return grid && grid->model() ? grid->model()->rowCount() : 0;
+    }
+    // Empty when the panel shows the wristband with its lines, else the fault.
+    QString panelFault(const QString& wristband) const {
+        if (!label("Label1").endsWith(wristband)) return QStringLiteral("no panel");
+        if (listedLines() == 0) return QStringLiteral("no lines listed");
+        return {};
+    }
+    // Empty when the wristband board shows every type and unit, else the fault.
+    QString wristbandBoardFault(const DatasetSpec& sizes) const {
+        if (console->BoardMode != 1 || console->BoardTabCount != sizes.wristbandTypes) {
+            return QStringLiteral("not the wristband tabs");
+        }
+        if (label("Label22") != QString::number(sizes.wristbands)) {
+            return QStringLiteral("not every wristband counted");
+        }
+        int listed = 0;
+        for (QListWidget* view : console->BoardListViews) listed += view->count();
+        if (listed != sizes.wristbands) return QStringLiteral("not every wristband listed");
+        if (!console->FindBoardItem(WristbandNumber(sizes.wristbands - 1))) {
+            return QStringLiteral("the last wristband is missing");
+        }
+        return {};
+    }
 };
 
 struct Consoles {
@@ -48,39 +98,83 @@ struct Consoles {
         : settled(sizes, HistoryShape::Settled), leftOpen(sizes, HistoryShape::LeftOpen) {}
 };
 
+const QString kClicked = WristbandNumber(7);
+
 void Click(ConsoleOn& side) {
     side.use();
     // A wristband with an open bill and lines, as a click on its icon shows it.
-    side.console->ShowUnitInfo(WristbandNumber(7));
+    side.console->ShowUnitInfo(kClicked);
 }
 
 void SwitchBoard(ConsoleOn& side) {
     side.use();
-    side.console->Image1MouseDown(300);  // the rooms half of the banner
-    side.console->Image1MouseDown(0);    // back to the wristbands
+    side.console->Image1MouseDown(kBannerRooms);
+    side.console->Image1MouseDown(kBannerWristbands);
 }
 
-void RunBesideSettled(benchmark::State& state, const DatasetSpec& sizes, void (*work)(ConsoleOn&)) {
+void CheckBoth(benchmark::State& state, const QString& settled, const QString& leftOpen) {
+    if (!settled.isEmpty())
+        state.SkipWithError(("history settled: " + settled).toStdString().c_str());
+    if (!leftOpen.isEmpty())
+        state.SkipWithError(("history left open: " + leftOpen).toStdString().c_str());
+}
+
+void RunBesideSettled(benchmark::State& state, const DatasetSpec& sizes, void (*work)(ConsoleOn&),
+                      bool clicks) {
     SetCurrentOperatorName(SuperUserName);
-    Consoles consoles(sizes);
-    BesideYardstick measured;
-    measured.yardstick = [&] { work(consoles.settled); };
-    measured.ours = [&] { work(consoles.leftOpen); };
-    Measure(state, measured);
+    {
+        Consoles consoles(sizes);
+        BesideYardstick measured;
+        measured.yardstick = [&] { work(consoles.settled); };
+        measured.ours = [&] { work(consoles.leftOpen); };
+        Measure(state, measured);
+        if (clicks) {
+            CheckBoth(state, consoles.settled.panelFault(kClicked),
+                      consoles.leftOpen.panelFault(kClicked));
+        } else {
+            CheckBoth(state, consoles.settled.wristbandBoardFault(sizes),
+                      consoles.leftOpen.wristbandBoardFault(sizes));
+        }
+    }
     SetCurrentOperatorName(QString());
 }
 
 void BM_ConsoleClick_HistoryLeftOpen_Day(benchmark::State& state) {
-    RunBesideSettled(state, DatasetSpec::Day(), Click);
+    RunBesideSettled(state, DatasetSpec::Day(), Click, true);
 }
 void BM_ConsoleClick_HistoryLeftOpen_Year(benchmark::State& state) {
-    RunBesideSettled(state, DatasetSpec::Year(), Click);
+    RunBesideSettled(state, DatasetSpec::Year(), Click, true);
 }
 void BM_BoardSwitch_HistoryLeftOpen_Day(benchmark::State& state) {
-    RunBesideSettled(state, DatasetSpec::Day(), SwitchBoard);
+    RunBesideSettled(state, DatasetSpec::Day(), SwitchBoard, false);
 }
 void BM_BoardSwitch_HistoryLeftOpen_Year(benchmark::State& state) {
-    RunBesideSettled(state, DatasetSpec::Year(), SwitchBoard);
+    RunBesideSettled(state, DatasetSpec::Year(), SwitchBoard, false);
+}
+
+// The switch back from the rooms, as the operator clicks the banner's
+// wristband half; the rooms are shown again before each run, untimed.
+void BM_BoardSwitchBackToWristbands_Year(benchmark::State& state) {
+    SetCurrentOperatorName(SuperUserName);
+    const DatasetSpec sizes = DatasetSpec::Year();
+    {
+        ConsoleOn side(sizes, HistoryShape::Settled);
+        RawDatabase raw(side.path, kDatasetKey);
+        qint64 rawUnits = 0;
+        BesideYardstick work;
+        work.prepareOurs = [&] { side.console->Image1MouseDown(kBannerRooms); };
+        work.ours = [&] { side.console->Image1MouseDown(kBannerWristbands); };
+        work.yardstick = [&] { rawUnits = RawBoardSwitch(raw, QStringLiteral("手牌类")); };
+        Measure(state, work);
+        state.counters["target_ms"] = kSwitchTargetMs;
+        const QString fault = side.wristbandBoardFault(sizes);
+        if (!fault.isEmpty()) {
+            state.SkipWithError(("ours: " + fault).toStdString().c_str());
+        } else if (rawUnits != sizes.wristbands) {
+            state.SkipWithError("yardstick: not every wristband read");
+        }
+    }
+    SetCurrentOperatorName(QString());
 }
 
 }  // namespace
@@ -89,3 +183,4 @@ BENCHMARK(BM_ConsoleClick_HistoryLeftOpen_Day)->Apply(Timed);
 BENCHMARK(BM_ConsoleClick_HistoryLeftOpen_Year)->Apply(Timed);
 BENCHMARK(BM_BoardSwitch_HistoryLeftOpen_Day)->Apply(Timed);
 BENCHMARK(BM_BoardSwitch_HistoryLeftOpen_Year)->Apply(Timed);
+BENCHMARK(BM_BoardSwitchBackToWristbands_Year)->Apply(Timed);

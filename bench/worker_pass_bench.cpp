@@ -1,145 +1,198 @@
 // One background-worker pass on a year of data: 300 open bills with 2 000
 // lines, 300 of them billed by the hour, and nothing else due; beside the same
-// statements through raw sqlite3 in one transaction.
+// statements through raw sqlite3 in one transaction with a savepoint per
+// priced line (console_yardsticks.h). Each side works on a copy of its own
+// at the same fixed time, and each is checked on its own copy: its 300 lines
+// priced from nothing, every open bill's total the sum of its lines, and the
+// same figures on both copies.
+//   BM_WorkerPass_300TimeBilledLines_Year    the pass alone; target ratio <= 1.5
+//   BM_WorkerPassWithBoardRefresh_Year       the console's pass (RunBoardPass) with
+//                                            its board of 2 000 wristbands in 96 types
+//                                            and a selected wristband's panel
+//                                            refreshed; target <= 50 ms
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QLabel>
+#include <QListWidgetItem>
 #include <QTemporaryDir>
 #include <atomic>
 #include <memory>
 
 #include "bench/beside_yardstick.h"
+#include "bench/console_yardsticks.h"
 #include "bench/dataset.h"
 #include "bench/raw_database.h"
+#include "core/board_link.h"
+#include "core/console_window.h"
+#include "core/current_operator.h"
+#include "core/sentinels.h"
+#include "core/shutdown.h"
 #include "core/worker_pass.h"
 #include "db/data_module.h"
+#include "platform/data/connection.h"
 #include "platform/data/query.h"
 #include "platform/data/sqlite.h"
+#include "platform/ui/clock.h"
 
 namespace {
 
 constexpr int kTimeBilled = 300;
+constexpr double kTargetRatio = 1.5;
+constexpr double kTargetWithBoardMs = 50;
+// The pass runs at the day's end, so every line has hours to price.
+const QDateTime kPassTime(kDatasetToday, QTime(18, 0, 0));
 
-struct Bench {
+class FixedTime : public ClockSeam {
+  public:
+    QDateTime now() const override { return kPassTime; }
+};
+
+// The first lines, one on each open bill, become billed by the hour and are
+// cleared, so only a pass gives them an amount.
+void BillTheFirstLinesByTheHour(RawDatabase& raw) {
+    raw.exec(
+        "update [顾客消费] set [计费方式]=(select [包厢计费类型] from [钟点计费] order by "
+        "rowid limit 1),[项目单价]=30,[消费金额]=0,[消费数量]=0 where [编号] in (select [编号] "
+        "from [顾客消费] order by [编号] limit 300)");
+}
+
+// "id amount quantity" of every time-billed line, in order.
+QStringList PricedLines(Connection& db) {
+    Query q(db, QStringLiteral("select [编号],[消费金额],[消费数量] from [顾客消费] where "
+                               "[计费方式]<>'' order by [编号]"));
+    QStringList lines;
+    for (q.open(); !q.eof(); q.next()) {
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(q.field(0).asInt())
+                     .arg(q.field(1).asDouble())
+                     .arg(q.field(2).asDouble());
+    }
+    return lines;
+}
+
+// What a pass leaves on a copy; empty when it holds up, else the fault.
+QString PassFault(Connection& db) {
+    Query priced(db, QStringLiteral("select count(*) from [顾客消费] where [计费方式]<>'' and "
+                                    "[消费金额]>0 and [消费数量]>0"));
+    priced.open();
+    if (priced.field(0).asInt() != kTimeBilled) return QStringLiteral("lines left unpriced");
+    Query totals(db, QStringLiteral("select count(*) from [顾客开单] b where abs(b.[消费金额]-"
+                                    "coalesce((select sum(l.[消费金额]) from [顾客消费] l where "
+                                    "l.[帐单号]=b.[帐单号] and l.[手牌号]=b.[手牌号]),0))>0.001"));
+    totals.open();
+    if (totals.field(0).asInt() != 0) return QStringLiteral("totals not recounted");
+    return {};
+}
+
+// Two copies of the year: ours through the data module, the yardstick's
+// through raw sqlite3.
+struct Copies {
     QTemporaryDir dir;
-    QString path;
+    QString yardstickPath;
     TvexmorDMForm module;
     std::unique_ptr<RawDatabase> raw;
+    Connection rawCheck;  // the yardstick's copy as the data layer reads it
     std::atomic<bool> running{true};
 
-    explicit Bench(const DatasetSpec& sizes) {
-        path = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("club.cld"));
-        raw = std::make_unique<RawDatabase>(path, kDatasetKey);
-        // The first lines, one on each open bill, are billed by the hour.
-        raw->exec(
-            "update [顾客消费] set [计费方式]=(select [包厢计费类型] from [钟点计费] order by "
-            "rowid limit 1),[项目单价]=30 where [编号] in (select [编号] from [顾客消费] order "
-            "by [编号] limit 300)");
-        module.open(path, kDatasetKey);
+    Copies() {
+        const QString ours =
+            CopyOfDataset(DatasetSpec::Year(), HistoryShape::Settled, dir.filePath("ours.cld"));
+        yardstickPath =
+            CopyOfDataset(DatasetSpec::Year(), HistoryShape::Settled, dir.filePath("raw.cld"));
+        {
+            RawDatabase prepare(ours, kDatasetKey);
+            BillTheFirstLinesByTheHour(prepare);
+        }
+        raw = std::make_unique<RawDatabase>(yardstickPath, kDatasetKey);
+        BillTheFirstLinesByTheHour(*raw);
+        module.open(ours, kDatasetKey);
         vexmorDMForm = &module;
     }
-    ~Bench() { vexmorDMForm = nullptr; }
+    ~Copies() {
+        raw.reset();
+        vexmorDMForm = nullptr;
+    }
 
-    void pass() { RunWorkerPass(running, {}, QDateTime::currentDateTime()); }
-
-    // The statements of a quiet pass the plainest way: every line read, each
-    // time-billed one priced from its settings and hourly type and written,
-    // its wristband's total recounted; the due reminders and expired
-    // reservations selected.
-    void rawPass() {
-        const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
-        raw->exec("begin");
-        RawStatement lines(*raw, QStringLiteral("select [编号],[帐单号],[手牌号],[消费项目],"
-                                                "[项目单价],[消费时间],[计费方式] from [顾客消费] "
-                                                "order by rowid"));
-        RawStatement settings(*raw,
-                              QStringLiteral("select * from [全天计费] order by rowid limit 1"));
-        RawStatement hourly(*raw, QStringLiteral("select * from [钟点计费] where "
-                                                 "[包厢计费类型]=? order by rowid"));
-        RawStatement write(*raw, QStringLiteral("update [顾客消费] set [消费金额]=?,[消费数量]=?,"
-                                                "[项目单价]=? where [编号]=?"));
-        RawStatement sum(*raw, QStringLiteral("select sum([消费金额]) from [顾客消费] where "
-                                              "[帐单号]=? and [手牌号]=?"));
-        RawStatement total(*raw, QStringLiteral("update [顾客开单] set [消费金额]=? where "
-                                                "[帐单号]=? and [手牌号]=?"));
-        sqlite3_stmt* l = lines.get();
-        int priced = 0;
-        while (sqlite3_step(l) == SQLITE_ROW) {
-            const QString mode =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(l, 6)));
-            const QString item =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(l, 3)));
-            if (mode.isEmpty() || mode == QStringLiteral("预设单价") || item.contains("(赠)")) {
-                continue;
-            }
-            const QDateTime start = QDateTime::fromString(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(l, 5))),
-                "yyyy-MM-dd hh:mm:ss");
-            settings.readAll();
-            hourly.bindText(1, mode);
-            double unitPrice = 0, first = 0;
-            int unit = 1, firstMinutes = 0;
-            if (sqlite3_step(hourly.get()) == SQLITE_ROW) {
-                unit = std::max(1, sqlite3_column_int(hourly.get(), 1));
-                unitPrice = sqlite3_column_double(hourly.get(), 2);
-                firstMinutes = sqlite3_column_int(hourly.get(), 4);
-                first = sqlite3_column_double(hourly.get(), 7);
-            }
-            sqlite3_reset(hourly.get());
-            const qint64 minutes = start.secsTo(QDateTime::currentDateTime()) / 60;
-            const double fee = first + double((minutes - firstMinutes) / unit) * unitPrice;
-            const double price = sqlite3_column_double(l, 4);
-            sqlite3_bind_double(write.get(), 1, fee);
-            sqlite3_bind_double(write.get(), 2, price != 0 ? fee / price : 1);
-            sqlite3_bind_double(write.get(), 3, price);
-            sqlite3_bind_int64(write.get(), 4, sqlite3_column_int64(l, 0));
-            write.run();
-            const QString bill =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(l, 1)));
-            const QString wristband =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(l, 2)));
-            sum.bindText(1, bill);
-            sum.bindText(2, wristband);
-            double amount = 0;
-            if (sqlite3_step(sum.get()) == SQLITE_ROW) amount = sqlite3_column_double(sum.get(), 0);
-            sqlite3_reset(sum.get());
-            sqlite3_bind_double(total.get(), 1, amount);
-            total.bindText(2, bill);
-            total.bindText(3, wristband);
-            total.run();
-            ++priced;
+    // Each side's own result, then the two agree.
+    void check(benchmark::State& state, int rawPriced) {
+        rawCheck.open(yardstickPath, kDatasetKey);
+        const QString ours = PassFault(module.mainADOC);
+        const QString yardstick = PassFault(rawCheck);
+        if (!ours.isEmpty()) {
+            state.SkipWithError(("ours: " + ours).toStdString().c_str());
+        } else if (!yardstick.isEmpty() || rawPriced != kTimeBilled) {
+            state.SkipWithError(("yardstick: " + yardstick).toStdString().c_str());
+        } else if (PricedLines(module.mainADOC) != PricedLines(rawCheck)) {
+            state.SkipWithError("the two sides priced the lines differently");
         }
-        sqlite3_reset(l);
-        for (const char* table : {"技师提醒", "开房提醒"}) {
-            RawStatement due(*raw, QStringLiteral("select rowid,* from [%1] where [提醒标志]=0 "
-                                                  "and [详细时间]<? order by rowid")
-                                       .arg(QString::fromUtf8(table)));
-            due.bindText(1, now);
-            due.readAll();
-        }
-        RawStatement expired(*raw, QStringLiteral("select [编号],[房间编号] from [预订包间] where "
-                                                  "[保留时间]<? order by rowid"));
-        expired.bindText(1, now);
-        expired.readAll();
-        raw->exec("commit");
-        benchmark::DoNotOptimize(priced);
+        rawCheck.close();
     }
 };
 
 void BM_WorkerPass_300TimeBilledLines_Year(benchmark::State& state) {
-    Bench b(DatasetSpec::Year());
+    Copies c;
+    int rawPriced = 0;
     BesideYardstick work;
-    work.ours = [&] { b.pass(); };
-    work.yardstick = [&] { b.rawPass(); };
+    work.ours = [&] { RunWorkerPass(c.running, {}, kPassTime); };
+    work.yardstick = [&] { rawPriced = RawWorkerPass(*c.raw, kPassTime); };
     Measure(state, work);
-    // A fast pass that priced nothing is no result.
-    Query billed(b.module.mainADOC,
-                 QStringLiteral("select count(*) from [顾客消费] where [计费方式]<>'' and "
-                                "[消费金额]>0 and [项目单价]=30"));
-    billed.open();
-    if (billed.field(0).asInt() != kTimeBilled) state.SkipWithError("the pass priced other lines");
+    state.counters["target_ratio"] = kTargetRatio;
+    c.check(state, rawPriced);
+}
+
+// The console's pass: the pass, then the board refreshed with its counters
+// and the selected wristband's panel shown again; beside the pass's
+// statements, the refresh's unit reads and the panel's.
+void BM_WorkerPassWithBoardRefresh_Year(benchmark::State& state) {
+    SetCurrentOperatorName(SuperUserName);
+    FixedTime clock;
+    ClockSeam* previousClock = SetClockSeam(&clock);
+    Copies c;
+    auto console = std::make_unique<TmainForm>();
+    console->resize(1000, 700);
+    console->show();
+    QCoreApplication::processEvents();
+    BoardLink* previousBoard = SetBoardLink(console.get());
+    console->WorkerRunning = true;
+    const QString shown = WristbandNumber(7);
+    console->ShowUnitInfo(shown);
+    const QList<RawBoardType> types = RawBoardTypes(*c.raw, QStringLiteral("手牌类"));
+
+    int rawPriced = 0;
+    qint64 rawUnits = 0;
+    BesideYardstick work;
+    work.ours = [&] { console->RunBoardPass(); };
+    work.yardstick = [&] {
+        rawPriced = RawWorkerPass(*c.raw, kPassTime);
+        rawUnits = RawBoardUnits(*c.raw, types);
+        RawWristbandPanel(*c.raw, shown);
+    };
+    Measure(state, work);
+    state.counters["target_ms"] = kTargetWithBoardMs;
+
+    const DatasetSpec sizes = DatasetSpec::Year();
+    auto* total = console->findChild<QLabel*>(QStringLiteral("Label22"));
+    if (!console->SelectedBoardItem || console->SelectedBoardItem->text() != shown) {
+        state.SkipWithError("ours: the selected wristband was dropped");
+    } else if (!total || total->text() != QString::number(sizes.wristbands) ||
+               console->BoardTabCount != sizes.wristbandTypes) {
+        state.SkipWithError("ours: the board was not refreshed");
+    } else if (rawUnits != sizes.wristbands) {
+        state.SkipWithError("yardstick: the board's units were not read");
+    } else {
+        c.check(state, rawPriced);
+    }
+
+    SetBoardLink(previousBoard);
+    console.reset();
+    StopBackgroundWork();
+    SetClockSeam(previousClock);
+    SetCurrentOperatorName(QString());
 }
 
 }  // namespace
 
 BENCHMARK(BM_WorkerPass_300TimeBilledLines_Year)->Apply(Timed);
+BENCHMARK(BM_WorkerPassWithBoardRefresh_Year)->Apply(Timed);

@@ -4,7 +4,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <utility>
 
 #include "core/console_icons.h"
 #include "db/change_query.h"
@@ -94,6 +96,13 @@ QString EscapedTabText(const QString& caption) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+QListWidgetItem* NewBoardItem(const QString& number) {
+    auto* item = new QListWidgetItem(number);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return item;
+}
+
 void AdjustCounter(QLabel* label, int delta) {
     if (!label) return;
     bool ok = false;
@@ -146,6 +155,8 @@ ConsoleBoard::~ConsoleBoard() = default;
 void ConsoleBoard::AttachBoard(const Widgets& widgets, ListViewHandler click,
                                ListViewHandler doubleClick) {
     widgets_ = widgets;
+    if (widgets_.pages) pagesName_ = widgets_.pages->objectName();
+    if (widgets_.keptPages) keptPagesName_ = widgets_.keptPages->objectName();
     click_ = std::move(click);
     doubleClick_ = std::move(doubleClick);
 }
@@ -154,108 +165,212 @@ QListWidget* ConsoleBoard::CreateListView(const TabType& type) {
     const bool room = type.kind != kWristbandTypeKind;
     auto* view = new BoardListView(&click_, &doubleClick_,
                                    room ? widgets_.roomMenu : widgets_.wristbandMenu);
-    const QString caption = UnitTypeTabCaption(type.name, type.nature, type.kind);
-    view->setObjectName(QStringLiteral("BoardListView%1").arg(BoardListViews.size()));
-    view->setProperty("boardCaption", caption);
-    if (widgets_.pages) widgets_.pages->addTab(view, EscapedTabText(caption));
-    BoardListViews.append(view);
-    tabTypes_.append(type);
-    BoardTabCount += 1;
+    view->setProperty("boardCaption", UnitTypeTabCaption(type.name, type.nature, type.kind));
     return view;
 }
 
-void ConsoleBoard::ClearTabs() {
-    SelectedBoardItem = nullptr;
-    // A list view may be deleted from within its own click (a window opened
-    // by a click rebuilds the board), so it goes away once that event is done.
-    for (QListWidget* view : BoardListViews) {
-        if (widgets_.pages) {
-            const int index = widgets_.pages->indexOf(view);
-            if (index >= 0) widgets_.pages->removeTab(index);
-        }
-        view->hide();
-        view->deleteLater();
-    }
-    BoardListViews.clear();
-    tabTypes_.clear();
-    BoardTabCount = 0;
+QTabWidget* ConsoleBoard::ShownPages() const {
+    if (widgets_.keptPages && tabsMode_ == kRoomBoard) return widgets_.keptPages;
+    return widgets_.pages;
 }
 
-void ConsoleBoard::FillListView(QListWidget* view, Query& units, BoardCounts* counts) {
+void ConsoleBoard::PutTabsInPages() {
+    for (int i = 0; i < BoardListViews.size(); ++i) {
+        BoardListViews.at(i)->setObjectName(QStringLiteral("BoardListView%1").arg(i));
+    }
+    BoardTabCount = static_cast<int>(BoardListViews.size());
+    QTabWidget* pages = ShownPages();
+    if (!pages) return;
+    // From the last tab, so the current page is not handed on at every step.
+    for (int i = pages->count() - 1; i >= 0; --i) pages->removeTab(i);
+    for (int i = 0; i < BoardListViews.size(); ++i) {
+        const TabType& type = tabTypes_.at(i);
+        pages->addTab(BoardListViews.at(i),
+                      EscapedTabText(UnitTypeTabCaption(type.name, type.nature, type.kind)));
+    }
+}
+
+void ConsoleBoard::ShowTabsOfMode(int mode) {
+    if (tabsMode_ == mode) return;
+    if (tabsMode_ != 0) {
+        std::swap(BoardListViews, otherTabs_.views);
+        std::swap(tabTypes_, otherTabs_.types);
+    }
+    tabsMode_ = mode;
+    if (!widgets_.keptPages || !widgets_.pages) {
+        PutTabsInPages();
+        return;
+    }
+    // Each kind keeps its own page control; the one shown takes the name.
+    QTabWidget* shown = ShownPages();
+    QTabWidget* kept = shown == widgets_.pages ? widgets_.keptPages : widgets_.pages;
+    kept->setObjectName(keptPagesName_);
+    shown->setObjectName(pagesName_);
+    if (auto* stack = qobject_cast<QStackedWidget*>(shown->parentWidget())) {
+        stack->setCurrentWidget(shown);
+    } else {
+        kept->hide();
+        shown->show();
+    }
+    BoardTabCount = static_cast<int>(BoardListViews.size());
+}
+
+void ConsoleBoard::MatchTabsTo(const QList<TabType>& types) {
+    if (types == tabTypes_) return;
+    auto key = [](const TabType& t) {
+        return t.name + QChar(0x1f) + t.nature + QChar(0x1f) + t.kind;
+    };
+    QHash<QString, QList<QListWidget*>> unused;
+    for (int i = 0; i < BoardListViews.size(); ++i) {
+        unused[key(tabTypes_.at(i))].append(BoardListViews.at(i));
+    }
+    QList<QListWidget*> views;
+    views.reserve(types.size());
+    for (const TabType& type : types) {
+        QList<QListWidget*>& same = unused[key(type)];
+        views.append(same.isEmpty() ? CreateListView(type) : same.takeFirst());
+    }
+    BoardListViews = views;
+    tabTypes_ = types;
+    PutTabsInPages();
+    // A list view may be deleted from within its own click (a window opened
+    // by a click rebuilds the board), so it goes away once that event is done.
+    for (const QList<QListWidget*>& left : std::as_const(unused)) {
+        for (QListWidget* view : left) {
+            ForgetSelectionIn(view);
+            view->hide();
+            view->deleteLater();
+        }
+    }
+}
+
+void ConsoleBoard::ShowUnits(QListWidget* view, Query& units, BoardCounts* counts) {
+    QStringList numbers;
+    QStringList states;
     for (units.first(); !units.eof(); units.next()) {
-        const QString state = units.field(QStringLiteral("状态")).asString();
-        auto* item = new QListWidgetItem(units.field(QStringLiteral("编号")).asString(), view);
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        GiveStateIcon(item, state);
+        numbers << units.field(QStringLiteral("编号")).asString();
+        states << units.field(QStringLiteral("状态")).asString();
+    }
+    bool same = view->count() == numbers.size();
+    for (int row = 0; same && row < numbers.size(); ++row) {
+        same = view->item(row)->text() == numbers.at(row);
+    }
+    if (!same) {
+        // The items of numbers still listed are kept, so the selected item
+        // stays what it was when its unit is still in the tab.
+        QListWidgetItem* selected = SelectedBoardItem && SelectedBoardItem->listWidget() == view
+                                        ? SelectedBoardItem
+                                        : nullptr;
+        QHash<QString, QList<QListWidgetItem*>> previous;
+        for (int row = view->count() - 1; row >= 0; --row) {
+            QListWidgetItem* item = view->takeItem(row);
+            previous[item->text()].prepend(item);
+        }
+        for (const QString& number : std::as_const(numbers)) {
+            QList<QListWidgetItem*>& kept = previous[number];
+            view->addItem(kept.isEmpty() ? NewBoardItem(number) : kept.takeFirst());
+        }
+        for (const QList<QListWidgetItem*>& left : std::as_const(previous)) {
+            for (QListWidgetItem* item : left) {
+                if (item == SelectedBoardItem) SelectedBoardItem = nullptr;
+                delete item;
+            }
+        }
+        if (selected && selected == SelectedBoardItem) view->setCurrentItem(selected);
+    }
+    for (int row = 0; row < numbers.size(); ++row) {
+        QListWidgetItem* item = view->item(row);
+        const QString& state = states.at(row);
+        const QVariant icon = item->data(kBoardIconRole);
+        if (!icon.isValid() || icon.toInt() != BoardIconIndex(state)) GiveStateIcon(item, state);
         if (counts) counts->add(state);
     }
 }
 
+void ConsoleBoard::ListTabUnits(QListWidget* view, const QString& name, const QString* nature,
+                                const QString& stateFilter, BoardCounts* counts) {
+    Query& units = nature ? Dm().ADOQ_spfjmcxzxx : Dm().ADOQ_spfjmcxx;
+    units.close();
+    units.clearFilter();
+    units.bindText(QStringLiteral("mc"), name);
+    if (nature) units.bindText(QStringLiteral("xz"), *nature);
+    if (!stateFilter.isEmpty()) {
+        units.setFilter(ListFilter::equals(QStringLiteral("状态"), stateFilter));
+    }
+    units.open();
+    ShowUnits(view, units, counts);
+    units.close();
+    units.clearFilter();
+}
+
+void ConsoleBoard::ResetSelections(QListWidgetItem* kept) {
+    for (QListWidget* view : std::as_const(BoardListViews)) {
+        if (kept && kept->listWidget() == view) {
+            if (view->currentItem() != kept) view->setCurrentItem(kept);
+            if (!kept->isSelected()) kept->setSelected(true);
+        } else if (view->currentItem() || !view->selectedItems().isEmpty()) {
+            view->setCurrentItem(nullptr);
+            view->clearSelection();
+        }
+    }
+}
+
 void ConsoleBoard::RebuildBoard() {
-    ClearTabs();
+    ShowTabsOfMode(BoardMode);
+    SelectedBoardItem = nullptr;
     const bool rooms = BoardMode == kRoomBoard;
     if (widgets_.heading) {
         widgets_.heading->setText(rooms ? QStringLiteral("房间信息") : QStringLiteral("手牌信息"));
     }
-    Query& types = rooms ? Dm().ADODS_fjlxbjxx : Dm().ADODS_fjlxfbjxx;
-    Query& units = Dm().ADOQ_spfjmcxzxx;
-    BoardCounts counts;
-    types.close();
-    types.open();
-    for (types.first(); !types.eof(); types.next()) {
-        const TabType type{types.field(QStringLiteral("项目名称")).asString(),
-                           types.field(QStringLiteral("项目性质")).asString(),
-                           rooms ? kRoomTypeKind : kWristbandTypeKind};
-        QListWidget* view = CreateListView(type);
-        units.close();
-        units.clearFilter();
-        units.bindText(QStringLiteral("mc"), type.name);
-        units.bindText(QStringLiteral("xz"), type.nature);
-        units.open();
-        FillListView(view, units, &counts);
-        units.close();
+    Query& typeRows = rooms ? Dm().ADODS_fjlxbjxx : Dm().ADODS_fjlxfbjxx;
+    QList<TabType> types;
+    typeRows.close();
+    typeRows.open();
+    for (typeRows.first(); !typeRows.eof(); typeRows.next()) {
+        types.append(TabType{typeRows.field(QStringLiteral("项目名称")).asString(),
+                             typeRows.field(QStringLiteral("项目性质")).asString(),
+                             rooms ? kRoomTypeKind : kWristbandTypeKind});
     }
-    types.close();
+    typeRows.close();
+    MatchTabsTo(types);
+    BoardCounts counts;
+    for (int i = 0; i < BoardTabCount; ++i) {
+        const TabType& type = tabTypes_.at(i);
+        ListTabUnits(BoardListViews.at(i), type.name, &type.nature, {}, &counts);
+        BoardListViews.at(i)->scrollToTop();
+    }
+    ResetSelections(nullptr);
+    if (QTabWidget* pages = ShownPages(); pages && pages->count() > 0) pages->setCurrentIndex(0);
     WriteBoardCounters(counts);
 }
 
 void ConsoleBoard::ForgetSelectionIn(QListWidget* view) {
     if (SelectedBoardItem && SelectedBoardItem->listWidget() == view) SelectedBoardItem = nullptr;
+    view->setCurrentItem(nullptr);
+    view->clearSelection();
 }
 
 void ConsoleBoard::RelistTab(int index, const QString& stateFilter, BoardCounts* counts) {
-    QListWidget* view = BoardListViews.at(index);
-    const TabType& type = tabTypes_.at(index);
-    ForgetSelectionIn(view);
-    view->clear();
     // The type each tab was made for is kept with the tab, so a name that
-    // itself contains "(" still finds its units.
+    // itself contains "(" still finds its units; room tabs list the units of
+    // the type's name whatever their nature.
+    const TabType& type = tabTypes_.at(index);
     const bool byNameAlone = type.kind != kWristbandTypeKind;
-    Query& units = byNameAlone ? Dm().ADOQ_spfjmcxx : Dm().ADOQ_spfjmcxzxx;
-    units.close();
-    units.clearFilter();
-    units.bindText(QStringLiteral("mc"), type.name);
-    if (!byNameAlone) units.bindText(QStringLiteral("xz"), type.nature);
-    if (!stateFilter.isEmpty()) {
-        units.setFilter(ListFilter::equals(QStringLiteral("状态"), stateFilter));
-    }
-    units.open();
-    FillListView(view, units, counts);
-    units.close();
-    units.clearFilter();
+    ListTabUnits(BoardListViews.at(index), type.name, byNameAlone ? nullptr : &type.nature,
+                 stateFilter, counts);
 }
 
 void ConsoleBoard::RefreshBoardItems(bool recount) {
-    SelectedBoardItem = nullptr;
     BoardCounts counts;
     for (int i = 0; i < BoardTabCount; ++i) RelistTab(i, {}, &counts);
+    ResetSelections(SelectedBoardItem);
     if (recount) WriteBoardCounters(counts);
 }
 
 void ConsoleBoard::FilterBoardByState(const QString& state) {
     SelectedBoardItem = nullptr;
     for (int i = 0; i < BoardTabCount; ++i) RelistTab(i, state, nullptr);
+    ResetSelections(nullptr);
 }
 
 void ConsoleBoard::SetUnitState(const QString& unitNumber, const QString& newState) {
@@ -318,7 +433,15 @@ void ConsoleBoard::AdjustBoardCounters(const QString& oldState, const QString& n
 }
 
 void ConsoleBoard::AddBoardTab(const QString& name, const QString& nature, const QString& kind) {
-    CreateListView(TabType{name, nature, kind});
+    const TabType type{name, nature, kind};
+    QListWidget* view = CreateListView(type);
+    view->setObjectName(QStringLiteral("BoardListView%1").arg(BoardListViews.size()));
+    if (QTabWidget* pages = ShownPages()) {
+        pages->addTab(view, EscapedTabText(UnitTypeTabCaption(name, nature, kind)));
+    }
+    BoardListViews.append(view);
+    tabTypes_.append(type);
+    BoardTabCount += 1;
 }
 
 void ConsoleBoard::RefreshBoardTab(const QString& name, const QString& nature,
@@ -332,15 +455,7 @@ void ConsoleBoard::RefreshBoardTab(const QString& name, const QString& nature,
         if (UnitTypeTabCaption(type.name, type.nature, type.kind) != caption) continue;
         QListWidget* view = BoardListViews.at(i);
         ForgetSelectionIn(view);
-        view->clear();
-        Query& units = Dm().ADOQ_spfjmcxzxx;
-        units.close();
-        units.clearFilter();
-        units.bindText(QStringLiteral("mc"), name);
-        units.bindText(QStringLiteral("xz"), nature);
-        units.open();
-        FillListView(view, units, nullptr);
-        units.close();
+        ListTabUnits(view, name, &nature, {}, nullptr);
         return;
     }
 }
@@ -359,9 +474,9 @@ QListWidgetItem* ConsoleBoard::SelectBoardItem(const QString& unitNumber) {
     QListWidgetItem* item = FindBoardItem(unitNumber);
     if (!item) return nullptr;
     QListWidget* view = item->listWidget();
-    if (widgets_.pages) {
-        const int index = widgets_.pages->indexOf(view);
-        if (index >= 0) widgets_.pages->setCurrentIndex(index);
+    if (QTabWidget* pages = ShownPages()) {
+        const int index = pages->indexOf(view);
+        if (index >= 0) pages->setCurrentIndex(index);
     }
     view->setFocus();
     view->setCurrentItem(item);

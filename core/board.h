@@ -61,7 +61,13 @@ class ConsoleBoard : public BoardLink {
   public:
     // The controls the board lives in, owned by the window.
     struct Widgets {
-        QTabWidget* pages = nullptr;        // PageControl1
+        QTabWidget* pages = nullptr;  // PageControl1
+        // Optional: a second page control beside `pages` (in one stacked
+        // widget) that holds the room tabs while `pages` holds the wristband
+        // tabs, so a switch of kind shows the other control instead of
+        // moving every tab. The control shown carries the object name of
+        // `pages` and the other the name of this one.
+        QTabWidget* keptPages = nullptr;    // PageControl2
         QLabel* heading = nullptr;          // Label1
         std::array<QLabel*, 5> counters{};  // Label22 (all), Label23 to Label26 (by state)
         QMenu* wristbandMenu = nullptr;     // PopupMenu1
@@ -87,20 +93,24 @@ class ConsoleBoard : public BoardLink {
     int BoardTabCount = 0;
     // The list view of each tab, index = tab index.
     QList<QListWidget*> BoardListViews;
-    // The item clicked or found last; none after a rebuild, a refresh or a
-    // filter, and whenever the items of its tab are listed again.
+    // The item clicked or found last; none after a rebuild and a filter. A
+    // refresh keeps it while its unit is still listed in its tab.
     QListWidgetItem* SelectedBoardItem = nullptr;
 
-    // Every tab destroyed and built again for BoardMode from the types of the
-    // shown kind in table order, each listing its units by number; the heading
-    // set to "手牌信息" or "房间信息"; no item selected; the five counters
-    // written from what was listed.
+    // The board of BoardMode as a complete rebuild shows it: one tab per type
+    // of the shown kind in table order, each listing its units by number; the
+    // heading set to "手牌信息" or "房间信息"; no item selected, the first tab
+    // current; the five counters written from what was listed. The tabs of
+    // both kinds are kept once built, so a switch of kind only puts the other
+    // kind's tabs in place and changes what differs from the database.
     void RebuildBoard() override;
     // Every tab's items listed again (the tabs stay); wristband tabs by the
     // type's name and nature, room tabs by the type's name alone. With
-    // `recount` the five counters are written from what was listed.
+    // `recount` the five counters are written from what was listed. The
+    // selected item stays selected while its unit is still in its tab.
     void RefreshBoardItems(bool recount) override;
-    // As RefreshBoardItems without recounting, but only the units in `state`.
+    // As RefreshBoardItems without recounting, but only the units in `state`;
+    // no item selected afterwards.
     void FilterBoardByState(const QString& state);
 
     // Writes the unit's new state to [手牌房间] and gives the first board item
@@ -158,13 +168,35 @@ class ConsoleBoard : public BoardLink {
         QString name;
         QString nature;
         QString kind;
+        bool operator==(const TabType&) const = default;
     };
-
+    // The tabs of one kind: those of the kind shown are in the page control
+    // (and in BoardListViews), the other kind's wait outside it.
+    struct KindTabs {
+        QList<QListWidget*> views;
+        QList<TabType> types;
+    };
     QListWidget* CreateListView(const TabType& type);
-    void ClearTabs();
-    // Lists the rows of `units` (already opened) in the list view.
-    void FillListView(QListWidget* view, Query& units, BoardCounts* counts);
+    // The page control that shows the board's tabs now.
+    QTabWidget* ShownPages() const;
+    // Shows the tabs of `mode`, keeping the other kind's.
+    void ShowTabsOfMode(int mode);
+    // The tabs made to be `types`, in order: a tab whose type is still there
+    // keeps its list view and items, the others are made or dropped.
+    void MatchTabsTo(const QList<TabType>& types);
+    void PutTabsInPages();
+    // A tab's items listed again as the refresh and the filter list them.
     void RelistTab(int index, const QString& stateFilter, BoardCounts* counts);
+    // The view shows the units of that name (and nature, when given; of
+    // that state, when given) by number.
+    void ListTabUnits(QListWidget* view, const QString& name, const QString* nature,
+                      const QString& stateFilter, BoardCounts* counts);
+    // The view's items made to be the units the open query lists, in order:
+    // items whose number stays are kept (a selection on them too), icons
+    // change only where the state did.
+    void ShowUnits(QListWidget* view, Query& units, BoardCounts* counts);
+    // The selection of every view dropped, except that of `kept` in its own.
+    void ResetSelections(QListWidgetItem* kept);
     void ForgetSelectionIn(QListWidget* view);
     void GiveStateIcon(QListWidgetItem* item, const QString& state);
     QLabel* CounterOf(const QString& state) const;
@@ -173,5 +205,12 @@ class ConsoleBoard : public BoardLink {
     ListViewHandler click_;
     ListViewHandler doubleClick_;
     std::array<QIcon, 4> icons_;
+    QString pagesName_;
+    QString keptPagesName_;
+    // The types of the shown tabs, index = tab index.
     QList<TabType> tabTypes_;
+    // The mode whose tabs are shown (0 before the first rebuild) and the
+    // tabs of the other kind, once built.
+    int tabsMode_ = 0;
+    KindTabs otherTabs_;
 };

@@ -1,5 +1,7 @@
 #include "core/board_link.h"
 
+#include <memory>
+
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
@@ -7,6 +9,9 @@
 namespace {
 
 BoardLink* installedBoard = nullptr;
+// Alive while a detail refresh waits for a commit; the waiting work holds it,
+// so a rollback that drops the work lets the next save ask again.
+std::weak_ptr<bool> waitingDetailRefresh;
 
 }  // namespace
 
@@ -77,6 +82,20 @@ void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newStat
 
 void ClearBoardDetailIfLinked() {
     if (installedBoard) installedBoard->ClearBoardDetail();
+}
+
+void RefreshBoardDetailAfterCommit() {
+    if (!installedBoard || !waitingDetailRefresh.expired()) return;
+    if (!vexmorDMForm) {
+        installedBoard->RefreshBoardDetail();
+        return;
+    }
+    auto waiting = std::make_shared<bool>(true);
+    waitingDetailRefresh = waiting;
+    vexmorDMForm->mainADOC.afterCommit([waiting] {
+        waitingDetailRefresh.reset();
+        if (installedBoard) installedBoard->RefreshBoardDetail();
+    });
 }
 
 void ShowAllUnitsFreeIfLinked() {

@@ -22,10 +22,12 @@ class BoardLink {
     // BoardTabCaption(type); nothing when the board shows the other kind or
     // no tab matches. Counters are left to the board's periodic refresh.
     virtual void RefreshBoardTab(const UnitTypeKey& type) = 0;
-    // Destroys every tab and builds them again for the current mode, clears
-    // the selected board item and recomputes the five counters.
+    // The tabs of the current mode as a complete rebuild shows them (one per
+    // type, each listing its units), no board item selected, the five
+    // counters recomputed.
     virtual void RebuildBoard() = 0;
-    // Every tab's items listed again; with `recount` the counters too.
+    // Every tab's items listed again; with `recount` the counters too. The
+    // selected item stays selected while its unit is still in its tab.
     virtual void RefreshBoardItems(bool recount) = 0;
 
     // Writes the unit's state to [手牌房间] and gives its first board item the
@@ -42,6 +44,10 @@ class BoardLink {
     // The unit detail beside the board emptied: its labels and the heading of
     // the consumption list, and the list reopened with no rows.
     virtual void ClearBoardDetail() = 0;
+    // The unit detail beside the board shown again from the database: the
+    // selected unit's information and lines, or emptied when no unit is
+    // selected. A board without a detail has nothing to do.
+    virtual void RefreshBoardDetail() {}
     // After every unit was set free in the database: the heading for the
     // mode, every item of every tab the free icon, the counters occupied,
     // reserved and disabled "0" and free = the total's text.
@@ -75,6 +81,11 @@ void ChangeUnitState(const QString& unitNumber, const QString& newState);
 void WriteUnitState(const QString& unitNumber, const QString& newState);
 void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState);
 void ClearBoardDetailIfLinked();
+// The board's unit detail read again once the current save is committed (at
+// once outside a transaction, dropped with a rollback), so it shows what the
+// save left in the database, or nothing when the unit is no longer selected.
+// Asked several times within one save, it runs once.
+void RefreshBoardDetailAfterCommit();
 void ShowAllUnitsFreeIfLinked();
 // The board's mode; 1 (wristbands) without a board.
 int ShownBoardModeOrDefault();

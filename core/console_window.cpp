@@ -99,6 +99,7 @@ TmainForm::TmainForm(QWidget* parent)
     BuildPopupMenus();
     ConsoleBoard::Widgets board;
     board.pages = ui->PageControl1;
+    board.keptPages = ui->PageControl2;
     board.heading = ui->Label1;
     board.counters = {ui->Label22, ui->Label23, ui->Label24, ui->Label25, ui->Label26};
     board.wristbandMenu = PopupMenu1;
@@ -127,7 +128,7 @@ TmainForm::TmainForm(QWidget* parent)
         "#RxClock1 { background: #1f3b1a; color: #b8f5a8; border-radius: 4px; }"
         "#Label11, #Label12, #Label13, #Label14, #Label15 { color: #b3261e; }"
         "#Label22, #Label23, #Label24, #Label25, #Label26 { color: #0d47a1; font-weight: bold; }"));
-    ui->PageControl1->setStyleSheet(QStringLiteral(
+    ui->BoardPages->setStyleSheet(QStringLiteral(
         "QTabBar::tab { background: #e4eee0; border: 1px solid #b9cdb2; border-radius: 3px;"
         " padding: 4px 12px; margin: 2px 2px 2px 0; }"
         "QTabBar::tab:selected { background: #4caf50; color: white; border-color: #2e7d32; }"
@@ -411,15 +412,34 @@ void TmainForm::ForgetShownUnit() {
                                                 : QStringLiteral("手牌信息"));
 }
 
-void TmainForm::RefreshBoardItems(bool recount) {
+void TmainForm::RefreshBoardDetail() {
+    if (SelectedBoardItem) {
+        ShowUnitInfo(SelectedBoardItem, shownByQuickSearch_);
+    } else {
+        ForgetShownUnit();
+    }
+}
+
+void TmainForm::RebuildBoard() {
+    ConsoleBoard::RebuildBoard();
     ForgetShownUnit();
+}
+
+void TmainForm::RefreshBoardItems(bool recount) {
     ConsoleBoard::RefreshBoardItems(recount);
+    RefreshBoardDetail();
+}
+
+void TmainForm::RefreshBoardTab(const UnitTypeKey& type) {
+    ConsoleBoard::RefreshBoardTab(type);
+    RefreshBoardDetail();
 }
 
 void TmainForm::ShowUnitInfo(QListWidgetItem* item, bool quickSearch) {
     ForgetShownUnit();
     if (!item) return;
     SelectedBoardItem = item;
+    shownByQuickSearch_ = quickSearch;
     const QString number = item->text();
     ApplyUnitInfo(BoardMode == kRoomBoard ? RoomUnitInfo(number)
                                           : WristbandUnitInfo(number, !quickSearch));
@@ -477,10 +497,14 @@ void TmainForm::Image1MouseDown(int x) {
     ShowBoardModeCaptions();
     ClearUnitInfo();
     EmptyConsumptionGrid();
-    RebuildBoard();
+    // The panel is empty already; only the board is rebuilt.
+    ConsoleBoard::RebuildBoard();
 }
 
-void TmainForm::SpeedButton1Click() { RefreshBoardItems(false); }
+void TmainForm::SpeedButton1Click() {
+    ForgetShownUnit();
+    RefreshBoardItems(false);
+}
 
 void TmainForm::SpeedButton2Click() { PopupMenu3->popup(QCursor::pos()); }
 

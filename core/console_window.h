@@ -126,10 +126,20 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void EmptyConsumptionGrid();
     // Both of the above (BoardLink).
     void ClearBoardDetail() override;
-    // The board's items listed again (ConsoleBoard). The refresh drops the
-    // selected item, so the panel and the lines that showed it go with it,
-    // as "显示全部" clears them.
+    // The panel and the lines shown again for the selected unit as the
+    // database now holds them (as it was shown: clicked or found by the
+    // quick search); emptied when no unit is selected (BoardLink).
+    void RefreshBoardDetail() override;
+    // The board rebuilt (ConsoleBoard); no unit is selected afterwards, so
+    // the panel is emptied.
+    void RebuildBoard() override;
+    // The board's items listed again (ConsoleBoard): the selected unit stays
+    // selected while it is still on the board, and its panel is shown again.
     void RefreshBoardItems(bool recount) override;
+    // One type's tab listed again (ConsoleBoard); a selection in it is
+    // dropped, and the panel follows.
+    using ConsoleBoard::RefreshBoardTab;
+    void RefreshBoardTab(const UnitTypeKey& type) override;
     // The captions of Label1, Label5, Label6, Label7 and Label30 for BoardMode.
     void ShowBoardModeCaptions();
 
@@ -239,6 +249,9 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     QTimer* animationTimer_ = nullptr;
     int animationFrame_ = 0;
     bool voiceStopRegistered_ = false;
+    // Whether the unit in the panel was found by the quick search, which
+    // shows a wristband's open-bill total.
+    bool shownByQuickSearch_ = false;
 };
 
 // The texts the console shows.

@@ -21,11 +21,16 @@ qint64 SecondOfDayWithGrace(const QTime& t, int graceMinutes) {
     return SecondOfDay(t) + qint64(graceMinutes) * 60;
 }
 
+// The moment with its milliseconds dropped; stored and clock times have
+// none, and they are left as they are.
+QDateTime WholeSecond(const QDateTime& t) {
+    const int msec = t.time().msec();
+    return msec == 0 ? t : t.addMSecs(-msec);
+}
+
 // Seconds from start to now with the milliseconds of both dropped.
 qint64 SecondsBetween(const QDateTime& start, const QDateTime& now) {
-    const QDateTime s = start.addMSecs(-start.time().msec());
-    const QDateTime n = now.addMSecs(-now.time().msec());
-    return s.secsTo(n);
+    return WholeSecond(start).secsTo(WholeSecond(now));
 }
 
 bool StrictlyInside(const QDateTime& moment, const QDateTime& start, const QDateTime& now) {
@@ -102,8 +107,25 @@ double DayCount(const QDateTime& start, const QDateTime& now) {
     return DayCount(start, now, ReadAllDayBillingSettings());
 }
 
+const AllDayBillingSettings& TimeBillingRules::AllDay() {
+    if (!allDay_) allDay_ = ReadAllDayBillingSettings();
+    return *allDay_;
+}
+
+const HourlyBillingType& TimeBillingRules::Hourly(const QString& billingType) {
+    auto it = hourly_.find(billingType);
+    if (it == hourly_.end()) it = hourly_.insert(billingType, ReadHourlyBillingType(billingType));
+    return *it;
+}
+
 double AllDayFee(const QDateTime& start, double price, const QDateTime& now) {
-    return price * DayCount(start, now);
+    TimeBillingRules rules;
+    return AllDayFee(start, price, now, rules);
+}
+
+double AllDayFee(const QDateTime& start, double price, const QDateTime& now,
+                 TimeBillingRules& rules) {
+    return price * DayCount(start, now, rules.AllDay());
 }
 
 bool SwitchesToAllDay(const QDateTime& start, const QDateTime& now,
@@ -163,7 +185,14 @@ double UnitAllDayPrice(const QString& unit) {
 
 double TimedFee(const QString& unit, const QString& billingType, const QDateTime& start,
                 qint64 lineId, const QDateTime& now, std::optional<double>* switchedPrice) {
-    const AllDayBillingSettings settings = ReadAllDayBillingSettings();
+    TimeBillingRules rules;
+    return TimedFee(unit, billingType, start, lineId, now, switchedPrice, rules);
+}
+
+double TimedFee(const QString& unit, const QString& billingType, const QDateTime& start,
+                qint64 lineId, const QDateTime& now, std::optional<double>* switchedPrice,
+                TimeBillingRules& rules) {
+    const AllDayBillingSettings& settings = rules.AllDay();
     if (switchedPrice) switchedPrice->reset();
     if (SwitchesToAllDay(start, now, settings)) {
         const double price = UnitAllDayPrice(unit);
@@ -176,5 +205,5 @@ double TimedFee(const QString& unit, const QString& billingType, const QDateTime
         q.exec();
         return price * DayCount(start, now, settings);
     }
-    return HourlyFee(BilledMinutes(start, now), ReadHourlyBillingType(billingType));
+    return HourlyFee(BilledMinutes(start, now), rules.Hourly(billingType));
 }

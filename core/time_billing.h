@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QTime>
 #include <optional>
@@ -44,6 +45,20 @@ struct HourlyBillingType {
 AllDayBillingSettings ReadAllDayBillingSettings();
 HourlyBillingType ReadHourlyBillingType(const QString& billingType);
 
+// The rules that price many lines in one go (a worker pass), each read once
+// when first needed: [全天计费], and each hourly type of [钟点计费]. Nothing
+// writes them while such a pass runs, so every line is priced as though they
+// were read for it.
+class TimeBillingRules {
+  public:
+    const AllDayBillingSettings& AllDay();
+    const HourlyBillingType& Hourly(const QString& billingType);
+
+  private:
+    std::optional<AllDayBillingSettings> allDay_;
+    QHash<QString, HourlyBillingType> hourly_;
+};
+
 // Whole minutes between two moments, the absolute difference, seconds dropped.
 qint64 BilledMinutes(const QDateTime& start, const QDateTime& now);
 
@@ -55,6 +70,8 @@ double DayCount(const QDateTime& start, const QDateTime& now);
 
 // price × DayCount(start, now).
 double AllDayFee(const QDateTime& start, double price, const QDateTime& now = Now());
+double AllDayFee(const QDateTime& start, double price, const QDateTime& now,
+                 TimeBillingRules& rules);
 
 // Whether an hourly line started at `start` is billed by days from `now` on:
 // after K hours, or when the time of day T passed strictly inside the stay
@@ -79,3 +96,7 @@ double UnitAllDayPrice(const QString& unit);
 double TimedFee(const QString& unit, const QString& billingType, const QDateTime& start,
                 qint64 lineId, const QDateTime& now = Now(),
                 std::optional<double>* switchedPrice = nullptr);
+// The same with the rules of a pass over many lines.
+double TimedFee(const QString& unit, const QString& billingType, const QDateTime& start,
+                qint64 lineId, const QDateTime& now, std::optional<double>* switchedPrice,
+                TimeBillingRules& rules);

@@ -59,29 +59,43 @@ struct BilledLine {
 };
 
 std::vector<BilledLine> ReadBilledLines() {
+    // A line without a billing mode is never priced, so the statement leaves
+    // those out; the rest are tested one by one.
     Query q(Db(), QStringLiteral("select [编号],[帐单号],[手牌号],[消费项目],[项目单价],"
-                                 "[消费时间],[计费方式] from [顾客消费] order by rowid"));
+                                 "[消费时间],[计费方式] from [顾客消费] where [计费方式]<>'' "
+                                 "order by rowid"));
     q.open();
+    // Columns by position, in the order selected.
+    enum { kId, kBill, kWristband, kItem, kPrice, kStart, kMode };
     std::vector<BilledLine> lines;
     for (; !q.eof(); q.next()) {
-        const QString mode = q.field(QStringLiteral("计费方式")).asString();
-        const QString item = q.field(QStringLiteral("消费项目")).asString();
+        const QString mode = q.field(kMode).asString();
+        const QString item = q.field(kItem).asString();
         if (!IsTimeBilledLine(mode, item)) continue;
         BilledLine line;
-        line.id = q.field(QStringLiteral("编号")).asInt();
-        line.bill = q.field(QStringLiteral("帐单号")).asString();
-        line.wristband = q.field(QStringLiteral("手牌号")).asString();
+        line.id = q.field(kId).asInt();
+        line.bill = q.field(kBill).asString();
+        line.wristband = q.field(kWristband).asString();
         line.item = item;
-        line.unitPrice = q.field(QStringLiteral("项目单价")).asDouble();
-        line.startText = q.field(QStringLiteral("消费时间")).asString();
-        line.start = q.field(QStringLiteral("消费时间")).asDateTime();
+        line.unitPrice = q.field(kPrice).asDouble();
+        line.startText = q.field(kStart).asString();
+        line.start = q.field(kStart).asDateTime();
         line.mode = mode;
         lines.push_back(line);
     }
     return lines;
 }
 
-void PriceLine(const BilledLine& line, const QDateTime& now) {
+// What pricing the lines of one pass shares: the billing rules, read once,
+// and the line's write, prepared once.
+struct LinePricing {
+    TimeBillingRules rules;
+    Query write{Db(), QStringLiteral("update [顾客消费] set [消费金额]=:xfje,[消费数量]=:xfsl,"
+                                     "[项目单价]=:xmdj where [编号]=:bh")};
+};
+
+void PriceLine(const BilledLine& line, const QDateTime& now, LinePricing& pricing) {
+    TimeBillingRules& rules = pricing.rules;
     if (!line.start.isValid()) {
         throw std::runtime_error(QStringLiteral("消费记录%1的消费时间无法识别：%2")
                                      .arg(line.id)
@@ -91,11 +105,11 @@ void PriceLine(const BilledLine& line, const QDateTime& now) {
     double fee = 0;
     double unitPrice = line.unitPrice;
     if (line.mode == kAllDayBilling) {
-        fee = AllDayFee(line.start, line.unitPrice, now);
+        fee = AllDayFee(line.start, line.unitPrice, now, rules);
     } else {
         std::optional<double> switchedPrice;
         fee = TimedFee(TimeBilledUnit(line.item, line.wristband), line.mode, line.start, line.id,
-                       now, &switchedPrice);
+                       now, &switchedPrice, rules);
         if (switchedPrice) unitPrice = *switchedPrice;
     }
     double quantity = 1;
@@ -104,9 +118,7 @@ void PriceLine(const BilledLine& line, const QDateTime& now) {
     } else {
         unitPrice = RoundToCents(fee);
     }
-    Query& write = ChangeQuery(
-        QStringLiteral("update [顾客消费] set [消费金额]=:xfje,[消费数量]=:xfsl,[项目单价]=:xmdj "
-                       "where [编号]=:bh"));
+    Query& write = pricing.write;
     write.bindDouble(QStringLiteral("xfje"), RoundToCents(fee));
     write.bindDouble(QStringLiteral("xfsl"), quantity);
     write.bindDouble(QStringLiteral("xmdj"), unitPrice);
@@ -116,9 +128,10 @@ void PriceLine(const BilledLine& line, const QDateTime& now) {
 }
 
 void PassA(PassState& pass) {
+    LinePricing pricing;
     for (const BilledLine& line : ReadBilledLines()) {
         if (pass.stopped()) return;
-        InSavepoint(pass, [&](TransactionGuard&) { PriceLine(line, pass.now); });
+        InSavepoint(pass, [&](TransactionGuard&) { PriceLine(line, pass.now, pricing); });
     }
 }
 

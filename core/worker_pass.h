@@ -15,7 +15,8 @@
 //     billed, its room free, the reminder flagged and listed;
 //  C. each due room reminder flagged and listed;
 //  D. each reservation past its hold time deleted and its unit released;
-//  E. the board's items and counters rebuilt.
+//  E. the board's items and counters listed again (the selected unit stays
+//     selected while it is still on the board).
 // `running` is checked before each row; when it is false the pass ends and
 // keeps the rows already handled. A row that fails is rolled back alone and
 // its error kept; board changes and the reminder window follow the commit.

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTableView>
 
+#include "core/board_link.h"
 #include "core/scratch_table.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -63,6 +64,7 @@ void MergeIntoBill(const QString& mainBill,
              {QStringLiteral("顾客开单"), QStringLiteral("顾客消费"), QStringLiteral("员工提成")})
             MoveWristbandToBill(table, mainBill, oldBill, wristband);
     }
+    RefreshBoardDetailAfterCommit();
     guard.commit();
 }
 

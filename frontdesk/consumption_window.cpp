@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "core/board.h"
+#include "core/board_link.h"
 #include "core/money.h"
 #include "core/open_bill.h"
 #include "core/unit_row.h"
@@ -289,6 +290,7 @@ void TzjxfForm::BitBtn1Click() {
     RecordNewConsumption(BillNumber, WristbandNumber, SelectedItemName, SelectedItemPrice, quantity,
                          amount, QStringLiteral("*"));
     RecalcWristbandTotal(BillNumber, WristbandNumber);
+    RefreshBoardDetailAfterCommit();
     guard.commit();
     ReopenLines(ui->DBGrid2, BillNumber, WristbandNumber);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/board_link.h"
 #include "core/money.h"
 #include "core/open_bill.h"
 #include "db/change_query.h"
@@ -64,6 +65,7 @@ void RefundLine(const BookedLine& line, double quantity) {
     commission.bindDouble(QStringLiteral("sl"), quantity);
     commission.bindInt(QStringLiteral("bjbh"), line.id);
     commission.exec();
+    RefreshBoardDetailAfterCommit();
     guard.commit();
 }
 
@@ -94,6 +96,7 @@ void CompLine(const BookedLine& line) {
         ChangeQuery(QStringLiteral("update [员工提成] set [消费金额]=0 where [标记编号]=:bjbh"));
     commission.bindInt(QStringLiteral("bjbh"), line.id);
     commission.exec();
+    RefreshBoardDetailAfterCommit();
     guard.commit();
 }
 
@@ -116,5 +119,6 @@ void MoveLine(qint64 lineId, const QString& fromBill, const QString& fromWristba
     commission.exec();
     RecalcWristbandTotal(fromBill, fromWristband);
     RecalcWristbandTotal(toBill, toWristband);
+    RefreshBoardDetailAfterCommit();
     guard.commit();
 }

@@ -1,6 +1,7 @@
 #include "frontdesk/line_move.h"
 
 #include "core/board.h"
+#include "core/money.h"
 #include "db/data_module.h"
 #include "frontdesk/consumption_booking.h"
 #include "frontdesk/line_corrections.h"
@@ -28,7 +29,7 @@ TxfzdForm::~TxfzdForm() { delete ui; }
 void TxfzdForm::Prepare(const QString& wristband, const QString& item, double amount) {
     ui->Label5->setText(wristband);
     ui->Label6->setText(item);
-    ui->Label7->setText(QString::number(amount, 'f', 2));
+    ui->Label7->setText(FormatMoney(amount));
     ui->ComboBox1->clear();
     ui->ComboBox1->addItems(OccupiedUnitsOfKind(kWristbandTypeKind));
     ui->ComboBox1->setCurrentIndex(-1);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 
+#include "core/money.h"
 #include "core/sentinels.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
@@ -21,6 +22,13 @@ const QList<int> kCountCardWidths{90, 150, 135, 150};
 QString DateText(const Field& field) {
     const QDate day = field.asDate();
     return day.isValid() ? day.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+// [储值卡余额] holds money on a stored-value card and visits or uses on the
+// other cards.
+QString BalanceText(const QString& cardKind, double balance) {
+    return cardKind == QStringLiteral("储值卡") ? FormatMoney(balance)
+                                                : dbvalue::numberText(balance);
 }
 
 }  // namespace
@@ -87,8 +95,8 @@ void TyzhyForm::SpeedButton1Click() {
     ui->Label16->setText(member.field(QStringLiteral("会员卡类型")).asString());
     ui->Label17->setText(member.field(QStringLiteral("会员等级")).asString());
     ui->Label18->setText(member.field(QStringLiteral("当前状态")).asString());
-    ui->Label19->setText(
-        dbvalue::numberText(member.field(QStringLiteral("储值卡余额")).asDouble()));
+    ui->Label19->setText(BalanceText(member.field(QStringLiteral("会员卡类型")).asString(),
+                                     member.field(QStringLiteral("储值卡余额")).asDouble()));
     ui->Label20->setText(QString::number(member.field(QStringLiteral("当前积分")).asInt()));
     ui->Label21->setText(DateText(member.field(QStringLiteral("登记日期"))));
     const QString photo = member.field(QStringLiteral("照片")).asString();

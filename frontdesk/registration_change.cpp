@@ -1,5 +1,6 @@
 #include "frontdesk/registration_change.h"
 
+#include "core/board_link.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
@@ -50,6 +51,7 @@ void TxgdjForm::BitBtn1Click() {
                    kPromptCaption, this);
         return;
     }
+    RefreshBoardDetailAfterCommit();
     ShowPrompt(QStringLiteral("修改信息成功！"), PromptKind::Warning, kPromptCaption, this);
     accept();
 }

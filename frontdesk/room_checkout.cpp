@@ -37,5 +37,6 @@ void CheckOutRoom(const QString& roomNumber) {
         board->SetBoardItemIcon(roomNumber, kUnitFree);
         board->AdjustBoardCounters(kUnitOccupied, kUnitFree);
     });
+    RefreshBoardDetailAfterCommit();
     guard.commit();
 }

@@ -20,7 +20,6 @@
 #include "frontdesk/member_lookup.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
-#include "platform/data/values.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/key_events.h"
 #include "platform/ui/numeric_key_filter.h"
@@ -45,8 +44,6 @@ void AddListItem(QListWidget* list, const QString& number) {
     auto* item = new QListWidgetItem(number, list);
     item->setSizeHint(QSize(0, kListRowHeight));
 }
-
-QString ShortNumber(double x) { return dbvalue::numberText(x); }
 
 }  // namespace
 
@@ -114,9 +111,9 @@ void TkfjForm::PrepareForRoom(const UnitRow& room) {
         allDayPrice_ = type.allDayPrice;
         overcapacityFee_ = type.overcapacityFee;
         ui->Label12->setText(QString::number(capacity_));
-        ui->Label14->setText(ShortNumber(minimumCharge_));
-        ui->Label15->setText(ShortNumber(allDayPrice_));
-        ui->Label16->setText(ShortNumber(overcapacityFee_));
+        ui->Label14->setText(FormatMoney(minimumCharge_));
+        ui->Label15->setText(FormatMoney(allDayPrice_));
+        ui->Label16->setText(FormatMoney(overcapacityFee_));
         if (!type.billingMode.isEmpty()) {
             ui->ComboBox1->setCurrentIndex(ui->ComboBox1->findText(type.billingMode));
         }

@@ -95,6 +95,7 @@ void SwapUnit(const QString& kind, const QString& oldNumber, const QString& newN
         link->SetBoardItemIcon(oldNumber, kUnitFree);
         link->SetBoardItemIcon(newNumber, kUnitOccupied);
     });
+    RefreshBoardDetailAfterCommit();
     guard.commit();
 }
 

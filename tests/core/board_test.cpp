@@ -119,6 +119,36 @@ TEST_F(BoardTest, RebuildListsTheShownKindsTypesWithIconsAndTheFiveCounters) {
     EXPECT_EQ(heading.text(), "房间信息");
 }
 
+TEST_F(BoardTest, ASwitchOfKindShowsWhatChangedWhileTheOtherKindWasShown) {
+    addHouse();
+    board->RebuildBoard();
+    QListWidget* men = board->BoardListViews.at(0);
+    board->BoardMode = kRoomBoard;
+    board->RebuildBoard();
+    EXPECT_EQ(tabs(), QStringList{"VIP"});
+
+    // Meanwhile: a state, a unit, a new type and a type gone.
+    execute("update [手牌房间] set [状态]='占用' where [编号]='A01'");
+    AddUnit(db(), "A07", "男宾", "男", "停用");
+    AddUnitType(db(), "儿童", kWristbands, "其它");
+    AddUnit(db(), "C01", "儿童", "其它", "可供");
+    execute("delete from [房间类型] where [项目名称]='女宾'");
+
+    board->BoardMode = kWristbandBoard;
+    board->RebuildBoard();
+    EXPECT_EQ(tabs(), (QStringList{"男宾(男)", "贵宾(男)", "儿童(其它)"}));
+    EXPECT_EQ(board->BoardTabCount, 3);
+    EXPECT_EQ(board->BoardListViews.at(0), men) << "the tab of a type still there stays";
+    EXPECT_EQ(items(0),
+              (QStringList{"A01:1", "A02:2", "A03:1", "A04:3", "A05:-1", "A06:0", "A07:3"}));
+    EXPECT_EQ(items(1), QStringList{"B01:1"});
+    EXPECT_EQ(items(2), QStringList{"C01:0"});
+    EXPECT_EQ(counterTexts(), (QStringList{"9", "3", "2", "1", "2"}));
+    EXPECT_EQ(pages.currentIndex(), 0);
+    EXPECT_EQ(board->SelectedBoardItem, nullptr);
+    EXPECT_EQ(board->FindBoardItem("801"), nullptr) << "the rooms are not on the board";
+}
+
 TEST_F(BoardTest, TheBoardHoldsEveryTypeBeyondNinetyOne) {
     for (int i = 1; i <= 95; ++i) {
         const QString name = QStringLiteral("类型%1").arg(i);
@@ -142,12 +172,13 @@ TEST_F(BoardTest, TheBoardHoldsEveryTypeBeyondNinetyOne) {
 TEST_F(BoardTest, RefreshKeepsTheTabsAndRecountsOnlyWhenAsked) {
     addHouse();
     board->RebuildBoard();
-    board->SelectedBoardItem = board->FindBoardItem("A01");
+    QListWidgetItem* a01 = board->FindBoardItem("A01");
+    board->SelectedBoardItem = a01;
     execute("update [手牌房间] set [状态]='占用' where [编号]='A01'");
     AddUnit(db(), "A00", "男宾", "男", "可供");
 
     board->RefreshBoardItems(false);
-    EXPECT_EQ(board->SelectedBoardItem, nullptr);
+    EXPECT_EQ(board->SelectedBoardItem, a01) << "its unit is still in its tab";
     EXPECT_EQ(items(0).first(), "A00:0");
     EXPECT_EQ(items(0).at(1), "A01:1");
     EXPECT_EQ(counterTexts(), (QStringList{"7", "2", "2", "1", "1"})) << "no recount";
@@ -155,6 +186,13 @@ TEST_F(BoardTest, RefreshKeepsTheTabsAndRecountsOnlyWhenAsked) {
     board->RefreshBoardItems(true);
     EXPECT_EQ(counterTexts(), (QStringList{"8", "3", "2", "1", "1"}));
     EXPECT_EQ(tabs(), (QStringList{"男宾(男)", "女宾(女)", "贵宾(男)"}));
+
+    // A selected unit that left its tab is no longer selected.
+    execute("delete from [手牌房间] where [编号]='A01'");
+    board->RefreshBoardItems(true);
+    EXPECT_EQ(board->SelectedBoardItem, nullptr);
+    EXPECT_EQ(board->FindBoardItem("A01"), nullptr);
+    EXPECT_EQ(counterTexts(), (QStringList{"7", "2", "2", "1", "1"}));
 }
 
 TEST_F(BoardTest, RoomTabsRefreshByNameAloneWhileARebuildKeepsTheNature) {

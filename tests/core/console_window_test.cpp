@@ -312,6 +312,32 @@ TEST_F(ConsoleWindowTest, TheBannerSwitchesBetweenWristbandsAndRooms) {
     EXPECT_EQ(banner->pixmap().toImage(), child<QLabel>("Image2")->pixmap().toImage());
 }
 
+TEST_F(ConsoleWindowTest, EachKindKeepsItsTabsAndShowsTheDatabaseWhenItIsShownAgain) {
+    create();
+    QTabWidget* wristbandPages = pages();
+    QListWidget* men = console->BoardListViews[0];
+    console->Image1MouseDown(300);
+    QTabWidget* roomPages = pages();
+    EXPECT_NE(roomPages, wristbandPages) << "the rooms have a page control of their own";
+    EXPECT_FALSE(wristbandPages->isVisible());
+    EXPECT_EQ(wristbandPages->objectName(), "PageControl2");
+    QListWidget* vip = console->BoardListViews[0];
+
+    execute("update [手牌房间] set [状态]='可供' where [编号]='A02'");
+    console->Image1MouseDown(0);
+    EXPECT_EQ(pages(), wristbandPages);
+    EXPECT_TRUE(wristbandPages->isVisible());
+    EXPECT_EQ(roomPages->objectName(), "PageControl2");
+    EXPECT_EQ(console->BoardListViews[0], men);
+    EXPECT_EQ(tabs(), (QStringList{"男宾(男)", "女宾(女)"}));
+    EXPECT_EQ(console->FindBoardItem("A02")->data(kBoardIconRole).toInt(), 0);
+    EXPECT_EQ(counters(), (QStringList{"5", "1", "2", "1", "1"}));
+
+    console->Image1MouseDown(300);
+    EXPECT_EQ(console->BoardListViews[0], vip);
+    EXPECT_EQ(tabs(), (QStringList{"VIP", "大厅"}));
+}
+
 TEST_F(ConsoleWindowTest, QuickSearchFindsTheUnitOrSaysSo) {
     create();
     search(" B02 ");
@@ -384,17 +410,43 @@ TEST_F(ConsoleWindowTest, ShowAllAndTheStateFilter) {
     EXPECT_EQ(shown(0), (QStringList{"A01", "A02", "A03"}));
 }
 
-TEST_F(ConsoleWindowTest, TheWorkersRefreshDropsTheSelectionAndThePanelShowingIt) {
+TEST_F(ConsoleWindowTest, TheWorkersRefreshKeepsTheSelectedUnitWithItsPanelWhileItIsOnTheBoard) {
     create();
     BoardLink* previous = SetBoardLink(console.get());
     const auto restore = qScopeGuard([previous] { SetBoardLink(previous); });
     console->WorkerRunning = true;
     int opened = 0;
     console->SetCommandTarget("ToolButton4Click", [&] { ++opened; });
-    click(console->BoardListViews[0], console->FindBoardItem("A02"));
+    QListWidgetItem* a02 = console->FindBoardItem("A02");
+    click(console->BoardListViews[0], a02);
     ASSERT_EQ(text("Panel12"), "A02手牌  消费清单");
     ASSERT_EQ(gridRows(), 2);
+    // A line booked elsewhere since the click.
+    AddLine(db(), "KD202403150001", "A02", "可乐", 12);
 
+    console->RunBoardPass();
+    EXPECT_EQ(console->SelectedBoardItem, a02);
+    EXPECT_TRUE(a02->isSelected());
+    EXPECT_EQ(text("Label1"), "男宾(男) A02");
+    EXPECT_EQ(text("Label14"), "￥50.00");
+    EXPECT_EQ(text("Label15"), "￥200.00") << "the panel as the database now holds it";
+    EXPECT_EQ(text("Panel12"), "A02手牌  消费清单");
+    EXPECT_EQ(gridRows(), 3);
+    EXPECT_EQ(counters(), (QStringList{"5", "2", "1", "1", "1"}));
+    // A command right after the refresh acts on the selected wristband.
+    trigger("ToolButton4");
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(opened, 1);
+
+    // Found by the quick search, the wristband keeps its open bill's total.
+    search("A02");
+    console->RunBoardPass();
+    EXPECT_EQ(console->SelectedBoardItem, a02);
+    EXPECT_EQ(text("Label15"), "￥180.00");
+
+    // A unit that left the board is no longer selected: the panel that
+    // showed it is emptied and the commands that need a wristband say so.
+    execute("delete from [手牌房间] where [编号]='A02'");
     console->RunBoardPass();
     EXPECT_EQ(console->SelectedBoardItem, nullptr);
     EXPECT_EQ(text("Label1"), "手牌信息");
@@ -402,12 +454,10 @@ TEST_F(ConsoleWindowTest, TheWorkersRefreshDropsTheSelectionAndThePanelShowingIt
         EXPECT_TRUE(text(label).isEmpty()) << label;
     EXPECT_EQ(gridRows(), 0);
     EXPECT_TRUE(console->BoardListViews[0]->selectedItems().isEmpty());
-    EXPECT_EQ(counters(), (QStringList{"5", "2", "1", "1", "1"}));
-
-    // With nothing shown, the commands that need a wristband say so.
+    EXPECT_EQ(counters(), (QStringList{"4", "1", "1", "1", "1"}));
     trigger("ToolButton4");
     EXPECT_EQ(prompts.texts(), QStringList{"请选择手牌后增加消费！"});
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ConsoleWindowTest, CommandsCheckThenRunTheirTargetsThroughTheirControls) {

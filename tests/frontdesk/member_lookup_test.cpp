@@ -54,7 +54,7 @@ TEST_F(MemberLookupTest, AValidCardShowsItsDetailsAndCountCards) {
     lookUp(" M01 ");                               // expires today: still valid
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(labels(), (QStringList{"张三", "男", "1990-05-06", "13900001111", "储值卡", "金卡",
-                                     "正常", "120.5", "88", "2023-01-02"}));
+                                     "正常", "120.50", "88", "2023-01-02"}));
     EXPECT_EQ(GridColumnTexts(grid(), 1), QStringList{"按摩"});
     EXPECT_EQ(grid()->columnWidth(0), 90);
     EXPECT_EQ(grid()->columnWidth(3), 150);

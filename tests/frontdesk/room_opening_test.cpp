@@ -91,9 +91,9 @@ TEST_F(RoomOpeningTest, ThePreparationShowsTheRoomItsTypeAndTheWristbandsNotInIt
     EXPECT_EQ(label("Label11"), "V02");
     EXPECT_EQ(label("Label12"), "2");
     EXPECT_EQ(label("Label13"), "1");
-    EXPECT_EQ(label("Label14"), "100");
-    EXPECT_EQ(label("Label15"), "288");
-    EXPECT_EQ(label("Label16"), "30");
+    EXPECT_EQ(label("Label14"), "100.00");
+    EXPECT_EQ(label("Label15"), "288.00");
+    EXPECT_EQ(label("Label16"), "30.00");
     auto* combo = control<QComboBox>(window, "ComboBox1");
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(0), "不计费");
