@@ -28,7 +28,10 @@ struct ReportsDatasets : DatasetGroup {
     CLUB_DATASET(ADOQ_jzdskrq, "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by rowid");
     CLUB_DATASET(ADOQ_yyybbxx, "select * from [月营业报表] where [结算日期]=:jsrq");
     // The monthly report's day rows, of every state or of one: the bills are
-    // fed to the sums in the order they were written, as one after the other.
+    // fed to each day's sums in the order they were written (the ordered
+    // subquery stands as it is under the group by, and the rows of one day
+    // keep their order), so the unrounded sums are those of one bill added
+    // after the other.
     CLUB_DATASET(ADOQ_yyybbtj, "insert into [月营业报表] ([结算日期],[消费金额],[优惠金额],[实收金额],[签单/抹零],[现金],[储值卡],[代金券],[银行卡],[计次卡],[微信],[支付宝]) select substr([收款时间],1,10),total([消费金额]),total([优惠金额]),total([实收金额]),total([签单/抹零]),total([现金]),total([储值卡]),total([代金券]),total([银行卡]),total([计次卡]),total([微信]),total([支付宝]) from (select [收款时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],[现金],[储值卡],[代金券],[银行卡],[计次卡],[微信],[支付宝] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 order by rowid) group by substr([收款时间],1,10)");
     CLUB_DATASET(ADOQ_yyybbtjzt, "insert into [月营业报表] ([结算日期],[消费金额],[优惠金额],[实收金额],[签单/抹零],[现金],[储值卡],[代金券],[银行卡],[计次卡],[微信],[支付宝]) select substr([收款时间],1,10),total([消费金额]),total([优惠金额]),total([实收金额]),total([签单/抹零]),total([现金]),total([储值卡]),total([代金券]),total([银行卡]),total([计次卡]),total([微信]),total([支付宝]) from (select [收款时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],[现金],[储值卡],[代金券],[银行卡],[计次卡],[微信],[支付宝] from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 and [结帐状态]=:zt order by rowid) group by substr([收款时间],1,10)");
     CLUB_DATASET(ADODS_yyybb, "select * from [月营业报表] order by [结算日期]");
