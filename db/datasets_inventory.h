@@ -26,5 +26,7 @@ struct InventoryDatasets : DatasetGroup {
     CLUB_DATASET(ADODS_kcbj, "select [项目编码],[项目名称],[单位],[当前库存],[报警库存],[单位成本],([当前库存]*[单位成本]) as [库存总额],[项目类别] from [商品信息] where [进货标记]<>0 order by [项目编码]");
     CLUB_DATASET(ADODS_cbfx, "select * from [成本分析] order by [项目编码]");
     CLUB_DATASET(ADOQ_cbfxxx, "select * from [成本分析] where [项目编码]=:xmbm");
+    // The cost analysis's lines, in no set order (it adds them up in the order of the rowid), each with the first [商品信息] row of its code (null when none).
+    CLUB_DATASET(ADOQ_cbfxqd, "select rowid,[项目编码],(select rowid from [商品信息] where [商品信息].[项目编码]=[结帐清单].[项目编码]) as [商品行],[项目单价],[打折比例],[消费数量],[应收金额] from [结帐清单] where [入帐时间]>=:begintime and [入帐时间]<=:endtime and [消费项目]<>'最低消费' and [消费项目]<>'最低消费补差'");
     // clang-format on
 };

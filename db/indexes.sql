@@ -73,3 +73,5 @@ CREATE INDEX IF NOT EXISTS [ix_单据汇总_单位名称] ON [单据汇总] ([�
 CREATE INDEX IF NOT EXISTS [ix_单据汇总_单号] ON [单据汇总] ([单号]);
 CREATE INDEX IF NOT EXISTS [ix_单据明细_货单编号] ON [单据明细] ([货单编号]);
 CREATE INDEX IF NOT EXISTS [ix_单据明细_时间] ON [单据明细] ([时间]);
+-- The departed guests by the time they arrived.
+CREATE INDEX IF NOT EXISTS [ix_结帐单_进店时间] ON [结帐单] ([进店时间]);

@@ -8,5 +8,6 @@
 // cost. A new row's average price is its line's price after discount; later
 // lines give amount / quantity. Quantity sums are kept to 6 decimals, so
 // lines that cancel give 0 and an average price of 0. In one transaction: a
-// failure keeps the previous result.
+// failure keeps the previous result. One pass over the lines, one look-up
+// per item and one insert per row.
 void RebuildCostAnalysis(const QDateTime& begin, const QDateTime& end);

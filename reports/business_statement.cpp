@@ -28,17 +28,19 @@ struct Span {
     QDate to;
 };
 
+void BindSpan(Query& q, const Span& span, bool byDateTime) {
+    if (byDateTime) {
+        q.bindDateTime(QStringLiteral("time1"), QDateTime(span.from, QTime(0, 0, 0)));
+        q.bindDateTime(QStringLiteral("time2"), QDateTime(span.to, QTime(23, 59, 59)));
+    } else {
+        q.bindDate(QStringLiteral("time1"), span.from);
+        q.bindDate(QStringLiteral("time2"), span.to);
+    }
+}
+
 double Sum(const QString& sql, const Span* span, bool byDateTime, const QString& name = {}) {
     Query& q = ChangeQuery(sql);
-    if (span) {
-        if (byDateTime) {
-            q.bindDateTime(QStringLiteral("time1"), QDateTime(span->from, QTime(0, 0, 0)));
-            q.bindDateTime(QStringLiteral("time2"), QDateTime(span->to, QTime(23, 59, 59)));
-        } else {
-            q.bindDate(QStringLiteral("time1"), span->from);
-            q.bindDate(QStringLiteral("time2"), span->to);
-        }
-    }
+    if (span) BindSpan(q, *span, byDateTime);
     if (!name.isNull()) q.bindText(QStringLiteral("xmmc"), name);
     q.open();
     const double value = q.eof() ? 0.0 : q.field(0).asDouble();
@@ -56,8 +58,6 @@ struct Figures {
 Figures ReadFigures(const Span* span) {
     const QString billRange =
         span ? QStringLiteral(" where [收款时间]>=:time1 and [收款时间]<=:time2") : QString();
-    const QString lineRange =
-        span ? QStringLiteral(" and [入帐时间]>=:time1 and [入帐时间]<=:time2") : QString();
     const QString journalRange =
         span ? QStringLiteral(" and [日期]>=:time1 and [日期]<=:time2") : QString();
     Figures f;
@@ -65,16 +65,26 @@ Figures ReadFigures(const Span* span) {
     f.otherIncome = Sum(
         QStringLiteral("select sum([金额]) from [费用收入] where [项目类型]='收入'") + journalRange,
         span, false);
-    // All time as the period: the lines sold at the item's current cost.
-    f.costOfSales =
-        Sum(QStringLiteral("select sum([消费数量]*[单位成本]) from [结帐清单],[商品信息] "
-                           "where [结帐清单].[项目编码]=[商品信息].[项目编码]") +
-                lineRange,
-            span, true);
     f.otherExpenses = -Sum(
         QStringLiteral("select sum([金额]) from [费用收入] where [项目类型]='费用'") + journalRange,
         span, false);
     return f;
+}
+
+// The cost of sales of all time and of the period in one pass over the lines
+// (all time as the period: the lines sold at the item's current cost). All
+// time adds the lines in the table's order, as a sum of its own would; the
+// period adds its lines in that order too.
+void ReadCostOfSales(const Span& span, Figures& period, Figures& allTime) {
+    Query& q = ChangeQuery(QStringLiteral(
+        "select total([消费数量]*[单位成本]),total(case when [入帐时间]>=:time1 and "
+        "[入帐时间]<=:time2 then [消费数量]*[单位成本] end) from [结帐清单],[商品信息] "
+        "where [结帐清单].[项目编码]=[商品信息].[项目编码]"));
+    BindSpan(q, span, true);
+    q.open();
+    allTime.costOfSales = q.field(0).asDouble();
+    period.costOfSales = q.field(1).asDouble();
+    q.close();
 }
 
 struct StatementRow {
@@ -134,8 +144,9 @@ StatementDetail StatementDetailOf(const QString& label) {
 void RebuildBusinessStatement(const QDate& from, const QDate& to) {
     TvexmorDMForm& dm = *vexmorDMForm;
     const Span span{from, to};
-    const Figures p = ReadFigures(&span);
-    const Figures a = ReadFigures(nullptr);
+    Figures p = ReadFigures(&span);
+    Figures a = ReadFigures(nullptr);
+    ReadCostOfSales(span, p, a);
     auto both = [](double pv, double av) { return std::pair{FormatMoney(pv), FormatMoney(av)}; };
 
     std::vector<StatementRow> rows;

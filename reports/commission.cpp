@@ -5,6 +5,7 @@
 
 #include "core/money.h"
 #include "core/scratch_table.h"
+#include "core/written_order.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "reports/scratch_key.h"
@@ -37,13 +38,14 @@ struct CommissionColumns {
     int kind, rate, quantity, price, discount;
 };
 
-CommissionQueryRow ReadCommissionRow(const Query& q, const CommissionColumns& c) {
+// Row `at` (0-based) of an opened source.
+CommissionQueryRow ReadCommissionRow(const Query& q, int at, const CommissionColumns& c) {
     CommissionQueryRow row;
-    row.kind = static_cast<int>(q.field(c.kind).asInt());
-    row.rate = q.field(c.rate).asDouble();
-    row.quantity = q.field(c.quantity).asDouble();
-    row.price = q.field(c.price).asDouble();
-    row.discount = q.field(c.discount).asDouble();
+    row.kind = static_cast<int>(q.fieldAt(at, c.kind).asInt());
+    row.rate = q.fieldAt(at, c.rate).asDouble();
+    row.quantity = q.fieldAt(at, c.quantity).asDouble();
+    row.price = q.fieldAt(at, c.price).asDouble();
+    row.discount = q.fieldAt(at, c.discount).asDouble();
     return row;
 }
 
@@ -62,8 +64,10 @@ struct TechnicianTotal {
 
 void RebuildCommissionTotals(const QDateTime& begin, const QDateTime& end) {
     TvexmorDMForm& dm = *vexmorDMForm;
-    // The totals are added up in memory (the same rounding after each
-    // addition as a look-up per row would give) and written once each.
+    // The totals are added up here, row by row in the order the rows were
+    // written, and written once each: each total is rounded to cents after
+    // every addition, which a "group by" sum would not do (three rows of
+    // 0.004 total 0, not 0.01).
     std::vector<TechnicianTotal> totals;
     QHash<QString, size_t> byNumber;
     Query& source = dm.ADOQ_ygtchz;
@@ -73,9 +77,9 @@ void RebuildCommissionTotals(const QDateTime& begin, const QDateTime& end) {
     const CommissionColumns columns(source);
     const int numberColumn = source.fieldIndex(QStringLiteral("技师编号"));
     const int nameColumn = source.fieldIndex(QStringLiteral("技师姓名"));
-    for (source.first(); !source.eof(); source.next()) {
-        const QString number = source.field(numberColumn).asString();
-        const double c = CommissionOf(ReadCommissionRow(source, columns));
+    for (const int row : RowsInWrittenOrder(source)) {
+        const QString number = source.fieldAt(row, numberColumn).asString();
+        const double c = CommissionOf(ReadCommissionRow(source, row, columns));
         const QString key = ScratchKey(number);
         const auto found = byNumber.constFind(key);
         if (found != byNumber.constEnd()) {
@@ -83,7 +87,7 @@ void RebuildCommissionTotals(const QDateTime& begin, const QDateTime& end) {
             t.total = RoundToCents(t.total + c);
         } else {
             byNumber.insert(key, totals.size());
-            totals.push_back({number, source.field(nameColumn).asString(), RoundToCents(c)});
+            totals.push_back({number, source.fieldAt(row, nameColumn).asString(), RoundToCents(c)});
         }
     }
     source.close();
@@ -118,7 +122,7 @@ void RebuildCommissionDetail(const QString& technicianNumber, const QDateTime& b
     source.open();
     const CommissionColumns columns(source);
     for (source.first(); !source.eof(); source.next()) {
-        const CommissionQueryRow row = ReadCommissionRow(source, columns);
+        const CommissionQueryRow row = ReadCommissionRow(source, source.recNo() - 1, columns);
         Query& insert = ChangeQuery(
             QStringLiteral("insert into [员工提成明细] "
                            "([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "

@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "core/quantity.h"
 #include "core/scratch_table.h"
+#include "core/written_order.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/ui/list_filters.h"
@@ -28,7 +29,7 @@ struct ItemRow {
 
 void RebuildGoodsSummary(const QDateTime& begin, const QDateTime& end, const QString& keyword) {
     TvexmorDMForm& dm = *vexmorDMForm;
-    Query& lines = dm.ADOQ_jzqdmx;
+    Query& lines = dm.ADOQ_spxfhzly;
     lines.close();
     lines.clearFilter();
     lines.bindDateTime(QStringLiteral("begintime"), begin);
@@ -36,13 +37,16 @@ void RebuildGoodsSummary(const QDateTime& begin, const QDateTime& end, const QSt
     lines.open();
     lines.setFilter(KeywordFilter(QStringLiteral("消费项目"), keyword));
 
+    // One step per line, in the order the lines were written: the quantity is
+    // kept to 6 decimals after each addition, so the sums are added here
+    // rather than by a "group by".
     const int nameColumn = lines.fieldIndex(QStringLiteral("消费项目"));
     const int quantityColumn = lines.fieldIndex(QStringLiteral("消费数量"));
     const int amountColumn = lines.fieldIndex(QStringLiteral("应收金额"));
     std::vector<ItemRow> items;
     QHash<QString, size_t> byName;
-    for (lines.first(); !lines.eof(); lines.next()) {
-        const QString name = lines.field(nameColumn).asString();
+    for (const int line : RowsInWrittenOrder(lines)) {
+        const QString name = lines.fieldAt(line, nameColumn).asString();
         const QString key = ScratchKey(name);
         auto found = byName.constFind(key);
         if (found == byName.constEnd()) {
@@ -50,8 +54,9 @@ void RebuildGoodsSummary(const QDateTime& begin, const QDateTime& end, const QSt
             items.push_back({name, 0, 0});
         }
         ItemRow& item = items[*found];
-        item.quantity = RoundQuantity(item.quantity + lines.field(quantityColumn).asDouble());
-        item.amount += lines.field(amountColumn).asDouble();
+        item.quantity =
+            RoundQuantity(item.quantity + lines.fieldAt(line, quantityColumn).asDouble());
+        item.amount += lines.fieldAt(line, amountColumn).asDouble();
     }
     lines.clearFilter();
     lines.close();

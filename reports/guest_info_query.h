@@ -9,8 +9,10 @@ class TlbxxcxForm;
 class TlbxxreportForm;
 
 // "来宾信息查询": the guests in the house (open bills) and the departed ones
-// (settled bills), each list opened once by the launcher and afterwards only
-// filtered by arrival period, guest name and operator, each printed.
+// (settled bills), narrowed by arrival period, guest name and operator, each
+// printed. The in-house list is read once by the launcher and filtered; the
+// departed list reads the bills of the arrival period on its index ("查询",
+// the launcher) or every bill ("刷新"), the names narrowed on the client.
 class TlbxxcxForm : public QDialog {
     Q_OBJECT
   public:

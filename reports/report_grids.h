@@ -8,6 +8,11 @@ class QTableView;
 // it a look: the zebra rows of most query lists, or a variant.
 void BindReportGrid(QTableView* view, Query* query, const GridLook& look = GridLook::striped());
 
+// Binds a list bound with BindReportGrid to another dataset, with the look it
+// had, for a page that shows one of two datasets (a period's rows or every
+// row); nothing when it shows that dataset already. Reload it afterwards.
+void ShowInReportGrid(QTableView* view, Query* query);
+
 #include <QHash>
 #include <QList>
 #include <QString>

@@ -107,8 +107,7 @@ void TyybbForm::SpeedButton3Click() { reject(); }
 
 void TyybbForm::SpeedButton4Click() {
     ScopedHourglass hourglass;
-    RebuildMonthlyRevenue(ui->DateEdit3->date(), ui->DateEdit4->date(),
-                          OptionalEquals(kStateColumn, MonthlyState()));
+    RebuildMonthlyRevenue(ui->DateEdit3->date(), ui->DateEdit4->date(), MonthlyState());
     vexmorDMForm->ADODS_yyybb.open();
     ReloadMonthly();
 }

@@ -38,9 +38,11 @@ bool PrintPlan(sqlite3* db, const QString& name, const QString& sql) {
         const QString detail =
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
         // Walking an index (in its order, or only a partial index's rows) is
-        // index use; walking the table is a scan.
+        // index use; walking the table is a scan. Walking the rows of a
+        // subquery (its own plan is listed) scans no table.
         if (detail.startsWith(QStringLiteral("SCAN ")) &&
-            !detail.contains(QStringLiteral(" USING ")))
+            !detail.contains(QStringLiteral(" USING ")) &&
+            !detail.startsWith(QStringLiteral("SCAN SUBQUERY ")))
             scans = true;
         details << detail;
     }
