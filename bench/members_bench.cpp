@@ -1,26 +1,37 @@
 // The member window on a year of data (20 000 members in 10 levels whose names
 // share a few surnames, 100 000 settled bills, 30 000 of them a member's):
-// the member list opened, the name search of "查询" and the search by name and
-// level, each beside the same select through raw sqlite3; and a card
-// replacement of a member with 50 bills beside the same updates through raw
-// sqlite3 in one transaction.
+//  - its opening as the console opens it (lists prepared, the window shown and
+//    painted), with one member written by the till since the last opening,
+//    beside exactly the statements the opening runs through raw sqlite3
+//    (target: 50 ms, target_ms); and the first opening of a run, which reads
+//    the member list in full (no target: once a run);
+//  - the name search of "查询" and the search by name and level, which filter
+//    the rows the list holds, beside the same filter over the same rows held
+//    by a plain program;
+//  - a card replacement of a member with 50 bills beside the same updates
+//    through raw sqlite3 in one transaction.
+// Each side checks its own result after every run.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
+#include "bench/members_bench_support.h"
 #include "bench/raw_database.h"
 #include "db/data_module.h"
 #include "members/member_management_window.h"
 #include "members/member_records.h"
 #include "platform/data/query.h"
+#include "platform/data/sqlite.h"
 
 namespace {
 
+constexpr double kTargetMs = 50;
 constexpr int kLevels = 10;
 constexpr int kReplacedBills = 50;
 const QString kSurnames = QStringLiteral("张王李赵刘陈杨黄周吴");
@@ -67,23 +78,52 @@ struct Bench {
         vexmorDMForm = nullptr;
     }
 
+    Query& list() const { return vexmorDMForm->ADODS_hyxx; }
+    qint64 listed() const { return list().recordCount(); }
+    qint64 rawCount(const QString& sql, const QStringList& values = {}) {
+        return RawCount(*raw, sql, values);
+    }
+
+    // The console's "会员管理": the window prepared, shown and painted.
+    void open() {
+        window->PrepareForOpening();
+        window->show();
+        window->grab();
+    }
+    void close() { window->done(QDialog::Rejected); }
+    // The opened window shows every member, the one the till wrote as stored.
+    QString checkOpened(int member) {
+        Verdict v;
+        v.check(listed() == DatasetSpec::Year().members, QStringLiteral("not every member listed"));
+        v.check(window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount() ==
+                    listed(),
+                QStringLiteral("the grid does not show the list"));
+        const int column = list().fieldIndex(QStringLiteral("当前积分"));
+        const int numbers = list().fieldIndex(QStringLiteral("会员编号"));
+        const qint64 stored =
+            rawCount(QStringLiteral("select [当前积分] from [会员信息] where [会员编号]=?"),
+                     {MemberNumber(member)});
+        bool found = false;
+        for (int row = 0; row < list().recordCount() && !found; ++row) {
+            if (list().fieldAt(row, numbers).asString() != MemberNumber(member)) continue;
+            found = true;
+            v.check(list().fieldAt(row, column).asInt() == stored,
+                    QStringLiteral("the member written is shown as it was"));
+        }
+        v.check(found, QStringLiteral("the member written is not listed"));
+        return v.problem;
+    }
+
     // Ours: the window's "查询" with a name and a level (0: all levels).
     void search(const QString& name, int level) {
         window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(name);
         window->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(level);
         window->SpeedButton8Click();
     }
-    qint64 rawRead(const QString& sql, const QStringList& values = {}) {
-        RawStatement select(*raw, sql);
-        for (int i = 0; i < values.size(); ++i) select.bindText(i + 1, values[i]);
-        return select.readAll();
-    }
-    qint64 listed() const { return vexmorDMForm->ADODS_hyxx.recordCount(); }
 
     void rawRenumber(const QString& from, const QString& to) {
         raw->exec("begin");
-        for (const QString& table :
-             MemberRecordTables() + QStringList{QStringLiteral("会员信息")}) {
+        for (const QString& table : MemberRecordTables()) {
             // The table names come from the fixed list.
             RawStatement update(*raw, QStringLiteral("update [%1] set [会员编号]=? where "
                                                      "[会员编号]=?")
@@ -92,11 +132,23 @@ struct Bench {
             update.bindText(2, from);
             update.run();
         }
+        // The member row by its rowid, read back, as the list posts it.
+        const qint64 rowid =
+            rawCount(QStringLiteral("select rowid from [会员信息] where [会员编号]=?"), {from});
+        RawStatement member(*raw,
+                            QStringLiteral("UPDATE [会员信息] SET [会员编号]=? WHERE rowid=?"));
+        member.bindText(1, to);
+        sqlite3_bind_int64(member.get(), 2, rowid);
+        member.run();
+        RawStatement reread(*raw,
+                            QStringLiteral("SELECT [会员编号] FROM [会员信息] WHERE rowid=?"));
+        sqlite3_bind_int64(reread.get(), 1, rowid);
+        reread.readAll();
         raw->exec("commit");
     }
     // The member list on the member to replace, as "补卡" finds it.
     void standOn(const QString& number) {
-        Query& members = vexmorDMForm->ADODS_hyxx;
+        Query& members = list();
         members.clearFilter();
         members.close();
         members.open();
@@ -104,43 +156,84 @@ struct Bench {
             if (members.field(QStringLiteral("会员编号")).asString() == number) return;
         }
     }
+    QString checkRenumbered(const QString& to, qint64 bills) {
+        Verdict v;
+        v.check(rawCount(QStringLiteral("select count(*) from [结帐单] where [会员编号]=?"),
+                         {to}) == bills,
+                QStringLiteral("the replacement missed bills"));
+        v.check(rawCount(QStringLiteral("select count(*) from [会员信息] where [会员编号]=?"),
+                         {to}) == 1,
+                QStringLiteral("the member kept its number"));
+        return v.problem;
+    }
 };
 
-const QString kAllMembers = QStringLiteral("select * from [会员信息] order by [会员编号]");
-
-void BM_Members_MemberListOpened_Year(benchmark::State& state) {
+// One opening after another, the till writing one member between them.
+void BM_MemberWindowOpens_Year(benchmark::State& state) {
     Bench b;
+    MeasureOpenings(
+        state, b.module.mainADOC, *b.raw,
+        {.open = [&] { b.open(); },
+         .close = [&] { b.close(); },
+         .betweenOpenings = [&] { SettleForMember(b.module.mainADOC, MemberNumber(0)); },
+         .check = [&] { return b.checkOpened(0); }},
+        kTargetMs);
+}
+
+// The first opening of a run reads every member once.
+void BM_MemberWindowFirstOpening_Year(benchmark::State& state) {
+    Bench b;
+    MeasureOpenings(state, b.module.mainADOC, *b.raw,
+                    {.open = [&] { b.open(); },
+                     .close = [&] { b.close(); },
+                     // The rows kept for the next opening go.
+                     .betweenOpenings = [&] { b.list().close(); },
+                     .check = [&] { return b.checkOpened(0); }},
+                    0);
+}
+
+// Both sides filter the 20 000 rows they hold by name (and level); the
+// yardstick holds them as a plain program would, each cell as text.
+void Search(benchmark::State& state, const QString& name, int levelEntry, qint64 wanted) {
+    Bench b;
+    const HeldMembers held(*b.raw);
+    const int nameColumn = held.column(QStringLiteral("会员姓名"));
+    const int levelColumn = held.column(QStringLiteral("会员等级"));
+    const QString level = levelEntry > 0 ? Level(levelEntry - 1) : QString();
+    Verdict ours;
+    Verdict yardstick;
+    qint64 found = 0;
+    bool oursRan = false;
     BesideYardstick work;
-    work.ours = [&] { b.window->ReopenMemberList(); };
-    work.yardstick = [&] { b.rawRead(kAllMembers); };
+    work.ours = [&] {
+        b.search(name, levelEntry);
+        oursRan = true;
+    };
+    work.yardstick = [&] {
+        found = held.matching([&](const QStringList& row) {
+            return row[nameColumn].contains(name, Qt::CaseInsensitive) &&
+                   (level.isEmpty() || row[levelColumn].compare(level, Qt::CaseInsensitive) == 0);
+        });
+    };
+    work.prepareOurs = [&] {
+        yardstick.check(found == wanted, QStringLiteral("wrong members found"));
+    };
+    work.prepareYardstick = [&] {
+        if (oursRan) ours.check(b.listed() == wanted, QStringLiteral("wrong members listed"));
+    };
     Measure(state, work);
-    if (b.listed() != DatasetSpec::Year().members) state.SkipWithError("not every member listed");
+    ours.check(b.listed() == wanted, QStringLiteral("wrong members listed"));
+    ours.report(state);
+    yardstick.report(state);
 }
 
 void BM_Members_NameSearch_Year(benchmark::State& state) {
-    Bench b;
-    BesideYardstick work;
-    work.ours = [&] { b.search(QStringLiteral("张"), 0); };
-    work.yardstick = [&] {
-        b.rawRead(QStringLiteral("select * from [会员信息] where instr([会员姓名],?)>0 "
-                                 "order by [会员编号]"),
-                  {QStringLiteral("张")});
-    };
-    Measure(state, work);
-    if (b.listed() != DatasetSpec::Year().members / 10) state.SkipWithError("wrong members found");
+    Search(state, QStringLiteral("张"), 0, DatasetSpec::Year().members / 10);
 }
 
 void BM_Members_NameAndLevelSearch_Year(benchmark::State& state) {
-    Bench b;
-    BesideYardstick work;
-    work.ours = [&] { b.search(QStringLiteral("王"), 3); };  // "等级2", the third entry
-    work.yardstick = [&] {
-        b.rawRead(QStringLiteral("select * from [会员信息] where instr([会员姓名],?)>0 and "
-                                 "[会员等级]=? order by [会员编号]"),
-                  {QStringLiteral("王"), Level(2)});
-    };
-    Measure(state, work);
-    if (b.listed() != DatasetSpec::Year().members / 100) state.SkipWithError("wrong members found");
+    // "等级2" is the third entry, after "所有等级".
+    Search(state, QStringLiteral("王"), 3, DatasetSpec::Year().members / 100);
 }
 
 void BM_Members_CardReplacementOf50Bills_Year(benchmark::State& state) {
@@ -148,29 +241,37 @@ void BM_Members_CardReplacementOf50Bills_Year(benchmark::State& state) {
     const QString from = MemberNumber(0);
     const QString to = QStringLiteral("N000001");
     const qint64 bills =
-        b.rawRead(QStringLiteral("select 1 from [结帐单] where [会员编号]=?"), {from});
+        b.rawCount(QStringLiteral("select count(*) from [结帐单] where [会员编号]=?"), {from});
+    Verdict ours;
+    Verdict yardstick;
+    ours.check(bills >= kReplacedBills, QStringLiteral("the member has too few bills"));
+    bool oursRan = false;
     // Each run starts with the member under its old number.
     BesideYardstick work;
     work.prepareOurs = [&] {
+        yardstick.add(b.checkRenumbered(to, bills));
         b.rawRenumber(to, from);
         b.standOn(from);
     };
-    work.ours = [&] { RenumberMember(from, to, vexmorDMForm->ADODS_hyxx); };
-    work.prepareYardstick = [&] { b.rawRenumber(to, from); };
+    work.ours = [&] {
+        RenumberMember(from, to, b.list());
+        oursRan = true;
+    };
+    work.prepareYardstick = [&] {
+        if (oursRan) ours.add(b.checkRenumbered(to, bills));
+        b.rawRenumber(to, from);
+    };
     work.yardstick = [&] { b.rawRenumber(from, to); };
     Measure(state, work);
-    b.rawRenumber(to, from);
-    b.standOn(from);
-    RenumberMember(from, to, vexmorDMForm->ADODS_hyxx);
-    if (b.rawRead(QStringLiteral("select 1 from [结帐单] where [会员编号]=?"), {to}) != bills ||
-        bills < kReplacedBills ||
-        b.rawRead(QStringLiteral("select 1 from [会员信息] where [会员编号]=?"), {to}) != 1)
-        state.SkipWithError("the replacement missed rows");
+    ours.add(b.checkRenumbered(to, bills));
+    ours.report(state);
+    yardstick.report(state);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Members_MemberListOpened_Year)->Apply(Timed);
+BENCHMARK(BM_MemberWindowOpens_Year)->Apply(Timed);
+BENCHMARK(BM_MemberWindowFirstOpening_Year)->Apply(Timed);
 BENCHMARK(BM_Members_NameSearch_Year)->Apply(Timed);
 BENCHMARK(BM_Members_NameAndLevelSearch_Year)->Apply(Timed);
 BENCHMARK(BM_Members_CardReplacementOf50Bills_Year)->Apply(Timed);

@@ -1,19 +1,28 @@
-// The SMS window over 20 000 members (10 levels, 20 shared surnames, one in
-// ten blocked, a third with an expiry date): the keyword search and a
-// combined filter of level, state, points and expiry, each with the list laid
-// out again, beside the same select through raw sqlite3. Target: each under
-// 100 ms (target_ms).
+// The SMS window over a year of data (20 000 members in 10 levels, 20 shared
+// surnames, one in ten blocked, a third with an expiry date):
+//  - its opening as the console opens it ("短信群发": the usable members
+//    listed, the window shown and painted), with one member written by the
+//    till since the last opening, beside exactly the statements the opening
+//    runs through raw sqlite3 (target: 50 ms);
+//  - the keyword search and a combined filter of level, state, points and
+//    expiry, each with the list laid out again, which filter the rows the
+//    list holds, beside the same filter over the same rows held by a plain
+//    program (target: 100 ms).
+// Each side checks its own result after every run.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
+#include "bench/members_bench_support.h"
 #include "bench/raw_database.h"
 #include "core/console_window.h"
 #include "core/shutdown.h"
@@ -25,11 +34,15 @@
 
 namespace {
 
-constexpr double kTargetMs = 100;
+constexpr double kOpeningTargetMs = 50;
+constexpr double kSearchTargetMs = 100;
 constexpr int kLevels = 10;
 
 const char* const kSurnames[] = {"张", "王", "李", "赵", "刘", "陈", "杨", "黄", "周", "吴",
                                  "徐", "孙", "胡", "朱", "高", "林", "何", "郭", "马", "罗"};
+
+const QDate kExpiryFrom = kDatasetToday;
+const QDate kExpiryTo = kDatasetToday.addDays(180);
 
 // Levels, states, shared surnames and expiry dates on the generated members.
 void ShapeMembers(RawDatabase& raw, int members) {
@@ -68,9 +81,8 @@ class CombinedChoice : public ModalSeam {
         filter->findChild<QComboBox*>(QStringLiteral("ComboBox3"))->setCurrentIndex(1);
         filter->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("1000"));
         filter->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
-        filter->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(kDatasetToday);
-        filter->findChild<QDateEdit*>(QStringLiteral("DateEdit2"))
-            ->setDate(kDatasetToday.addDays(180));
+        filter->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(kExpiryFrom);
+        filter->findChild<QDateEdit*>(QStringLiteral("DateEdit2"))->setDate(kExpiryTo);
         filter->BitBtn1Click();
         return QDialog::Accepted;
     }
@@ -82,15 +94,15 @@ class CombinedChoice : public ModalSeam {
 struct SmsBench {
     QTemporaryDir dir;
     TvexmorDMForm module;
-    std::unique_ptr<RawDatabase> yardstick;
+    std::unique_ptr<RawDatabase> raw;
     std::unique_ptr<TmainForm> console;
     std::unique_ptr<TfsdxForm> window;
 
     SmsBench() {
-        const DatasetSpec sizes = DatasetSpec::Day();
+        const DatasetSpec sizes = DatasetSpec::Year();
         const QString file = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("club.cld"));
-        yardstick = std::make_unique<RawDatabase>(file, kDatasetKey);
-        ShapeMembers(*yardstick, sizes.members);
+        raw = std::make_unique<RawDatabase>(file, kDatasetKey);
+        ShapeMembers(*raw, sizes.members);
         module.open(file, kDatasetKey);
         vexmorDMForm = &module;
         console = std::make_unique<TmainForm>();
@@ -104,51 +116,121 @@ struct SmsBench {
         StopBackgroundWork();
         vexmorDMForm = nullptr;
     }
+
+    qint64 listed() const { return module.ADODS_hyxx.recordCount(); }
+    qint64 rawCount(const QString& sql, const QStringList& values = {}) {
+        return RawCount(*raw, sql, values);
+    }
+
+    // The console's "短信群发": the window prepared, on its first page, shown
+    // and painted.
+    void open() {
+        window->PrepareForOpening();
+        window->ShowPage(TfsdxForm::kUserPage);
+        window->show();
+        window->grab();
+    }
+    void close() { window->done(QDialog::Rejected); }
+    QString checkOpened() {
+        Verdict v;
+        v.check(listed() == rawCount(QStringLiteral(
+                                "select count(*) from [会员信息] where [当前状态]='可用'")),
+                QStringLiteral("the usable members are not all listed"));
+        v.check(window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount() ==
+                    listed(),
+                QStringLiteral("the grid does not show the list"));
+        return v.problem;
+    }
 };
 
-void RawSelect(RawDatabase& raw, const QString& sql, const QStringList& texts) {
-    RawStatement q(raw, sql);
-    for (int i = 0; i < texts.size(); ++i) q.bindText(i + 1, texts[i]);
-    q.readAll();
-}
-
-void BM_MembersSmsKeyword(benchmark::State& state) {
-    SmsBench b;
-    auto* keyword = b.window->findChild<QLineEdit*>(QStringLiteral("Edit4"));
-    keyword->setText(QStringLiteral("张"));
+// Ours and the yardstick filter the rows they hold; both must find `wanted`.
+void Filter(benchmark::State& state, SmsBench& b, const std::function<void()>& ours,
+            const std::function<qint64()>& yardstick, qint64 wanted) {
+    Verdict oursVerdict;
+    Verdict yardstickVerdict;
+    oursVerdict.check(wanted > 0, QStringLiteral("the filter finds nobody"));
+    qint64 found = 0;
+    bool oursRan = false;
     BesideYardstick work;
-    work.yardstick = [&] {
-        RawSelect(*b.yardstick,
-                  QStringLiteral("select * from [会员信息] where [会员编号] like ? or "
-                                 "[会员姓名] like ? order by [会员编号]"),
-                  {QStringLiteral("%张%"), QStringLiteral("%张%")});
+    work.ours = [&] {
+        ours();
+        oursRan = true;
     };
-    work.ours = [&] { b.window->BitBtn3Click(); };
+    work.yardstick = [&] { found = yardstick(); };
+    work.prepareOurs = [&] {
+        yardstickVerdict.check(found == wanted, QStringLiteral("the yardstick found others"));
+    };
+    work.prepareYardstick = [&] {
+        if (oursRan) oursVerdict.check(b.listed() == wanted, QStringLiteral("ours listed others"));
+    };
     Measure(state, work);
-    state.counters["target_ms"] = kTargetMs;
-    state.counters["listed"] = b.module.ADODS_hyxx.recordCount();
+    oursVerdict.check(b.listed() == wanted, QStringLiteral("ours listed others"));
+    state.counters["target_ms"] = kSearchTargetMs;
+    state.counters["listed"] = double(b.listed());
+    oursVerdict.report(state);
+    yardstickVerdict.report(state);
 }
 
-void BM_MembersSmsCombinedFilter(benchmark::State& state) {
+void BM_SmsWindowOpens_Year(benchmark::State& state) {
+    SmsBench b;
+    MeasureOpenings(
+        state, b.module.mainADOC, *b.raw,
+        {.open = [&] { b.open(); },
+         .close = [&] { b.close(); },
+         .betweenOpenings = [&] { SettleForMember(b.module.mainADOC, MemberNumber(0)); },
+         .check = [&] { return b.checkOpened(); }},
+        kOpeningTargetMs);
+}
+
+void BM_MembersSmsKeyword_Year(benchmark::State& state) {
+    SmsBench b;
+    const HeldMembers held(*b.raw);
+    const int number = held.column(QStringLiteral("会员编号"));
+    const int name = held.column(QStringLiteral("会员姓名"));
+    const QString keyword = QStringLiteral("张");
+    b.window->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(keyword);
+    Filter(
+        state, b, [&] { b.window->BitBtn3Click(); },
+        [&] {
+            return held.matching([&](const QStringList& row) {
+                return row[number].contains(keyword, Qt::CaseInsensitive) ||
+                       row[name].contains(keyword, Qt::CaseInsensitive);
+            });
+        },
+        b.rawCount(QStringLiteral("select count(*) from [会员信息] where [会员编号] like ? or "
+                                  "[会员姓名] like ?"),
+                   {QStringLiteral("%张%"), QStringLiteral("%张%")}));
+}
+
+void BM_MembersSmsCombinedFilter_Year(benchmark::State& state) {
     SmsBench b;
     CombinedChoice choice;
-    BesideYardstick work;
-    work.yardstick = [&] {
-        RawSelect(*b.yardstick,
-                  QStringLiteral("select * from [会员信息] where [会员等级]=? and [当前状态]=? "
-                                 "and [当前积分]>=1000 and [永久会员]=0 and [有效日期]>=? and "
-                                 "[有效日期]<=? order by [会员编号]"),
-                  {QStringLiteral("等级3"), QStringLiteral("可用"),
-                   kDatasetToday.toString(QStringLiteral("yyyy-MM-dd 00:00:00")),
-                   kDatasetToday.addDays(180).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))});
-    };
-    work.ours = [&] { b.window->N4Click(); };
-    Measure(state, work);
-    state.counters["target_ms"] = kTargetMs;
-    state.counters["listed"] = b.module.ADODS_hyxx.recordCount();
+    const HeldMembers held(*b.raw);
+    const int level = held.column(QStringLiteral("会员等级"));
+    const int usable = held.column(QStringLiteral("当前状态"));
+    const int points = held.column(QStringLiteral("当前积分"));
+    const int permanent = held.column(QStringLiteral("永久会员"));
+    const int expiry = held.column(QStringLiteral("有效日期"));
+    const QString from = kExpiryFrom.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    const QString to = kExpiryTo.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    Filter(
+        state, b, [&] { b.window->N4Click(); },
+        [&] {
+            return held.matching([&](const QStringList& row) {
+                return row[level] == QStringLiteral("等级3") &&
+                       row[usable] == QStringLiteral("可用") && row[points].toLongLong() >= 1000 &&
+                       row[permanent] == QStringLiteral("0") && row[expiry] >= from &&
+                       row[expiry] <= to;
+            });
+        },
+        b.rawCount(QStringLiteral("select count(*) from [会员信息] where [会员等级]='等级3' and "
+                                  "[当前状态]='可用' and [当前积分]>=1000 and [永久会员]=0 and "
+                                  "[有效日期]>=? and [有效日期]<=?"),
+                   {from, to}));
 }
 
 }  // namespace
 
-BENCHMARK(BM_MembersSmsKeyword)->Apply(Timed);
-BENCHMARK(BM_MembersSmsCombinedFilter)->Apply(Timed);
+BENCHMARK(BM_SmsWindowOpens_Year)->Apply(Timed);
+BENCHMARK(BM_MembersSmsKeyword_Year)->Apply(Timed);
+BENCHMARK(BM_MembersSmsCombinedFilter_Year)->Apply(Timed);

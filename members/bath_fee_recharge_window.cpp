@@ -58,20 +58,18 @@ void TyzkczForm::BitBtn1Click() {
 
     TransactionGuard guard(vexmorDMForm->mainADOC);
     // The visits as stored now, not as the window shows them.
-    const double total = ReadMemberCard(number).balance + static_cast<double>(visits);
+    const double total = RoundToCents(ReadMemberCard(number).balance + static_cast<double>(visits));
     WriteStoredBalance(number, total);
     BookVisitRecharge(number, name, visits, paid, ui->ComboBox1->currentIndex());
-    guard.afterCommit([this, number, name, method, paid, typed, total] {
-        const QString totalText = dbvalue::numberText(total);
-        FinishVisitRecharge(
-            QStringLiteral("充值成功！当前可用次数为：") + totalText + QStringLiteral("次！"),
-            ui->CheckBox1->isChecked(),
-            {number, name,
-             QStringLiteral("本次充值：") + FormatMoneyWithSign(paid) + QLatin1Char('(') + method +
-                 QLatin1Char(')'),
-             QStringLiteral("本次开卡次数：") + typed + QStringLiteral("次"),
-             QStringLiteral("卡内总次数：") + totalText + QStringLiteral("次（浴资卡）")},
-            paid);
-    });
+    const QString totalText = dbvalue::numberText(total);
+    FinishVisitRecharge(
+        guard, QStringLiteral("充值成功！当前可用次数为：") + totalText + QStringLiteral("次！"),
+        ui->CheckBox1->isChecked(),
+        {number, name,
+         QStringLiteral("本次充值：") + FormatMoneyWithSign(paid) + QLatin1Char('(') + method +
+             QLatin1Char(')'),
+         QStringLiteral("本次开卡次数：") + typed + QStringLiteral("次"),
+         QStringLiteral("卡内总次数：") + totalText + QStringLiteral("次（浴资卡）")},
+        paid);
     guard.commit();
 }

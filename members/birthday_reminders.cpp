@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "db/data_module.h"
+#include "members/member_list_upkeep.h"
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
 
@@ -37,9 +38,9 @@ bool RebuildBirthdayReminders(TvexmorDMForm& dm, const QDate& today) {
     change.setSql(QStringLiteral("delete from [生日提醒]"));
     change.exec();
 
+    // The member list as the member window keeps it: read in full once a run.
     Query& members = dm.ADODS_hyxx;
-    members.close();
-    members.open();
+    OpenMemberList(members);
     for (members.first(); !members.eof(); members.next()) {
         const QDateTime birthday = members.field("生日").asDateTime();
         if (!BirthdayIsDue(birthday.date(), today, daysAhead)) continue;
@@ -54,7 +55,7 @@ bool RebuildBirthdayReminders(TvexmorDMForm& dm, const QDate& today) {
         change.bind("hydj", members.field("会员等级").value());
         change.exec();
     }
-    members.close();
+    CloseMemberList(members);
     transaction.commit();
 
     dm.ADODS_srtx.open();

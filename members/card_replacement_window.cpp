@@ -55,13 +55,13 @@ void ThyhkForm::BitBtn1Click() {
         return;
     }
     try {
-        RenumberMember(ui->Label4->text(), fresh, vexmorDMForm->ADODS_hyxx);
+        // After the commit the window closes, whatever else follows.
+        RenumberMember(ui->Label4->text(), fresh, vexmorDMForm->ADODS_hyxx, [this] { accept(); });
     } catch (...) {
         // The list's row may have shown the number that was rolled back.
         if (MemberListChanged) MemberListChanged();
         throw;
     }
-    accept();
 }
 
 void ThyhkForm::BitBtn2Click() { reject(); }

@@ -6,7 +6,6 @@
 #include "members/recharge_receipt.h"
 #include "members/recharge_rules.h"
 #include "platform/data/connection.h"
-#include "platform/data/values.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid_look.h"  // kHiddenColumn
 #include "platform/ui/modal.h"
@@ -46,7 +45,7 @@ void TjckczForm::ShowForMember(const QString& memberNumber) {
     countValue_ = value;
     ui->Label7->setText(memberNumber);
     ui->Label8->setText(card.name);
-    ui->Label9->setText(dbvalue::numberText(value));
+    ui->Label9->setText(FormatMoney(value));
     ui->ComboBox1->setCurrentIndex(0);
     ui->CurrencyEdit1->setValue(value);
     ui->Edit1->setText(QStringLiteral("1"));
@@ -96,13 +95,11 @@ void TjckczForm::BitBtn1Click() {
     const double balance = ReadMemberCard(number).balance + static_cast<double>(itemRows * counts);
     WriteStoredBalance(number, balance);
     BookVisitRecharge(number, name, counts, paid, ui->ComboBox1->currentIndex());
-    guard.afterCommit([this, number, name, method, paid, counts] {
-        FinishVisitRecharge(QStringLiteral("计次卡充值成功！"), ui->CheckBox1->isChecked(),
-                            {number, name, QStringLiteral("充值方式：") + method,
-                             QStringLiteral("本次充值：") + FormatMoneyWithSign(paid),
-                             QStringLiteral("储值折对次数：") + QString::number(counts) +
-                                 QStringLiteral("次（") + cardType_ + QStringLiteral("）")},
-                            paid);
-    });
+    FinishVisitRecharge(guard, QStringLiteral("计次卡充值成功！"), ui->CheckBox1->isChecked(),
+                        {number, name, QStringLiteral("充值方式：") + method,
+                         QStringLiteral("本次充值：") + FormatMoneyWithSign(paid),
+                         QStringLiteral("储值折对次数：") + QString::number(counts) +
+                             QStringLiteral("次（") + cardType_ + QStringLiteral("）")},
+                        paid);
     guard.commit();
 }

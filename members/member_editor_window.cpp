@@ -10,6 +10,7 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "db/password_form.h"
+#include "members/member_list_upkeep.h"
 #include "members/member_records.h"
 #include "members/photo_window.h"
 #include "platform/image/picture.h"
@@ -299,7 +300,7 @@ void ThyxxForm::BitBtn1Click() {
         return;
     }
     if (ui->Edit4->text().trimmed().isEmpty()) ui->Edit4->setText(QStringLiteral("0"));
-    vexmorDMForm->ADODS_hyxx.close();
+    CloseMemberList(vexmorDMForm->ADODS_hyxx);
     try {
         Save();
     } catch (...) {

@@ -12,6 +12,7 @@
 #include "members/card_replacement_window.h"
 #include "members/member_editor_window.h"
 #include "members/member_grid_layout.h"
+#include "members/member_list_upkeep.h"
 #include "members/member_records.h"
 #include "members/member_report_layouts.h"
 #include "platform/ui/grid_look.h"
@@ -188,9 +189,12 @@ bool ThyglForm::HasCurrentRedemption() const { return HasCurrentRow(vexmorDMForm
 Query& ThyglForm::RedemptionList() const { return vexmorDMForm->ADOQ_dhspjl; }
 
 void ThyglForm::ReopenMemberList() {
-    Query& members = vexmorDMForm->ADODS_hyxx;
-    members.close();
-    members.open();
+    OpenMemberList(vexmorDMForm->ADODS_hyxx);
+    LayOutMemberList();
+}
+
+void ThyglForm::RefreshMemberList() {
+    ::RefreshMemberList(vexmorDMForm->ADODS_hyxx);
     LayOutMemberList();
 }
 
@@ -395,7 +399,7 @@ void ThyglForm::SpeedButton20Click() {
 void ThyglForm::done(int result) {
     Query& members = vexmorDMForm->ADODS_hyxx;
     members.clearFilter();
-    members.close();
+    CloseMemberList(members);
     LayOutMemberList();
     for (const PeriodPage& page : pages_) {
         page.list->clearFilter();

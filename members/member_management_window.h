@@ -60,8 +60,12 @@ class ThyglForm : public QDialog {
     bool HasCurrentRedemption() const;
     Query& RedemptionList() const;
 
-    // The member list closed, opened again (on its first member) and laid out.
+    // The member list opened again (on its first member) and laid out; only
+    // the member rows written since it was read are read again.
     void ReopenMemberList();
+    // The member list brought up to date on the member it stood on, and laid
+    // out: a write shown where the operator stood.
+    void RefreshMemberList();
     // The member list laid out again after its dataset was changed in place.
     void LayOutMemberList();
     // The five record lists under the member list for one member (the current

@@ -36,7 +36,8 @@ bool MemberNumberExists(const QString& memberNumber) {
     return OpenFindsRow(member);
 }
 
-void RenumberMember(const QString& oldNumber, const QString& newNumber, Query& memberList) {
+void RenumberMember(const QString& oldNumber, const QString& newNumber, Query& memberList,
+                    const std::function<void()>& afterCommit) {
     try {
         TransactionGuard guard(vexmorDMForm->mainADOC);
         for (const QString& table : MemberRecordTables()) {
@@ -50,6 +51,7 @@ void RenumberMember(const QString& oldNumber, const QString& newNumber, Query& m
         memberList.edit();
         memberList.setField(QStringLiteral("会员编号"), newNumber);
         memberList.post();
+        if (afterCommit) guard.afterCommit(afterCommit);
         guard.commit();
     } catch (...) {
         if (memberList.isEditing()) memberList.cancel();

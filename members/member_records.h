@@ -17,7 +17,9 @@ void DeleteMember(const QString& memberNumber, const std::function<void()>& afte
 // Card replacement: every record table's rows of the old number, then the
 // member row that `memberList` stands on, get the new number. The list keeps
 // showing the member in its place; after a failure its row is put back.
-void RenumberMember(const QString& oldNumber, const QString& newNumber, Query& memberList);
+// `afterCommit` runs once the change is committed.
+void RenumberMember(const QString& oldNumber, const QString& newNumber, Query& memberList,
+                    const std::function<void()>& afterCommit = {});
 
 // The tables that record a member by [会员编号] besides [会员信息], in the order
 // a replacement renumbers them.

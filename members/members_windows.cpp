@@ -23,6 +23,7 @@
 #include "members/sms_window.h"
 #include "members/transfer_window.h"
 #include "platform/data/query_table_model.h"
+#include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
@@ -105,24 +106,23 @@ void MembersWindows::InstallMemberOperations(TmainForm& console) {
                      [this](const QString& name) { HyczreportForm->CompanyName = name; });
 
     ThyglForm* hygl = HyglForm.get();
-    // A write by member number: the member list read again where it stood,
-    // and the period lists the write adds to.
+    // A write by member number: the member list brought up to date where it
+    // stood, and the period lists the write adds to; after the commit, each
+    // list on its own.
     auto rechargeBooked = [hygl] {
-        hygl->MemberList().refresh();
-        hygl->LayOutMemberList();
-        hygl->ReloadPeriodList(4);
-        hygl->ReloadPeriodList(5);
+        RunAfterCommit([hygl] { hygl->RefreshMemberList(); });
+        RunAfterCommit([hygl] { hygl->ReloadPeriodList(4); });
+        RunAfterCommit([hygl] { hygl->ReloadPeriodList(5); });
     };
     HyczForm->RechargeBooked = YzkczForm->RechargeBooked = JckczForm->RechargeBooked =
         rechargeBooked;
     HyzzForm->TransferBooked = [hygl] {
-        hygl->ReloadPeriodList(3);
-        hygl->ReopenMemberList();
+        RunAfterCommit([hygl] { hygl->ReloadPeriodList(3); });
+        RunAfterCommit([hygl] { hygl->ReopenMemberList(); });
     };
     XzdhspForm->RedemptionBooked = [hygl] {
-        hygl->ReloadPeriodList(6);
-        hygl->MemberList().refresh();
-        hygl->LayOutMemberList();
+        RunAfterCommit([hygl] { hygl->ReloadPeriodList(6); });
+        RunAfterCommit([hygl] { hygl->RefreshMemberList(); });
     };
     hygl->RechargeMember = [this, hygl] {
         ::RechargeMember({HyczForm.get(), YzkczForm.get(), JckczForm.get()},
@@ -134,8 +134,8 @@ void MembersWindows::InstallMemberOperations(TmainForm& console) {
     hygl->RedeemPoints = [this, hygl] { XzdhspForm->ShowForMember(hygl->CurrentMemberNumber()); };
     hygl->DeleteRedemption = [hygl] {
         UndoRedemption(hygl->RedemptionList(), [hygl] {
-            hygl->ReloadPeriodList(6);
-            hygl->ReopenMemberList();
+            RunAfterCommit([hygl] { hygl->ReloadPeriodList(6); });
+            RunAfterCommit([hygl] { hygl->ReopenMemberList(); });
         });
     };
 }

@@ -168,12 +168,13 @@ void TxzdhspForm::BitBtn3Click() {
                 points -= linePoints;
             }
             WritePoints(MemberNumber, points);
-            guard.afterCommit([this, points] {
-                MemberPoints = points;
-                ReopenForToday(vexmorDMForm->ADOQ_dhspjl);
+            // Each step after the commit runs on its own; the window closes.
+            guard.afterCommit([this, points] { MemberPoints = points; });
+            guard.afterCommit([] { ReopenForToday(vexmorDMForm->ADOQ_dhspjl); });
+            guard.afterCommit([this] {
                 if (RedemptionBooked) RedemptionBooked();
-                accept();
             });
+            guard.afterCommit([this] { accept(); });
         }
         basket.close();
         if (!refused) guard.commit();
@@ -220,9 +221,7 @@ void UndoRedemption(Query& records, const std::function<void()>& afterCommit) {
     Query& remove = ChangeQuery(QStringLiteral("delete from [兑换商品记录] where [编号]=:bh"));
     remove.bindInt(QStringLiteral("bh"), id);
     remove.exec();
-    guard.afterCommit([&records, afterCommit] {
-        records.refresh();
-        if (afterCommit) afterCommit();
-    });
+    guard.afterCommit([&records] { records.refresh(); });
+    if (afterCommit) guard.afterCommit(afterCommit);
     guard.commit();
 }

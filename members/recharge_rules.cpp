@@ -76,7 +76,7 @@ MemberCard ReadMemberCard(const QString& memberNumber) {
 void WriteStoredBalance(const QString& memberNumber, double balance) {
     Query& q = ChangeQuery(
         QStringLiteral("update [会员信息] set [储值卡余额]=:czkye where [会员编号]=:hybh"));
-    q.bindDouble(QStringLiteral("czkye"), balance);
+    q.bindDouble(QStringLiteral("czkye"), RoundToCents(balance));
     q.bindText(QStringLiteral("hybh"), memberNumber);
     q.exec();
 }
@@ -89,8 +89,8 @@ void InsertRechargeJournal(const QString& memberNumber, const QString& memberNam
     q.bindText(QStringLiteral("hybh"), memberNumber);
     q.bindText(QStringLiteral("hyxm"), memberName);
     q.bindDateTime(QStringLiteral("czsj"), Now());
-    q.bindDouble(QStringLiteral("bcczje"), paid);
-    q.bindDouble(QStringLiteral("zdhje"), credited);
+    q.bindDouble(QStringLiteral("bcczje"), RoundToCents(paid));
+    q.bindDouble(QStringLiteral("zdhje"), RoundToCents(credited));
     q.bindText(QStringLiteral("skr"), CurrentOperatorName());
     q.exec();
 }
@@ -103,7 +103,7 @@ void InsertCountRechargeJournal(const QString& memberNumber, const QString& memb
     q.bindText(QStringLiteral("hybh"), memberNumber);
     q.bindText(QStringLiteral("hyxm"), memberName);
     q.bindInt(QStringLiteral("bckkcs"), count);
-    q.bindDouble(QStringLiteral("bcczje"), paid);
+    q.bindDouble(QStringLiteral("bcczje"), RoundToCents(paid));
     q.bindText(QStringLiteral("czyg"), CurrentOperatorName());
     q.bindDateTime(QStringLiteral("czsj"), Now());
     q.exec();
@@ -112,13 +112,14 @@ void InsertCountRechargeJournal(const QString& memberNumber, const QString& memb
 QString InsertRechargeBill(const RechargeBill& bill) {
     const QString number = TakeDailyNumber(DailyNumberKind::SettledBill);
     // The paid amount goes to the column of the method's position.
+    const double paid = RoundToCents(bill.paid);
     double byMethod[4] = {0, 0, 0, 0};
-    if (bill.methodIndex >= 0 && bill.methodIndex < 4) byMethod[bill.methodIndex] = bill.paid;
+    if (bill.methodIndex >= 0 && bill.methodIndex < 4) byMethod[bill.methodIndex] = paid;
     SettledBillRow row;
     row.number = number;
-    row.consumed = bill.consumed;
-    row.discount = bill.discount;
-    row.received = bill.paid;
+    row.consumed = RoundToCents(bill.consumed);
+    row.discount = RoundToCents(bill.discount);
+    row.received = paid;
     row.method = bill.methodIndex >= 0 && bill.methodIndex < RechargeMethods().size()
                      ? RechargeMethods().at(bill.methodIndex)
                      : QString();

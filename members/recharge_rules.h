@@ -44,10 +44,12 @@ struct MemberCard {
 };
 MemberCard ReadMemberCard(const QString& memberNumber);
 
-// update [会员信息] set [储值卡余额]=balance by member number.
+// update [会员信息] set [储值卡余额]=balance by member number, the balance
+// rounded to cents (so 0.30 - 0.10 - 0.20 is stored as 0).
 void WriteStoredBalance(const QString& memberNumber, double balance);
 
-// One row of the recharge journal [会员充值], stamped now by the operator.
+// One row of the recharge journal [会员充值], stamped now by the operator; the
+// amounts rounded to cents, as every amount written here.
 void InsertRechargeJournal(const QString& memberNumber, const QString& memberName, double paid,
                            double credited);
 
@@ -64,7 +66,7 @@ struct RechargeBill {
     int methodIndex = 0;  // position in RechargeMethods()
 };
 // Takes the next "ZD" number and inserts the recharge bill under it with all
-// 25 columns; returns the number.
+// 25 columns, its amounts rounded to cents; returns the number.
 QString InsertRechargeBill(const RechargeBill& bill);
 
 // Closes the list, binds today 00:00:00 to 23:59:59 to :time1 and :time2 and

@@ -80,29 +80,42 @@ void ThyczForm::BitBtn1Click() {
     TransactionGuard guard(vexmorDMForm->mainADOC);
     // The balance as stored now, not as the window shows it.
     const MemberCard card = ReadMemberCard(number);
-    const double balance = card.balance + credited;
+    const double balance = RoundToCents(card.balance + credited);
     WriteStoredBalance(number, balance);
     InsertRechargeJournal(number, name, paid, credited);
     InsertRechargeBill(
         {number, name, credited, credited - paid, paid, ui->ComboBox1->currentIndex()});
-    guard.afterCommit([this, number, name, method, paid, credited, balance, callerMode,
-                       phone = card.phone] {
-        if (callerMode == 2 && balanceLabel_) balanceLabel_->setText(FormatMoney(balance));
-        ReopenForToday(vexmorDMForm->ADOQ_hycz);
-        if (callerMode != 2 && RechargeBooked) RechargeBooked();
+    // Each step after the commit runs on its own: a failed one is reported
+    // and the window still closes, so the recharge cannot be booked twice.
+    if (callerMode == 2) {
+        guard.afterCommit([this, balance] {
+            if (balanceLabel_) balanceLabel_->setText(FormatMoney(balance));
+        });
+    }
+    guard.afterCommit([] { ReopenForToday(vexmorDMForm->ADOQ_hycz); });
+    if (callerMode != 2) {
+        guard.afterCommit([this] {
+            if (RechargeBooked) RechargeBooked();
+        });
+    }
+    guard.afterCommit([this, balance] {
         ShowPrompt(QStringLiteral("充值成功！当前卡内总金额为：") + FormatMoney(balance) +
                        QStringLiteral("元！"),
                    PromptKind::Warning, kPromptCaption, this);
-        if (ui->CheckBox1->isChecked() && HyczreportForm) {
+    });
+    if (ui->CheckBox1->isChecked() && HyczreportForm) {
+        guard.afterCommit([this, number, name, method, paid, credited, balance] {
             PreviewRechargeReceipt(*HyczreportForm,
                                    {number, name,
                                     QStringLiteral("本次充值：") + FormatMoneyWithSign(paid) +
                                         QLatin1Char('(') + method + QLatin1Char(')'),
                                     QStringLiteral("折兑后金额：") + FormatMoneyWithSign(credited),
                                     QStringLiteral("卡内总金额：") + FormatMoneyWithSign(balance)});
-        }
+        });
+    }
+    guard.afterCommit([this, name, number, credited, phone = card.phone] {
         SendRechargeSms(MainForm, name, number, credited, phone);
-        accept();
     });
+    guard.afterCommit([this] { accept(); });
     guard.commit();
 }

@@ -14,6 +14,7 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "members/member_grid_layout.h"
+#include "members/member_list_upkeep.h"
 #include "members/recipient_filter_window.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
@@ -136,8 +137,7 @@ void TfsdxForm::PrepareForOpening() {
     ShowLoginPanels();
 
     Query& members = Members();
-    members.close();
-    members.open();
+    OpenMemberList(members);
     members.setFilter(ListFilter::equals(QStringLiteral("当前状态"), QStringLiteral("可用")));
     ReloadMembers();
 }
@@ -151,7 +151,7 @@ void TfsdxForm::ShowPage(Page page) { ui->PageControl1->setCurrentIndex(page); }
 void TfsdxForm::done(int result) {
     Query& members = Members();
     members.clearFilter();
-    members.close();
+    CloseMemberList(members);
     ReloadQueryGrid(ui->DBGrid1);
     const QString signature = ui->Edit3->text().trimmed();
     WriteSmsSignature(SettingsFile, signature);

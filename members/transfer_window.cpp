@@ -7,7 +7,6 @@
 #include "db/password_form.h"
 #include "members/recharge_rules.h"
 #include "platform/data/connection.h"
-#include "platform/data/values.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/modal.h"
@@ -26,7 +25,7 @@ void InsertTransferRow(const QString& number, const QString& name, const QString
     q.bindText(QStringLiteral("hybh"), number);
     q.bindText(QStringLiteral("hyxm"), name);
     q.bindText(QStringLiteral("zzlx"), kind);
-    q.bindDouble(QStringLiteral("zzje"), amount);
+    q.bindDouble(QStringLiteral("zzje"), RoundToCents(amount));
     q.bindDateTime(QStringLiteral("zzsj"), Now());
     q.bindText(QStringLiteral("jsr"), CurrentOperatorName());
     q.exec();
@@ -53,7 +52,7 @@ void ThyzzForm::ShowForMember(const QString& memberNumber) {
         return;
     }
     ui->Label3->setText(memberNumber);
-    ui->Label4->setText(dbvalue::numberText(payer.balance));
+    ui->Label4->setText(FormatMoney(payer.balance));
     ui->Edit1->clear();
     ui->Edit2->clear();
     ui->Edit3->clear();
@@ -127,13 +126,16 @@ void ThyzzForm::BitBtn1Click() {
             InsertTransferRow(receiverNumber, receiverName, QStringLiteral("转入"), amount);
             WriteStoredBalance(payerNumber, payerBalance - amount);
             WriteStoredBalance(receiverNumber, receiverBalance + amount);
+            // Each step after the commit runs on its own; the window closes.
+            guard.afterCommit([] { ReopenForToday(vexmorDMForm->ADOQ_hyzz); });
             guard.afterCommit([this] {
-                ReopenForToday(vexmorDMForm->ADOQ_hyzz);
                 if (TransferBooked) TransferBooked();
+            });
+            guard.afterCommit([this] {
                 ShowPrompt(QStringLiteral("会员转帐成功！"), PromptKind::Warning, kPromptCaption,
                            this);
-                accept();
             });
+            guard.afterCommit([this] { accept(); });
             guard.commit();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "db/data_module.h"
 #include "members/recharge_rules.h"
+#include "platform/data/connection.h"
 #include "platform/ui/prompt.h"
 
 void VisitRechargeWindow::BookVisitRecharge(const QString& number, const QString& name,
@@ -11,13 +12,21 @@ void VisitRechargeWindow::BookVisitRecharge(const QString& number, const QString
     InsertRechargeBill({number, name, paid, 0, paid, methodIndex});
 }
 
-void VisitRechargeWindow::FinishVisitRecharge(const QString& notice, bool print,
-                                              const RechargeReceiptLines& lines, double paid) {
-    ReopenForToday(vexmorDMForm->ADOQ_hycz);
-    ReopenForToday(vexmorDMForm->ADOQ_hyjccz);
-    if (RechargeBooked) RechargeBooked();
-    ShowPrompt(notice, PromptKind::Warning, kPromptCaption, this);
-    if (print && HyczreportForm) PreviewRechargeReceipt(*HyczreportForm, lines);
-    SendRechargeSms(MainForm, lines.memberName, lines.memberNumber, paid, MemberPhone);
-    accept();
+void VisitRechargeWindow::FinishVisitRecharge(TransactionGuard& guard, const QString& notice,
+                                              bool print, const RechargeReceiptLines& lines,
+                                              double paid) {
+    guard.afterCommit([] { ReopenForToday(vexmorDMForm->ADOQ_hycz); });
+    guard.afterCommit([] { ReopenForToday(vexmorDMForm->ADOQ_hyjccz); });
+    guard.afterCommit([this] {
+        if (RechargeBooked) RechargeBooked();
+    });
+    guard.afterCommit(
+        [this, notice] { ShowPrompt(notice, PromptKind::Warning, kPromptCaption, this); });
+    if (print && HyczreportForm) {
+        guard.afterCommit([this, lines] { PreviewRechargeReceipt(*HyczreportForm, lines); });
+    }
+    guard.afterCommit([this, lines, paid, phone = MemberPhone] {
+        SendRechargeSms(MainForm, lines.memberName, lines.memberNumber, paid, phone);
+    });
+    guard.afterCommit([this] { accept(); });
 }

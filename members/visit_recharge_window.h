@@ -6,6 +6,7 @@
 #include "members/recharge_receipt.h"
 
 class TmainForm;
+class TransactionGuard;
 
 // What the bath-fee and the count-card recharge windows share: the member's
 // phone for the text, the console and the receipt, the list reload of the
@@ -27,8 +28,9 @@ class VisitRechargeWindow : public QDialog {
     // paid amount (no discount), inside the caller's transaction.
     static void BookVisitRecharge(const QString& number, const QString& name, qint64 added,
                                   double paid, int methodIndex);
-    // After the commit: today's recharge lists and the set's lists read again,
-    // the notice, the receipt when `print`, the member's text, the window closed.
-    void FinishVisitRecharge(const QString& notice, bool print, const RechargeReceiptLines& lines,
-                             double paid);
+    // The steps after the commit, each on its own: today's recharge lists and
+    // the set's lists read again, the notice, the receipt when `print`, the
+    // member's text, the window closed.
+    void FinishVisitRecharge(TransactionGuard& guard, const QString& notice, bool print,
+                             const RechargeReceiptLines& lines, double paid);
 };

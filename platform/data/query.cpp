@@ -1,6 +1,7 @@
 #include "platform/data/query.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -83,6 +84,17 @@ class ResultRows {
         for (int i = 0; i < columns_; ++i) {
             cells_.emplace_back();
             set(int(cells_.size()) - 1, i < int(values.size()) ? values[size_t(i)] : QVariant());
+        }
+        if (columns_ == 0) ++rowsWithoutColumns_;
+    }
+    // Row `row` of `other`, whose columns are the same.
+    void appendCopy(const ResultRows& other, int row) {
+        for (int i = 0; i < columns_; ++i) {
+            Cell cell = other.cells_[size_t(row) * size_t(columns_) + size_t(i)];
+            if (cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB) {
+                keep(cell, other.bytes_.data() + cell.offset, cell.size);
+            }
+            cells_.push_back(cell);
         }
         if (columns_ == 0) ++rowsWithoutColumns_;
     }
@@ -188,6 +200,10 @@ struct Query::State {
     QString table;
     bool tableColumnsKnown = false;
     std::vector<TableColumn> tableColumns;
+
+    // Rows kept by closeKeepingRows(), and the file they were read from.
+    bool rowsKept = false;
+    quint64 readGeneration = 0;
 
     // The rows held and the cursor over the visible (filtered) ones.
     std::vector<Column> columns;
@@ -371,6 +387,7 @@ QStringList Query::parameterNames() const {
 }
 
 void Query::setBinding(const QString& name, const QVariant& stored) {
+    if (state_->rowsKept) close();  // they were read with the values bound before
     describeParameters();
     State& s = *state_;
     int slot = s.slotByName.value(name, -1);
@@ -401,6 +418,7 @@ void Query::bindTime(const QString& name, const QTime& value) { bind(name, value
 void Query::bindDateTime(const QString& name, const QDateTime& value) { bind(name, value); }
 void Query::bindNull(const QString& name) { setBinding(name, QVariant()); }
 void Query::clearBindings() {
+    if (state_->rowsKept) close();
     std::fill(state_->isBound.begin(), state_->isBound.end(), false);
     std::fill(state_->boundValues.begin(), state_->boundValues.end(), QVariant());
 }
@@ -505,6 +523,11 @@ void Query::open() {
         s.rows.appendFrom(statement.handle());
         if (s.editable) s.rowids.push_back(sqlite3_column_int64(statement.handle(), count));
     }
+    s.readGeneration = connection_->generation_;
+    showRowsHeld();
+}
+
+void Query::showRowsHeld() {
     open_ = true;
     try {
         applyFilter();
@@ -517,6 +540,7 @@ void Query::open() {
 void Query::close() {
     cancel();
     open_ = false;
+    state_->rowsKept = false;
     state_->rows.reset(int(state_->columns.size()));
     state_->rowids.clear();
     state_->visible.clear();
@@ -529,6 +553,89 @@ void Query::refresh() {
     postPending();
     open();
     if (at > 0 && recordCount() > 0) moveTo(std::min(at, recordCount()));
+}
+
+void Query::closeKeepingRows() {
+    if (!open_) return;
+    cancel();
+    open_ = false;
+    State& s = *state_;
+    s.rowsKept = s.editable;
+    if (!s.rowsKept) {
+        close();
+        return;
+    }
+    s.visible.clear();
+    s.pos = -1;
+    s.eof = s.bof = true;
+}
+
+bool Query::reopenKeptRows() {
+    if (open_) return true;
+    State& s = *state_;
+    if (!s.rowsKept || !connection_->isOpen() || s.readGeneration != connection_->generation_) {
+        close();
+        return false;
+    }
+    s.rowsKept = false;
+    showRowsHeld();
+    return true;
+}
+
+void Query::rereadRows(std::vector<RowPlace> rows) {
+    requireEditable();
+    postPending();
+    State& s = *state_;
+    const int columns = int(s.columns.size());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RowPlace& a, const RowPlace& b) { return a.position < b.position; });
+    QSet<qint64> named;
+    for (const RowPlace& r : rows) named.insert(r.rowid);
+
+    // The rows as the table holds them now, in the order they are put in.
+    QStringList quoted;
+    for (const Column& c : s.columns) quoted << quoteIdentifier(c.origin);
+    const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                               .arg(quoted.join(','), quoteIdentifier(s.table));
+    ResultRows fresh;
+    fresh.reset(columns);
+    std::vector<std::pair<int, qint64>> freshPlaces;  // position and rowid of each fresh row
+    QSet<qint64> placed;
+    for (const RowPlace& r : rows) {
+        if (r.position < 0 || placed.contains(r.rowid)) continue;
+        placed.insert(r.rowid);
+        Statement reread(*connection_, select);
+        reread.bind(1, r.rowid);
+        if (!reread.step()) continue;
+        fresh.appendFrom(reread.handle());
+        freshPlaces.emplace_back(r.position, r.rowid);
+    }
+
+    // One pass: the rows held that were not named, with the fresh ones put in.
+    ResultRows merged;
+    merged.reset(columns);
+    std::vector<qint64> rowids;
+    rowids.reserve(s.rowids.size() + freshPlaces.size());
+    // A fresh row goes in once the rows before its place are in.
+    size_t next = 0;
+    auto putFreshRows = [&](bool all) {
+        while (next < freshPlaces.size() &&
+               (all || freshPlaces[next].first <= int(rowids.size()))) {
+            merged.appendCopy(fresh, int(next));
+            rowids.push_back(freshPlaces[next].second);
+            ++next;
+        }
+    };
+    for (int i = 0; i < s.rows.size(); ++i) {
+        if (named.contains(s.rowids[size_t(i)])) continue;
+        putFreshRows(false);
+        merged.appendCopy(s.rows, i);
+        rowids.push_back(s.rowids[size_t(i)]);
+    }
+    putFreshRows(true);
+    s.rows = std::move(merged);
+    s.rowids = std::move(rowids);
+    applyFilter();
 }
 
 // ---------------------------------------------------------------------------

@@ -97,6 +97,27 @@ class Query {
     // number where it can.
     void refresh();
 
+    // A long list kept in step with its table row by row instead of being
+    // read again in full (editable queries; the caller knows the select's
+    // order). closeKeepingRows() closes the query as close() does but keeps
+    // its rows; reopenKeptRows() opens it on them again, the first row
+    // current, and returns false, staying closed, when there are none to
+    // reopen: never kept, dropped by close() or open(), the text or a bound
+    // value changed, or the connection opened a file since they were read.
+    void closeKeepingRows();
+    bool reopenKeptRows();
+    // Rows of the edit table written since they were read: each named row
+    // held is dropped, then each with a position is read again from the
+    // table (the select's columns of that rowid) and put there among all the
+    // rows held, lowest position first, so a position is the row's place
+    // once all are in; a rowid the table no longer has is left out. The
+    // filter is applied again and the first row is current.
+    struct RowPlace {
+        qint64 rowid = 0;
+        int position = -1;  // -1: the row is gone
+    };
+    void rereadRows(std::vector<RowPlace> rows);
+
     // Cursor over the rows that pass the filter.
     int recordCount() const;  // 0 when closed
     bool eof() const;         // true when closed
@@ -162,6 +183,8 @@ class Query {
     QString parameterKey(const QString& name) const;
     void setBinding(const QString& name, const QVariant& stored);
     void applyFilter();
+    // Open on the rows held, the filter applied; closed again when it fails.
+    void showRowsHeld();
     int currentRow() const;  // index into the rows held; -1 when none
     void postPending();
     void insertAndShow(const QStringList& columns, const std::vector<QVariant>& values);

@@ -164,7 +164,7 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         addMember(hygl, "M300", "王五", "十次卡", "", "0");
         ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M300"));
         modals.on("TjckczForm", [](QWidget* w) {
-            EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25");
+            EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25.00");
             EXPECT_EQ(in<QTableView>(w, "DBGrid1")->model()->rowCount(), 2);
             in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
             EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "4");

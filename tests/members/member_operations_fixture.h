@@ -25,6 +25,7 @@
 #include "platform/ui/money_edit.h"
 #include "support/bill_rows.h"
 #include "support/database_fixture.h"
+#include "support/loopback_http_server.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 #include "support/window_set_fixture.h"
@@ -80,6 +81,16 @@ class MemberOperationsFixture : public WindowSetFixture<MembersWindows> {
                    {QStringLiteral("项目编号"), code},
                    {QStringLiteral("充值项目"), item},
                    {QStringLiteral("当前可用次数"), left}});
+    }
+    // The recharge text switched on, the console logged in to the gateway.
+    void loggedInGateway(const LoopbackHttpServer& server) {
+        console->SmsOnRecharge = true;
+        console->SmsLoginState = QStringLiteral("已登录");
+        console->SmsGatewayUrl = QString::fromLatin1(server.url());
+        console->SmsAccount = QStringLiteral("acc");
+        console->SmsPassword = QStringLiteral("pw");
+        console->SmsSignature = QStringLiteral("蔚川软件");
+        console->SmsRemaining = QStringLiteral("9");
     }
     void setRatio(bool on, double ratio) {
         execute(QStringLiteral("update [会员设置] set [启用比例]=%1,[折对比例]=%2")

@@ -42,15 +42,6 @@ class RechargeTest : public MemberOperationsFixture {
         if (card == "浴资卡") return "TyzkczForm";
         return "TjckczForm";
     }
-    void loggedInGateway(LoopbackHttpServer& server) {
-        console->SmsOnRecharge = true;
-        console->SmsLoginState = QStringLiteral("已登录");
-        console->SmsGatewayUrl = QString::fromLatin1(server.url());
-        console->SmsAccount = QStringLiteral("acc");
-        console->SmsPassword = QStringLiteral("pw");
-        console->SmsSignature = QStringLiteral("蔚川软件");
-        console->SmsRemaining = QStringLiteral("9");
-    }
 };
 
 TEST(CountsForAmount, WholeCentsOverWholeCents) {
@@ -408,7 +399,7 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         w->grab().save("/tmp/bath_fee_recharge.png");
     });
     modals.on("TjckczForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25");
+        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25.00");
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit1")->text(), "25.00");
         EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "1");
         EXPECT_FALSE(in<QLineEdit>(w, "Edit1")->isEnabled());

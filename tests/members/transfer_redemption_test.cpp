@@ -43,7 +43,7 @@ TEST_F(TransferTest, OnlyAStoredValuePayerOpensTheWindow) {
 
     modals.on("ThyzzForm", [](QWidget* w) {
         EXPECT_EQ(in<QLabel>(w, "Label3")->text(), "M001");
-        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "200");
+        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "200.00");
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit1")->text(), "0.00");
         // The receiver's name follows the number typed.
         auto* receiver = in<QLineEdit>(w, "Edit2");
@@ -130,7 +130,7 @@ TEST_F(TransferTest, FiftyFromTwoHundredToThirty) {
     // The whole balance shown may go; the payer is left at 0.
     prompts.clear();
     modals.on("ThyzzForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "150");
+        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "150.00");
         in<QLineEdit>(w, "Edit1")->setText("123");
         in<QLineEdit>(w, "CurrencyEdit1")->setText("150");
         in<QLineEdit>(w, "Edit2")->setText("M002");
