@@ -151,7 +151,7 @@ void MeasureChecked(benchmark::State& state, BesideYardstick work, const Check& 
     verify();
 }
 
-QString ExpectCount(const QString& what, qint64 actual, qint64 expected) {
+QString ExpectRows(const QString& what, qint64 actual, qint64 expected) {
     if (actual == expected && expected > 0) return {};
     return QStringLiteral("%1 %2, expected %3").arg(what).arg(actual).arg(expected);
 }
@@ -161,7 +161,7 @@ QString ExpectCount(const QString& what, qint64 actual, qint64 expected) {
 // 0, the sums to the cent.
 QString Matches(const QStringList& actual, const QStringList& expected, const QStringList& names) {
     QString fault =
-        ExpectCount(names.value(0), actual.value(0).toLongLong(), expected.value(0).toLongLong());
+        ExpectRows(names.value(0), actual.value(0).toLongLong(), expected.value(0).toLongLong());
     for (int i = 1; fault.isEmpty() && i < names.size(); ++i) {
         const double a = actual.value(i).toDouble();
         const double e = expected.value(i).toDouble();
@@ -241,9 +241,9 @@ void BM_GuestInfoQueryOpens_Year(benchmark::State& state) {
     };
     MeasureChecked(state, work, [&](const char* side) -> QString {
         if (side == std::string("ours"))
-            return ExpectCount("departed listed", year.listed("DBGrid2"), departed);
-        const QString fault = ExpectCount("open bills read", yardstickInHouse, open);
-        return fault.isEmpty() ? ExpectCount("departed read", yardstickDeparted, departed) : fault;
+            return ExpectRows("departed listed", year.listed("DBGrid2"), departed);
+        const QString fault = ExpectRows("open bills read", yardstickInHouse, open);
+        return fault.isEmpty() ? ExpectRows("departed read", yardstickDeparted, departed) : fault;
     });
     // The same opening on one day of history, beside the year's.
     std::vector<double> days;
@@ -368,9 +368,9 @@ void BM_Reports_CommissionRefreshOverAYear(benchmark::State& state) {
             Matches(b.row(QStringLiteral("select count(*),total([提成金额]) from [员工提成汇总]")),
                     expected, {QStringLiteral("technicians"), QStringLiteral("commission")});
         if (fault.isEmpty()) {
-            fault = ExpectCount(QStringLiteral("detail rows"),
-                                b.number(QStringLiteral("select count(*) from [员工提成明细]")),
-                                firstRows);
+            fault = ExpectRows(QStringLiteral("detail rows"),
+                               b.number(QStringLiteral("select count(*) from [员工提成明细]")),
+                               firstRows);
         }
         return fault;
     });

@@ -17,6 +17,10 @@ namespace {
 
 class MemberMoneyWritesTest : public MemberOperationsFixture {
   protected:
+    void SetUp() override {
+        MemberOperationsFixture::SetUp();
+        grantRight(QStringLiteral("会员充值"));
+    }
     RechargeWindows recharges() {
         return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};
     }
