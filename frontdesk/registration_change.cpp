@@ -1,11 +1,13 @@
 #include "frontdesk/registration_change.h"
 
 #include "core/board_link.h"
+#include "core/money.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
 #include "ui_registration_change.h"
 
@@ -40,9 +42,15 @@ void TxgdjForm::BitBtn1Click() {
         ui->CurrencyEdit2->setFocus();
         return;
     }
+    const double deposit = RoundToCents(ui->CurrencyEdit1->value() + paidNow);
+    if (!IsValidAmount(deposit, AmountSign::NotNegative)) {
+        ShowPrompt(kNotAnAmountText, PromptKind::Warning, kPromptCaption, this);
+        ui->CurrencyEdit2->setFocus();
+        return;
+    }
     Query& q = ChangeQuery(
         QStringLiteral("update [顾客开单] set [押金金额]=:yjje,[备注]=:bz where [手牌号]=:sph"));
-    q.bindDouble(QStringLiteral("yjje"), ui->CurrencyEdit1->value() + paidNow);
+    q.bindDouble(QStringLiteral("yjje"), deposit);
     q.bindText(QStringLiteral("bz"), ui->Edit1->text().trimmed());
     q.bindText(QStringLiteral("sph"), ui->Label1->text());
     // The bill may have been settled while the window was open.

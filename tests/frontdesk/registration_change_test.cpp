@@ -72,6 +72,27 @@ TEST_F(RegistrationChangeTest, TheDepositGrowsByWhatIsPaidAndTheRemarkIsStoredTr
     EXPECT_EQ(FindOwnControl<MoneyEdit>(window.get(), "CurrencyEdit2")->text(), "0.00");
 }
 
+// The new deposit is written in cents, and one no money field holds is refused.
+TEST_F(RegistrationChangeTest, TheDepositIsWrittenInCentsAndMustFitAMoneyField) {
+    execute("update [顾客开单] set [押金金额]=0.1 where [手牌号]='A01'");
+    change("A01", "0.2", "");
+    EXPECT_EQ(
+        scalar("select count(*) from [顾客开单] where [手牌号]='A01' and [押金金额]=0.3").toInt(),
+        1);
+
+    execute("update [顾客开单] set [押金金额]=99999999 where [手牌号]='A04'");
+    prompts.clear();
+    modals.on<TxgdjForm>([this](TxgdjForm* w) {
+        FindOwnControl<QLineEdit>(w, "CurrencyEdit2")->setText("5");
+        w->BitBtn1Click();
+        EXPECT_TRUE(w->isVisible());
+        w->BitBtn2Click();
+    });
+    OpenRegistrationChange(window.get(), "A04");
+    EXPECT_EQ(prompts.texts(), QStringList{"请输入有效的金额！"});
+    EXPECT_EQ(row("A04"), "99999999.0|老客");
+}
+
 TEST_F(RegistrationChangeTest, ANegativePaymentOrAMissingBillSavesNothingAndKeepsTheWindow) {
     modals.on<TxgdjForm>([this](TxgdjForm* w) {
         FindOwnControl<QLineEdit>(w, "CurrencyEdit2")->setText("-5");
