@@ -1,6 +1,7 @@
 // The upper part of the page "消费、计费设置": the checkout settings
 // ([消费设置]) and the discount-scheme panel.
 #include "core/discount_rate.h"
+#include "core/money.h"
 #include "core/sentinels.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -81,10 +82,10 @@ void TxtszForm::BitBtn16Click() {
         return;
     }
     const double wholeBillRate = DecimalFromEdit(ui->Edit4);
-    const double thresholdAmount = DecimalFromEdit(ui->Edit5);
+    const double thresholdAmount = RoundToCents(DecimalFromEdit(ui->Edit5));
     const double thresholdRate = DecimalFromEdit(ui->Edit6);
-    const double reductionThreshold = DecimalFromEdit(ui->Edit7);
-    const double reduction = DecimalFromEdit(ui->Edit8);
+    const double reductionThreshold = RoundToCents(DecimalFromEdit(ui->Edit7));
+    const double reduction = RoundToCents(DecimalFromEdit(ui->Edit8));
     for (const auto& [amount, edit] :
          {std::pair{thresholdAmount, ui->Edit5}, std::pair{reductionThreshold, ui->Edit7},
           std::pair{reduction, ui->Edit8}}) {

@@ -86,6 +86,21 @@ TEST_F(CheckoutSettingsTest, EmptyEditsAreSavedAsZeroWithEverySwitch) {
     EXPECT_FALSE(voice.at(1).at(0).toBool());
 }
 
+// The three amounts are written in cents; the rates as typed.
+TEST_F(CheckoutSettingsTest, TheAmountsAreWrittenInCents) {
+    Prepare();
+    edit("Edit4")->setText("0.855");
+    edit("Edit5")->setText("200.126");
+    edit("Edit7")->setText("0.1");
+    edit("Edit8")->setText("12.345");
+    window->BitBtn16Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("设置保存成功！")});
+    EXPECT_DOUBLE_EQ(stored("全场打折比率"), 0.855);
+    EXPECT_DOUBLE_EQ(stored("消费打折金额"), 200.13);
+    EXPECT_DOUBLE_EQ(stored("消费优惠金额"), 0.1);
+    EXPECT_DOUBLE_EQ(stored("优惠金额"), 12.34);  // 1234.4999… cents
+}
+
 TEST_F(CheckoutSettingsTest, ARateAboveOneIsRefusedOnlyWhileItsModeIsOn) {
     Prepare();
     struct Case {
