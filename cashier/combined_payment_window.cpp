@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kGuestLabel = QStringLiteral("普通宾客");
 const QString kDeductStoredValue = QStringLiteral("扣除储值：");
 
 double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }

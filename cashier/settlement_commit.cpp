@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString kGuestLabel = QStringLiteral("普通宾客");
 const QString kGuestPays = QStringLiteral("宾客支付：");
 const QString kDeductStoredValue = QStringLiteral("扣除储值：");
 

@@ -15,12 +15,6 @@
 #include "platform/ui/clock.h"
 #include "ui_settlement_window.h"
 
-namespace {
-
-const QString kGuestLabel = QStringLiteral("普通宾客");
-
-}  // namespace
-
 void AddSlipTitleBand(ReportLayout& layout, const std::array<QString, 5>& labelNames,
                       double ruleMm) {
     ReportBand& title = layout.addBand(BandKind::Title, 28.8);

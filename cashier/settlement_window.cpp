@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "cashier/checkout_settings.h"
 #include "cashier/combined_payment_window.h"
@@ -16,6 +17,7 @@
 #include "db/data_module.h"
 #include "platform/data/query.h"
 #include "platform/data/run_after_commit.h"
+#include "platform/data/values.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
@@ -25,6 +27,22 @@
 namespace {
 
 double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
+
+// The caption before the balance by the card kind.
+QString BalanceCaption(const std::optional<BillMember>& member) {
+    if (!member || member->cardKind == kDiscountCardKind) return QStringLiteral("当前积分：");
+    if (member->cardKind == kStoredValueCardKind) return QStringLiteral("卡内余额：");
+    return QStringLiteral("  卡次数：");
+}
+
+// The status box ticked, the first of them when several are.
+StatusBox TickedStatus(const QCheckBox* credit, const QCheckBox* complimentary,
+                       const QCheckBox* cancelled) {
+    if (credit->isChecked()) return StatusBox::Credit;
+    if (complimentary->isChecked()) return StatusBox::Complimentary;
+    if (cancelled->isChecked()) return StatusBox::Cancelled;
+    return StatusBox::None;
+}
 
 }  // namespace
 
@@ -64,10 +82,65 @@ TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TsyjzForm) {
                        static_cast<QWidget*>(ui->CheckBox4), static_cast<QWidget*>(ui->Edit1)}) {
         w->installEventFilter(this);
     }
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &TsyjzForm::TakeInputs);
+    connect(ui->Edit2, &QLineEdit::textChanged, this, &TsyjzForm::TakeInputs);
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TsyjzForm::TakeInputs);
+    for (QCheckBox* box : {ui->CheckBox2, ui->CheckBox3, ui->CheckBox4})
+        connect(box, &QCheckBox::toggled, this, &TsyjzForm::TakeInputs);
     FormCreate();
 }
 
 TsyjzForm::~TsyjzForm() { delete ui; }
+
+void TsyjzForm::ShowBill() {
+    const QScopedValueRollback showing(showing_, true);
+    const SettlementBill& bill = Bill;
+    const std::optional<BillMember>& member = bill.member;
+    const bool deduct = bill.payMode == PayMode::DeductStoredValue;
+    ui->Label17->setText(bill.number);
+    ui->Label18->setText(bill.shownWristband);
+    ui->Label19->setText(FormatMoney(bill.minimum));
+    ui->Label20->setText(FormatMoney(bill.total));
+    ui->Label21->setText(bill.memberLabel());
+    ui->Label22->setText(member ? member->level : QStringLiteral("无"));
+    ui->Label8->setText(BalanceCaption(member));
+    ui->Label23->setText(bill.balanceText());
+    ui->Label24->setText(MoneyEquals(bill.rate, 1) ? QStringLiteral("无")
+                                                   : dbvalue::numberText(bill.rate));
+    ui->Label25->setText(FormatMoney(bill.listSum));
+    ui->Label26->setText(FormatMoney(bill.deposits));
+    ui->Label27->setText(FormatMoney(bill.discount));
+    ui->Label3->setText(FormatMoney(bill.due));
+    ui->Label14->setText(deduct ? QStringLiteral("扣除储值：") : QStringLiteral("宾客支付："));
+    ui->Panel9->setText(bill.listTitle());
+    ui->Edit2->setText(bill.remark);
+    ui->ComboBox1->setCurrentIndex(int(bill.method));
+    ui->ComboBox1->setEnabled(!deduct);
+    ui->CheckBox2->setChecked(bill.status == StatusBox::Credit);
+    ui->CheckBox3->setChecked(bill.status == StatusBox::Complimentary);
+    ui->CheckBox4->setChecked(bill.status == StatusBox::Cancelled);
+    // A credit bill cannot go on credit again.
+    ui->CheckBox2->setEnabled(!CreditBillMode);
+    ui->SpeedButton1->setEnabled(!bill.signingGranted);
+    ui->CurrencyEdit2->setReadOnly(deduct);
+    ui->CurrencyEdit2->setEnabled(bill.paymentEnabled);
+    ui->CurrencyEdit2->setValue(bill.received);
+    Bill.received = ui->CurrencyEdit2->value();
+    ui->Label28->setText(FormatMoney(bill.change));
+    // Last: a member identified takes the focus on from the member edit.
+    ui->Edit1->setText(member ? member->number : bill.memberEntry);
+    ui->Edit1->setEnabled(!member);
+}
+
+void TsyjzForm::ShowChange() { ui->Label28->setText(FormatMoney(Bill.change)); }
+
+void TsyjzForm::TakeInputs() {
+    if (showing_) return;
+    if (!Bill.member) Bill.memberEntry = ui->Edit1->text();
+    Bill.remark = ui->Edit2->text();
+    if (ui->ComboBox1->currentIndex() >= 0) Bill.method = PayMethod(ui->ComboBox1->currentIndex());
+    Bill.status = TickedStatus(ui->CheckBox2, ui->CheckBox3, ui->CheckBox4);
+}
 
 void TsyjzForm::FormCreate() {
     SignerName.clear();
@@ -80,9 +153,7 @@ void TsyjzForm::FormCreate() {
     SettleMode = 0;
     ui->CheckBox1->setChecked(true);
     ui->ComboBox1->clear();
-    ui->ComboBox1->addItems({QStringLiteral("现金"), QStringLiteral("储值卡"),
-                             QStringLiteral("微信"), QStringLiteral("支付宝"),
-                             QStringLiteral("银行卡")});
+    ui->ComboBox1->addItems(PayMethodNames());
 }
 
 bool TsyjzForm::eventFilter(QObject* watched, QEvent* event) {
@@ -124,6 +195,7 @@ void TsyjzForm::Edit1Click() {
 void TsyjzForm::Edit1KeyPress() { IdentifyMember(*this); }
 
 void TsyjzForm::CurrencyEdit2Change() {
+    if (!showing_) Bill.received = ui->CurrencyEdit2->value();
     ui->Label28->setText(FormatMoney(ui->CurrencyEdit2->value() - LabelAmount(ui->Label3)));
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "cashier/settlement_bill.h"
+
 class QMenu;
 class TmainForm;
 class TjzdreportForm;
@@ -17,9 +19,10 @@ class TsyjzForm;
 }
 
 // "收银结账": the bill being settled. The preparation (or the credit-bill
-// settlement) fills the fields and labels and shows it modally; the amounts
-// live in the labels as "0.00" texts, and every handler reads them back
-// from there. The lines are the rows of [临时结帐单] in DBGrid1.
+// settlement) fills the bill and the fields and shows the window modally;
+// the labels, panels and edits show the bill (ShowBill), and the inputs
+// (member number, payment, method, status boxes, remark) go back into it as
+// they change. The lines are the rows of [临时结帐单] in DBGrid1.
 class TsyjzForm : public QDialog {
     Q_OBJECT
   public:
@@ -29,8 +32,14 @@ class TsyjzForm : public QDialog {
     // The controls, for the windows that fill and read this one.
     Ui::TsyjzForm* ui;
 
-    QString SignerName;
-    double SigningReduction = 0;
+    // The bill; whoever changes it calls ShowBill.
+    SettlementBill Bill;
+    // Writes every label, panel and edit of the bill from Bill.
+    void ShowBill();
+
+    // The signing discount's signer and reduction, kept in the bill.
+    QString& SignerName = Bill.signer;
+    double& SigningReduction = Bill.signingReduction;
     double GoodsDiscountRate = 1;
     double RoomDiscountRate = 1;
     QString BillNumber;
@@ -84,4 +93,9 @@ class TsyjzForm : public QDialog {
 
   private:
     void StatusBoxClick(bool ticked);
+    // The inputs taken back into the bill, except while ShowBill writes them.
+    void TakeInputs();
+    // The change alone, as the payment is typed.
+    void ShowChange();
+    bool showing_ = false;
 };
