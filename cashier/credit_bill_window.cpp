@@ -225,7 +225,7 @@ void TgzdjzForm::SpeedButton2Click() {
     target.Label27->setText(FormatMoney(reduction));
 
     CopySettledLines(settlementNumber);
-    SetUpSettlementGrid(window);
+    window.SetUpList();
 
     target.Edit1->setEnabled(false);
     window.SignerName.clear();

@@ -20,10 +20,6 @@ void PrepareBillSettlement(TsyjzForm& window, const QString& wristband, bool one
 // refused when none is chosen.
 void PrepareChosenSettlement(TsyjzForm& window, const QStringList& chosen);
 
-// The cashier window's list over [临时结帐单] shown again: titles centred,
-// ids and item codes hidden, the widths of the settlement list.
-void SetUpSettlementGrid(TsyjzForm& window);
-
 // Minimum charge L, consumption total T and deposits P of a scope.
 struct BillTotals {
     double minimum = 0;

@@ -132,6 +132,19 @@ void TsyjzForm::ShowBill() {
     ui->Edit1->setEnabled(!member);
 }
 
+void TsyjzForm::SetUpList() {
+    ReloadQueryGrid(ui->DBGrid1,
+                    {kHiddenColumn, 60, kHiddenColumn, 100, 60, 60, 60, 60, 60, 120, 60});
+    CenterTitles(ui->DBGrid1);
+}
+
+void TsyjzForm::ReloadList() { ReloadQueryGrid(ui->DBGrid1); }
+
+void TsyjzForm::HideSidePanels() {
+    ui->Panel4->hide();
+    ui->Panel5->hide();
+}
+
 void TsyjzForm::ShowChange() { ui->Label28->setText(FormatMoney(Bill.change)); }
 
 void TsyjzForm::TakeInputs() {

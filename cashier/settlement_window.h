@@ -36,6 +36,13 @@ class TsyjzForm : public QDialog {
     SettlementBill Bill;
     // Writes every label, panel and edit of the bill from Bill.
     void ShowBill();
+    // The list over [临时结帐单] shown afresh: titles centred, ids and item
+    // codes hidden, the widths of the settlement list.
+    void SetUpList();
+    // The list shown again after its lines were priced anew.
+    void ReloadList();
+    // The line-discount and member-photo panels hidden, as a new bill opens.
+    void HideSidePanels();
 
     // The signing discount's signer and reduction, kept in the bill.
     QString& SignerName = Bill.signer;
