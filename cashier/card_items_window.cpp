@@ -19,7 +19,6 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "ui_card_items_window.h"
-#include "ui_settlement_window.h"
 
 namespace {
 
@@ -232,10 +231,8 @@ bool PaysInUses(const QString& cardKind) {
     return cardKind != QStringLiteral("折扣卡") && cardKind != QStringLiteral("储值卡");
 }
 
-int WholeCount(const QString& balanceText) {
-    bool ok = false;
-    const double count = balanceText.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(count)) return 0;
+int WholeCount(double count) {
+    if (!std::isfinite(count)) return 0;
     return static_cast<int>(std::clamp(std::trunc(count), double(INT_MIN), double(INT_MAX)));
 }
 
@@ -246,8 +243,8 @@ bool ChooseCardItems(TsyjzForm& settlement, const QString& cardKind, bool credit
     window->LayOutForCardMode();
     window->CardAmount = 0;
     window->Confirmed = 0;
-    window->RemainingCount = WholeCount(settlement.ui->Label23->text());
-    window->MemberNumber = settlement.ui->Edit1->text().trimmed();
+    window->RemainingCount = WholeCount(settlement.Bill.shownBalance());
+    window->MemberNumber = settlement.Bill.memberNumber();
     PrepareAndShow(window);
     if (window->Confirmed != 1) return false;
     if (settlement.LhjzForm)

@@ -50,15 +50,15 @@ class TjcjzdForm : public QDialog {
 // Whether a card kind pays in uses (neither "折扣卡" nor "储值卡").
 bool PaysInUses(const QString& cardKind);
 
-// The uses left shown in a balance label, cut towards zero to a whole number
-// (0 when the label holds no number).
-int WholeCount(const QString& balanceText);
+// The uses left as the cashier window shows them, cut towards zero to a
+// whole number (0 for no number).
+int WholeCount(double count);
 
 // The card-item choice of a member whose card pays in uses, from the cashier
 // window's member swipe or from the credit-bill settlement: [临时计次结帐单]
 // refilled from [临时结帐单] with the lines the card may pay, the window laid
-// out for the card and shown with RemainingCount from the cashier window's
-// Label23 and the member of its Edit1. When the cashier confirms, the
+// out for the card and shown with RemainingCount, the uses the cashier
+// window's bill shows, and the bill's member. When the cashier confirms, the
 // combined payment opens with the card part (its CreditBillMode given);
 // true then. False when the choice was cancelled or refused.
 bool ChooseCardItems(TsyjzForm& settlement, const QString& cardKind, bool creditBillMode);

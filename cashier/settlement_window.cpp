@@ -1,9 +1,11 @@
 #include "cashier/settlement_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScopedValueRollback>
 
 #include "cashier/checkout_settings.h"
@@ -18,6 +20,7 @@
 #include "platform/data/query.h"
 #include "platform/data/run_after_commit.h"
 #include "platform/data/values.h"
+#include "platform/image/picture.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
@@ -26,7 +29,10 @@
 
 namespace {
 
-double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
+// A line edit shows `text`; one that shows it already keeps its cursor.
+void ShowText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) edit->setText(text);
+}
 
 // The caption before the balance by the card kind.
 QString BalanceCaption(const std::optional<BillMember>& member) {
@@ -113,7 +119,7 @@ void TsyjzForm::ShowBill() {
     ui->Label3->setText(FormatMoney(bill.due));
     ui->Label14->setText(deduct ? QStringLiteral("扣除储值：") : QStringLiteral("宾客支付："));
     ui->Panel9->setText(bill.listTitle());
-    ui->Edit2->setText(bill.remark);
+    ShowText(ui->Edit2, bill.remark);
     ui->ComboBox1->setCurrentIndex(int(bill.method));
     ui->ComboBox1->setEnabled(!deduct);
     ui->CheckBox2->setChecked(bill.status == StatusBox::Credit);
@@ -124,11 +130,14 @@ void TsyjzForm::ShowBill() {
     ui->SpeedButton1->setEnabled(!bill.signingGranted);
     ui->CurrencyEdit2->setReadOnly(deduct);
     ui->CurrencyEdit2->setEnabled(bill.paymentEnabled);
-    ui->CurrencyEdit2->setValue(bill.received);
+    // A payment typed stays as typed while it is the bill's figure.
+    if (!MoneyEquals(ui->CurrencyEdit2->value(), bill.received))
+        ui->CurrencyEdit2->setValue(bill.received);
     Bill.received = ui->CurrencyEdit2->value();
     ui->Label28->setText(FormatMoney(bill.change));
-    // Last: a member identified takes the focus on from the member edit.
-    ui->Edit1->setText(member ? member->number : bill.memberEntry);
+    // Last: disabling the member edit passes its focus on to the controls as
+    // the member's card has just set them.
+    ShowText(ui->Edit1, member ? member->number : bill.memberEntry);
     ui->Edit1->setEnabled(!member);
 }
 
@@ -144,6 +153,32 @@ void TsyjzForm::HideSidePanels() {
     ui->Panel4->hide();
     ui->Panel5->hide();
 }
+
+void TsyjzForm::ShowMemberPhoto(const QString& path) {
+    ui->Image1->clear();
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        const QImage picture = LoadPicture(path);
+        if (!picture.isNull()) ui->Image1->setPixmap(QPixmap::fromImage(picture));
+    }
+    ui->Panel5->show();
+    ui->Panel5->raise();
+}
+
+void TsyjzForm::FocusInput(BillInput input) {
+    switch (input) {
+        case BillInput::MemberEntry:
+            ui->Edit1->setFocus();
+            break;
+        case BillInput::PayMethod:
+            ui->ComboBox1->setFocus();
+            break;
+        case BillInput::Payment:
+            ui->CurrencyEdit2->setFocus();
+            break;
+    }
+}
+
+bool TsyjzForm::PrintsReceipt() const { return ui->CheckBox1->isChecked(); }
 
 void TsyjzForm::ShowChange() { ui->Label28->setText(FormatMoney(Bill.change)); }
 
@@ -208,8 +243,11 @@ void TsyjzForm::Edit1Click() {
 void TsyjzForm::Edit1KeyPress() { IdentifyMember(*this); }
 
 void TsyjzForm::CurrencyEdit2Change() {
-    if (!showing_) Bill.received = ui->CurrencyEdit2->value();
-    ui->Label28->setText(FormatMoney(ui->CurrencyEdit2->value() - LabelAmount(ui->Label3)));
+    // While ShowBill writes the edit, the change is the bill's own.
+    if (showing_) return;
+    Bill.received = ui->CurrencyEdit2->value();
+    Bill.change = Bill.received - Bill.due;
+    ShowChange();
 }
 
 void TsyjzForm::CheckBox2MouseDown() {
@@ -229,17 +267,14 @@ void TsyjzForm::CheckBox3Click() { StatusBoxClick(ui->CheckBox3->isChecked()); }
 void TsyjzForm::CheckBox4Click() { StatusBoxClick(ui->CheckBox4->isChecked()); }
 
 void TsyjzForm::StatusBoxClick(bool ticked) {
-    if (ticked) {
-        ui->Label3->setText(FormatMoney(0));
-        ui->CurrencyEdit2->setValue(0);
-        ui->CurrencyEdit2->setEnabled(false);
-    } else {
-        const double due = LabelAmount(ui->Label25) - LabelAmount(ui->Label26);
-        ui->Label3->setText(FormatMoney(due));
-        ui->CurrencyEdit2->setValue(due);
-        ui->CurrencyEdit2->setEnabled(true);
-    }
-    ui->Label28->setText(FormatMoney(0));
+    // Unticked, the amount due is 应收 − 押金 again, whatever reduction
+    // counted before.
+    const double due = ticked ? 0.0 : Bill.listSum - Bill.deposits;
+    Bill.due = due;
+    Bill.received = due;
+    Bill.paymentEnabled = !ticked;
+    Bill.change = 0;
+    ShowBill();
 }
 
 void TsyjzForm::N1Click() {
@@ -280,14 +315,14 @@ void TsyjzForm::BitBtn5Click() {
     const double oldAmount = list.field(QStringLiteral("消费金额")).asDouble();
     const double newAmount = RoundToCents(list.field(QStringLiteral("消费数量")).asDouble() *
                                           list.field(QStringLiteral("项目单价")).asDouble() * rate);
-    const double listDue = LabelAmount(ui->Label25) + newAmount - oldAmount;
-    ui->Panel9->setText(ui->Label18->text() + QStringLiteral(" 消费清单  合计：") +
-                        FormatMoney(listDue));
-    ui->Label27->setText(FormatMoney(LabelAmount(ui->Label27) - newAmount + oldAmount));
-    ui->Label25->setText(FormatMoney(listDue));
-    ui->Label3->setText(FormatMoney(LabelAmount(ui->Label3) - oldAmount + newAmount));
-    ui->CurrencyEdit2->setValue(LabelAmount(ui->Label3));
-    ui->Label28->setText(FormatMoney(0));
+    Bill.listSum = Bill.listSum + newAmount - oldAmount;
+    Bill.listTitleSum = Bill.listSum;
+    Bill.wideListTitle = false;
+    Bill.discount = Bill.discount - newAmount + oldAmount;
+    Bill.due = Bill.due - oldAmount + newAmount;
+    Bill.received = Bill.due;
+    Bill.change = 0;
+    ShowBill();
     RepriceCurrentLine(list, rate);
     ReloadQueryGrid(ui->DBGrid1);
     ui->Panel4->hide();

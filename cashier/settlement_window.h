@@ -18,6 +18,9 @@ namespace Ui {
 class TsyjzForm;
 }
 
+// The inputs of the cashier window a refusal puts the focus on.
+enum class BillInput { MemberEntry, PayMethod, Payment };
+
 // "收银结账": the bill being settled. The preparation (or the credit-bill
 // settlement) fills the bill and the fields and shows the window modally;
 // the labels, panels and edits show the bill (ShowBill), and the inputs
@@ -43,6 +46,12 @@ class TsyjzForm : public QDialog {
     void ReloadList();
     // The line-discount and member-photo panels hidden, as a new bill opens.
     void HideSidePanels();
+    // The member-photo panel shown with the picture of the file named (none
+    // when there is no such file or it is no picture).
+    void ShowMemberPhoto(const QString& path);
+    void FocusInput(BillInput input);
+    // "打印账单": the receipt follows a settlement.
+    bool PrintsReceipt() const;
 
     // The signing discount's signer and reduction, kept in the bill.
     QString& SignerName = Bill.signer;

@@ -61,8 +61,9 @@ class CardItemsWindowTest : public CashierFixture {
         bool confirmed = false;
         modals.on<TjcjzdForm>(std::move(script));
         prepare(wristband, false, [&](QWidget* w) {
-            child<QLineEdit>("Edit1")->setText("M1");
-            child<QLabel>("Label23")->setText(count);
+            form().Bill.member =
+                BillMember{.number = "M1", .cardKind = card, .balance = count.toDouble()};
+            form().ShowBill();
             confirmed = ChooseCardItems(form(), card, false);
             static_cast<QDialog*>(w)->reject();
         });

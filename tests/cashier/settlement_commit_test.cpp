@@ -138,8 +138,9 @@ TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
          "CurrencyEdit2"},
         // Deposit 150 on a bill of 120: the card would be credited with 30.
         {"a deposit above the bill paid from the card",
-         [](QWidget* w) {
-             w->findChild<QLabel*>("Label26")->setText("150.00");
+         [this](QWidget* w) {
+             form().Bill.deposits = 150;
+             form().ShowBill();
              auto* member = w->findChild<QLineEdit*>("Edit1");
              member->setText("M001");
              QTest::keyClick(member, Qt::Key_Return);

@@ -101,11 +101,12 @@ TEST_F(SettlementWindowTest, LineDiscount) {
 }
 
 TEST_F(SettlementWindowTest, StatusBoxesAndChange) {
-    prepare("A01", false, [](QWidget* w) {
+    prepare("A01", false, [this](QWidget* w) {
         auto* credit = w->findChild<QCheckBox*>("CheckBox2");
         auto* free = w->findChild<QCheckBox*>("CheckBox3");
         auto* pay = w->findChild<MoneyEdit*>("CurrencyEdit2");
-        w->findChild<QLabel*>("Label27")->setText("5.00");  // a reduction counted before
+        form().Bill.discount = 5;  // a reduction counted before
+        form().ShowBill();
         QTest::mouseClick(credit, Qt::LeftButton);
         EXPECT_TRUE(credit->isChecked());
         QTest::mouseClick(free, Qt::LeftButton);
@@ -120,7 +121,8 @@ TEST_F(SettlementWindowTest, StatusBoxesAndChange) {
         EXPECT_EQ(pay->text(), "145.00");
         EXPECT_EQ(label(w, "Label28"), "0.00");
 
-        w->findChild<QLabel*>("Label3")->setText("123.00");
+        form().Bill.due = 123;
+        form().ShowBill();
         pay->setText("150");
         EXPECT_EQ(label(w, "Label28"), "27.00");
         pay->setText("100");
