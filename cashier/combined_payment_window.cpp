@@ -6,7 +6,6 @@
 #include <QScopedValueRollback>
 
 #include "cashier/card_uses.h"
-#include "cashier/member_recharge_link.h"
 #include "cashier/settlement_commit.h"
 #include "cashier/settlement_payment.h"
 #include "cashier/settlement_window.h"
@@ -210,8 +209,7 @@ void TlhjzForm::BitBtn3Click() {
     if (storedValue && CompareMoney(ui->CurrencyEdit5->value(), LabelAmount(pay.Label23)) > 0) {
         if (ShowPrompt(QStringLiteral("储值卡余额不足，不能结帐，要充值吗？"), PromptKind::Question,
                        kPromptCaption, this)) {
-            RechargeBeforeSettlement(window.HyczForm, pay.Edit1->text(), pay.Label21->text(),
-                                     pay.Label23);
+            RechargeBillMember(window);
         }
         return;
     }

@@ -67,8 +67,7 @@ bool PaymentFits(TsyjzForm& window) {
         CompareMoney(entered, Amount(ui.Label23)) > 0) {
         if (ShowPrompt(QStringLiteral("储值卡余额不足，不能结帐，要充值吗？"), PromptKind::Question,
                        kPromptCaption, &window)) {
-            RechargeBeforeSettlement(window.HyczForm, ui.Edit1->text(), ui.Label21->text(),
-                                     ui.Label23);
+            RechargeBillMember(window);
         }
         return false;
     }
@@ -234,6 +233,15 @@ void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QS
         RunAfterCommit(
             [&] { FillSettlementReceipt(*window.JzdreportForm, window, amount, method, number); });
     }
+}
+
+void RechargeBillMember(TsyjzForm& window) {
+    const SettlementBill& bill = window.Bill;
+    RechargeBeforeSettlement(window.HyczForm, bill.memberNumber(), bill.memberLabel(),
+                             bill.balanceText(), [&window](double balance) {
+                                 if (window.Bill.member) window.Bill.member->balance = balance;
+                                 window.ShowBill();
+                             });
 }
 
 void CloseSettlementWindow(TsyjzForm& window) {

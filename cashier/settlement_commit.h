@@ -53,6 +53,11 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
 void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QString& amount,
                         const QString& method, const QString& number);
 
+// The recharge detour for the member of the cashier window's bill: the
+// recharge window shows the bill's member and balance, and a recharge's new
+// balance comes back into the bill. Nothing is settled.
+void RechargeBillMember(TsyjzForm& window);
+
 // The settlement list closed and the cashier window closed, after a commit as
 // after a rollback; each step on its own, so a failing one leaves no window
 // open over a settled bill.

@@ -1,7 +1,5 @@
 #include "members/recharge_window.h"
 
-#include <QLabel>
-
 #include "core/money.h"
 #include "core/recharge_ratio.h"
 #include "db/data_module.h"
@@ -41,16 +39,16 @@ void ThyczForm::ShowForMember(const QString& memberNumber) {
     const MemberCard card = ReadMemberCard(memberNumber);
     if (!card.found) return;
     Fill(memberNumber, card.name, FormatMoney(card.balance), dbvalue::numberText(RechargeRatio()));
-    balanceLabel_ = nullptr;
+    settlementRecharged_ = nullptr;
     CallerMode = 1;
     PrepareAndShow(this);
 }
 
 void ThyczForm::ShowForSettlement(const QString& memberNumber, const QString& memberName,
                                   const QString& balanceText, const QString& ratioText,
-                                  QLabel* balanceLabel) {
+                                  std::function<void(double balance)> recharged) {
     Fill(memberNumber, memberName, balanceText, ratioText);
-    balanceLabel_ = balanceLabel;
+    settlementRecharged_ = std::move(recharged);
     CallerMode = 2;
     PrepareAndShow(this);
 }
@@ -83,7 +81,7 @@ void ThyczForm::BitBtn1Click() {
         {number, name, credited, credited - paid, paid, ui->ComboBox1->currentIndex()});
     guard.afterCommit([this, number, name, method, paid, credited, balance, callerMode,
                        phone = card.phone] {
-        if (callerMode == 2 && balanceLabel_) balanceLabel_->setText(FormatMoney(balance));
+        if (callerMode == 2 && settlementRecharged_) settlementRecharged_(balance);
         ReopenForToday(vexmorDMForm->ADOQ_hycz);
         if (callerMode != 2 && RechargeBooked) RechargeBooked();
         ShowPrompt(QStringLiteral("充值成功！当前卡内总金额为：") + FormatMoney(balance) +

@@ -1,10 +1,8 @@
 #pragma once
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 #include <functional>
 
-class QLabel;
 class TmainForm;
 class ThyczreportForm;
 namespace Ui {
@@ -35,10 +33,10 @@ class ThyczForm : public QDialog {
     // and the ratio from the database, both amounts 0, "现金", CallerMode 1.
     void ShowForMember(const QString& memberNumber);
     // The opener of the settlement: the labels as the till gives them,
-    // CallerMode 2; the new balance goes into `balanceLabel` as "0.00".
+    // CallerMode 2; a recharge hands the new balance back to `recharged`.
     void ShowForSettlement(const QString& memberNumber, const QString& memberName,
                            const QString& balanceText, const QString& ratioText,
-                           QLabel* balanceLabel);
+                           std::function<void(double balance)> recharged);
 
   public slots:
     void CurrencyEdit1Change();  // the credited amount follows the paid one
@@ -49,5 +47,5 @@ class ThyczForm : public QDialog {
               const QString& ratioText);
 
     Ui::ThyczForm* ui;
-    QPointer<QLabel> balanceLabel_;
+    std::function<void(double balance)> settlementRecharged_;
 };

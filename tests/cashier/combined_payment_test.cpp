@@ -106,10 +106,11 @@ class CombinedTest : public CashierFixture {
     }
     static void guest(QWidget*) {}
     static void storedValueMember(QWidget* w) {
-        w->findChild<QLabel*>("Label21")->setText("张三(储值卡)");
-        w->findChild<QLineEdit*>("Edit1")->setText(" M001 ");
-        w->findChild<QLabel*>("Label14")->setText("扣除储值：");
-        w->findChild<QLabel*>("Label23")->setText("50.00");
+        changeBill(w, [](SettlementBill& bill) {
+            bill.member =
+                BillMember{.number = " M001 ", .name = "张三", .cardKind = "储值卡", .balance = 50};
+            bill.payMode = PayMode::DeductStoredValue;
+        });
     }
 
     // Controls of the combined payment window.
@@ -454,7 +455,7 @@ TEST_F(CombinedTest, OpeningRefusals) {
         const char* message;
     } cases[] = {
         {"the deposit covers the receivable",
-         [](QWidget* w) { w->findChild<QLabel*>("Label26")->setText("120.00"); },
+         [](QWidget* w) { changeBill(w, [](SettlementBill& bill) { bill.deposits = 120; }); },
          "押金已足够支付消费金额，不用采取联合结帐！"},
         {"a status box ticked",
          [](QWidget* w) { w->findChild<QCheckBox*>("CheckBox3")->setChecked(true); },
@@ -549,9 +550,10 @@ TEST_F(CombinedTest, CardDebitsByCardMode) {
             confirm(w);
         });
         prepare("A01", false, [&](QWidget* w) {
-            w->findChild<QLabel*>("Label21")->setText("张三(次卡)");
-            w->findChild<QLineEdit*>("Edit1")->setText("M001");
-            w->findChild<QLabel*>("Label23")->setText("10");
+            changeBill(w, [](SettlementBill& bill) {
+                bill.member =
+                    BillMember{.number = "M001", .name = "张三", .cardKind = "次卡", .balance = 10};
+            });
             combined().OpenAfterCardChoice(c.mode, cardAmount, false);
             EXPECT_EQ(combined().CardMode, c.mode);
         });
@@ -579,8 +581,9 @@ TEST_F(CombinedTest, ACountCardCoveringAllIsCombined) {
         confirm(w);
     });
     prepare("A01", false, [this](QWidget* w) {
-        w->findChild<QLabel*>("Label21")->setText("张三(浴资卡)");
-        w->findChild<QLineEdit*>("Edit1")->setText("M001");
+        changeBill(w, [](SettlementBill& bill) {
+            bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "浴资卡"};
+        });
         combined().OpenAfterCardChoice(1, 100, false);
     });
     EXPECT_EQ(row("[收款方式]||'/'||[计次卡]||'/'||[实收金额]||'/'||[现金]"),
@@ -615,12 +618,14 @@ TEST_F(CombinedTest, ACreditBillIsPaidOnItsOwnRow) {
     });
     modals.on("TsyjzForm", [](QWidget* w) {
         storedValueMember(w);
-        w->findChild<QLabel*>("Label14")->setText("宾客支付：");
-        w->findChild<QLabel*>("Label17")->setText("ZD202403140007");
-        w->findChild<QLabel*>("Label3")->setText("100.00");
-        w->findChild<QLabel*>("Label25")->setText("120.00");
-        w->findChild<QLabel*>("Label26")->setText("20.00");
-        w->findChild<QLabel*>("Label27")->setText("0.00");
+        changeBill(w, [](SettlementBill& bill) {
+            bill.payMode = PayMode::GuestPays;
+            bill.number = "ZD202403140007";
+            bill.due = 100;
+            bill.listSum = 120;
+            bill.deposits = 20;
+            bill.discount = 0;
+        });
         w->findChild<QPushButton*>("BitBtn2")->click();
     });
     form().CreditBillMode = true;
@@ -701,8 +706,9 @@ TEST_F(CombinedTest, AFailedWriteLeavesEveryTableAsItWas) {
             confirm(w);
         });
         prepare("A01", false, [this](QWidget* w) {
-            w->findChild<QLabel*>("Label21")->setText("张三(次卡)");
-            w->findChild<QLineEdit*>("Edit1")->setText("M001");
+            changeBill(w, [](SettlementBill& bill) {
+                bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "次卡"};
+            });
             combined().OpenAfterCardChoice(3, 60, false);
         });
         EXPECT_EQ(settlementSnapshot(), before);

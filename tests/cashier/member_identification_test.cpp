@@ -403,9 +403,11 @@ TEST_F(MemberIdentificationTest, APasswordConfirmedAndASigningDiscountKept) {
     const Shown s = identify("A01", "M12", [](TsyjzForm& w) {
         // A signing discount of 10 granted before.
         w.SigningReduction = 10;
-        w.findChild<QLabel*>("Label25")->setText("370.00");
-        w.findChild<QLabel*>("Label27")->setText("10.00");
-        w.findChild<QLabel*>("Label3")->setText("361.00");
+        changeBill(&w, [](SettlementBill& bill) {
+            bill.listSum = 370;
+            bill.discount = 10;
+            bill.due = 361;
+        });
     });
     EXPECT_EQ(password.asked, QStringList{"$argon2id$stored"});
     EXPECT_EQ(s.name, "有密码(折扣卡)");

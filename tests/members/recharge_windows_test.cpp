@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/daily_number.h"
+#include "core/money.h"
 #include "member_operations_fixture.h"
 #include "members/bath_fee_recharge_window.h"
 #include "members/count_card_recharge_window.h"
@@ -507,7 +508,10 @@ TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "120.00");
         in<QPushButton>(w, "BitBtn1")->click();
     });
-    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "40.00", "1.2", &tillBalance);
+    const auto intoTheTill = [&tillBalance](double balance) {
+        tillBalance.setText(FormatMoney(balance));
+    };
+    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "40.00", "1.2", intoTheTill);
     // The stored 50, not the 40 the till showed, plus the credit.
     EXPECT_DOUBLE_EQ(memberValue("M001", "储值卡余额").toDouble(), 170);
     EXPECT_EQ(tillBalance.text(), "170.00");
@@ -516,7 +520,7 @@ TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
 
     // Cancelled: nothing changes.
     modals.on("ThyczForm", [](QWidget* w) { in<QPushButton>(w, "BitBtn2")->click(); });
-    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "170.00", "1", &tillBalance);
+    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "170.00", "1", intoTheTill);
     EXPECT_EQ(count("会员充值"), 1);
     EXPECT_EQ(tillBalance.text(), "170.00");
 }
