@@ -4,6 +4,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "cashier/settlement_bill.h"
+
 class TsyjzForm;
 class MoneyEdit;
 namespace Ui {
@@ -83,4 +85,15 @@ class TlhjzForm : public QDialog {
     bool PartsStand(std::initializer_list<MoneyEdit*> edits);
     // Set while a refusal shows its message and puts the focus back.
     bool refusing_ = false;
+
+    // What the window shows of the payment: the amount to settle D, what is
+    // still to cover, the count-card part C and the change.
+    struct Figures {
+        CentAmount amount;
+        CentAmount stillDue;
+        CentAmount card;
+        CentAmount change;
+    };
+    Figures figures_;
+    void ShowFigures();
 };

@@ -17,9 +17,9 @@ class TsyjzForm;
 // with neither.
 void CommitSettlement(TsyjzForm& window);
 
-// What a settlement of the cashier window's bill writes beyond the window's
-// own labels and fields; the direct settlement and the combined payment
-// differ only here.
+// What a settlement of the cashier window's bill writes beyond the bill's
+// figures and the window's fields, built from the bill by the direct
+// settlement and the combined payment, which differ only here.
 struct SettlementWrite {
     // An existing credit bill is paid: its row is updated, nothing else of
     // the bill is written again.
