@@ -225,7 +225,7 @@ void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QS
     }
     if (print && window.JzdreportForm) {
         RunAfterCommit(
-            [&] { FillSettlementReceipt(*window.JzdreportForm, window, amount, method, number); });
+            [&] { FillSettlementReceipt(*window.JzdreportForm, bill, amount, method, number); });
     }
 }
 

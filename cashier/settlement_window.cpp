@@ -338,8 +338,8 @@ void TsyjzForm::SpeedButton2Click() { ui->Panel5->hide(); }
 
 void TsyjzForm::BitBtn3Click() {
     if (!JzdreportForm) return;
-    FillSettlementReceipt(*JzdreportForm, *this, ui->Label3->text(), ui->ComboBox1->currentText(),
-                          ui->Label17->text());
+    FillSettlementReceipt(*JzdreportForm, Bill, FormatMoney(Bill.due), PayMethodName(Bill.method),
+                          Bill.number);
 }
 
 void TsyjzForm::BitBtn1Click() { CommitSettlement(*this); }
