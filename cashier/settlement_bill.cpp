@@ -19,14 +19,20 @@ QString SettlementBill::memberNumber() const {
     return (member ? member->number : memberEntry).trimmed();
 }
 
-QString SettlementBill::balanceText() const {
+QString MemberBalanceText(const std::optional<BillMember>& member) {
     if (!member) return QStringLiteral("无");
     if (member->cardKind == kDiscountCardKind) return QString::number(member->points);
     if (member->cardKind == kStoredValueCardKind) return FormatMoney(member->balance);
     return dbvalue::numberText(member->balance);
 }
 
-double SettlementBill::shownBalance() const {
+QString MemberBalanceCaption(const std::optional<BillMember>& member) {
+    if (!member || member->cardKind == kDiscountCardKind) return QStringLiteral("当前积分：");
+    if (member->cardKind == kStoredValueCardKind) return QStringLiteral("卡内余额：");
+    return QStringLiteral("  卡次数：");
+}
+
+double MemberShownBalance(const std::optional<BillMember>& member) {
     if (!member) return 0;
     if (member->cardKind == kDiscountCardKind) return double(member->points);
     if (member->cardKind == kStoredValueCardKind) return RoundToCents(member->balance);

@@ -52,6 +52,15 @@ struct BillMember {
     QString label() const;
 };
 
+// A member's balance as the till shows it: "无" without a member, the points
+// of a discount card, the money of a stored-value card ("0.00"), the uses
+// of any other card; the caption before it ("当前积分：", "卡内余额：",
+// "  卡次数："); and that balance as a figure (0 without a member, the money
+// in cents).
+QString MemberBalanceText(const std::optional<BillMember>& member);
+QString MemberBalanceCaption(const std::optional<BillMember>& member);
+double MemberShownBalance(const std::optional<BillMember>& member);
+
 struct SettlementBill {
     QString number;          // the settlement number shown; a credit bill's own
     QString shownWristband;  // "多个手牌" when several
@@ -92,12 +101,9 @@ struct SettlementBill {
     // The member number the writes use: the member's, or the member edit's
     // text, trimmed.
     QString memberNumber() const;
-    // The balance as shown: "无" without a member, the points of a discount
-    // card, the money of a stored-value card ("0.00"), the uses of others.
-    QString balanceText() const;
-    // That balance as a figure: 0 without a member, the points, the money in
-    // cents, or the uses.
-    double shownBalance() const;
+    // The member's balance as shown, and as a figure (MemberBalanceText).
+    QString balanceText() const { return MemberBalanceText(member); }
+    double shownBalance() const { return MemberShownBalance(member); }
     // The list's title bar.
     QString listTitle() const;
 };

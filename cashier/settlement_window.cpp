@@ -34,13 +34,6 @@ void ShowText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text) edit->setText(text);
 }
 
-// The caption before the balance by the card kind.
-QString BalanceCaption(const std::optional<BillMember>& member) {
-    if (!member || member->cardKind == kDiscountCardKind) return QStringLiteral("当前积分：");
-    if (member->cardKind == kStoredValueCardKind) return QStringLiteral("卡内余额：");
-    return QStringLiteral("  卡次数：");
-}
-
 // The status box ticked, the first of them when several are.
 StatusBox TickedStatus(const QCheckBox* credit, const QCheckBox* complimentary,
                        const QCheckBox* cancelled) {
@@ -109,7 +102,7 @@ void TsyjzForm::ShowBill() {
     ui->Label20->setText(FormatMoney(bill.total));
     ui->Label21->setText(bill.memberLabel());
     ui->Label22->setText(member ? member->level : QStringLiteral("无"));
-    ui->Label8->setText(BalanceCaption(member));
+    ui->Label8->setText(MemberBalanceCaption(member));
     ui->Label23->setText(bill.balanceText());
     ui->Label24->setText(MoneyEquals(bill.rate, 1) ? QStringLiteral("无")
                                                    : dbvalue::numberText(bill.rate));
