@@ -19,8 +19,6 @@ class TjcjzdForm : public QDialog {
     explicit TjcjzdForm(QWidget* parent = nullptr);
     ~TjcjzdForm() override;
 
-    Ui::TjcjzdForm* ui;
-
     // 1 when the cashier confirmed and the uses sufficed.
     int Confirmed = 0;
     // 1 bath-fee card; 2 count card whose deduction type is "按实际消费";
@@ -45,6 +43,9 @@ class TjcjzdForm : public QDialog {
   protected:
     // Every way out closes the list's dataset.
     void done(int result) override;
+
+  private:
+    Ui::TjcjzdForm* ui;
 };
 
 // Whether a card kind pays in uses (neither "折扣卡" nor "储值卡").

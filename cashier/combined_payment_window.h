@@ -26,9 +26,6 @@ class TlhjzForm : public QDialog {
     explicit TlhjzForm(QWidget* parent = nullptr);
     ~TlhjzForm() override;
 
-    // The controls, for the openers and the tests.
-    Ui::TlhjzForm* ui;
-
     // True while a credit bill (state "挂帐") is paid: "确定" updates its
     // [结帐单] row instead of settling anew.
     bool CreditBillMode = false;
@@ -71,6 +68,8 @@ class TlhjzForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Ui::TlhjzForm* ui;
+
     // Cash, voucher, bank card and stored value, in the order of their boxes.
     std::array<MoneyEdit*, 4> methodEdits() const;
     void Prepare(bool storedValueOffered, double cardAmount, bool creditBillMode, int cardMode);

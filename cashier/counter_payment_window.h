@@ -29,9 +29,6 @@ class TposjzForm : public QDialog {
     explicit TposjzForm(QWidget* parent = nullptr);
     ~TposjzForm() override;
 
-    // The controls, for the tests and the receipt.
-    Ui::TposjzForm* ui;
-
     // The sale's figures; whoever changes them calls ShowFigures.
     CounterPaymentFigures Figures;
     void ShowFigures();
@@ -64,4 +61,7 @@ class TposjzForm : public QDialog {
     void CurrencyEdit1Change();
     void BitBtn1Click();  // "确定结账"
     void BitBtn2Click();  // "取消退出"
+
+  private:
+    Ui::TposjzForm* ui;
 };

@@ -31,9 +31,6 @@ class TcsxsForm : public QDialog {
     explicit TcsxsForm(QWidget* parent = nullptr);
     ~TcsxsForm() override;
 
-    // The controls, for the payment window that reads and resets this one.
-    Ui::TcsxsForm* ui;
-
     // The sale; whoever changes it calls ShowSale.
     CounterSale Sale;
     // The member's labels and edits, the rate and the number from Sale.
@@ -79,6 +76,8 @@ class TcsxsForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Ui::TcsxsForm* ui;
+
     void ShowGuest();
     void RefuseMember();
     void AcceptMember(const QString& number);

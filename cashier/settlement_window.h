@@ -32,9 +32,6 @@ class TsyjzForm : public QDialog {
     explicit TsyjzForm(QWidget* parent = nullptr);
     ~TsyjzForm() override;
 
-    // The controls, for the windows that fill and read this one.
-    Ui::TsyjzForm* ui;
-
     // The bill; whoever changes it calls ShowBill.
     SettlementBill Bill;
     // Writes every label, panel and edit of the bill from Bill.
@@ -108,6 +105,8 @@ class TsyjzForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Ui::TsyjzForm* ui;
+
     void StatusBoxClick(bool ticked);
     // The inputs taken back into the bill, except while ShowBill writes them.
     void TakeInputs();

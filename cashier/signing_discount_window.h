@@ -25,8 +25,6 @@ class TjdyhForm : public QDialog {
     explicit TjdyhForm(QWidget* parent = nullptr);
     ~TjdyhForm() override;
 
-    Ui::TjdyhForm* ui;
-
     // The cashier window's "优惠": the operators listed with the current one
     // chosen, every input emptied, the amount to collect taken from the
     // cashier window, shown modally; the hand-back goes to that window.
@@ -45,6 +43,8 @@ class TjdyhForm : public QDialog {
     void done(int result) override;
 
   private:
+    Ui::TjdyhForm* ui;
+
     enum class Mode { ByAmount, ByRate, FinalAmount };
     void ChooseMode(Mode mode);
     // Edit3 as a number: 0 when empty, none when it holds no number.
