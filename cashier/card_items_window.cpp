@@ -37,15 +37,15 @@ struct ModeLayout {
     QString caption;
 };
 
-ModeLayout LayoutOf(int cardMode) {
+ModeLayout LayoutOf(CardUse cardMode) {
     const int h = kHiddenColumn;
     switch (cardMode) {
-        case 1:
+        case CardUse::BathFee:
             return {{50, 65, h, 110, 65, 65, 65, h, h},
                     250,
                     true,
                     QStringLiteral("预结帐单中的浴资消费项目")};
-        case 2:
+        case CardUse::CountByActualUse:
             return {{50, 65, h, 110, 65, 65, 65, h, h},
                     250,
                     true,
@@ -124,14 +124,15 @@ QSet<QString> CountCardItems(const QString& cardKind) {
 
 // [临时计次结帐单] refilled with the lines of [临时结帐单] (in table order)
 // whose item the card pays; the card mode.
-int FillCardItems(const QString& cardKind) {
+CardUse FillCardItems(const QString& cardKind) {
     Query& rows = CardItems();
     rows.close();
     ResetScratchTable(QStringLiteral("临时计次结帐单"), rows);
-    int mode = 1;
+    CardUse mode = CardUse::BathFee;
     QSet<QString> paid = kBathFeeItems;
     if (cardKind != kBathFeeCard) {
-        mode = DeductionType(cardKind) == kByActualUse ? 2 : 3;
+        mode = DeductionType(cardKind) == kByActualUse ? CardUse::CountByActualUse
+                                                       : CardUse::CountOnEveryItem;
         paid = CountCardItems(cardKind);
     }
     Query lines(vexmorDMForm->mainADOC,
@@ -174,7 +175,7 @@ TjcjzdForm::~TjcjzdForm() { delete ui; }
 
 void TjcjzdForm::FormCreate() {
     Confirmed = 0;
-    CardMode = 0;
+    CardMode = CardUse::None;
     RemainingCount = 0;
     CardAmount = 0;
 }
@@ -191,7 +192,7 @@ void TjcjzdForm::LayOutForCardMode() {
 }
 
 void TjcjzdForm::DBGrid1CellClick(const QModelIndex& index) {
-    if (CardMode != 1 && CardMode != 2) return;
+    if (CardMode != CardUse::BathFee && CardMode != CardUse::CountByActualUse) return;
     Query& rows = CardItems();
     if (!index.isValid() || index.column() != 0 || !HasCurrentRow(rows)) return;
     rows.moveTo(index.row() + 1);
@@ -203,11 +204,11 @@ void TjcjzdForm::DBGrid1CellClick(const QModelIndex& index) {
 
 void TjcjzdForm::BitBtn1Click() {
     bool enough = true;
-    if (CardMode == 1) {
+    if (CardMode == CardUse::BathFee) {
         enough = RemainingCount >= TickedCardQuantity();
-    } else if (CardMode == 2) {
+    } else if (CardMode == CardUse::CountByActualUse) {
         enough = ItemCountsSuffice(MemberNumber);
-    } else if (CardMode == 3) {
+    } else if (CardMode == CardUse::CountOnEveryItem) {
         enough = TotalCountSuffices(MemberNumber, RemainingCount);
     }
     if (!enough) {

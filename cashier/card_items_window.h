@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "cashier/cashier_modes.h"
+
 class QModelIndex;
 class TsyjzForm;
 namespace Ui {
@@ -21,9 +23,9 @@ class TjcjzdForm : public QDialog {
 
     // 1 when the cashier confirmed and the uses sufficed.
     int Confirmed = 0;
-    // 1 bath-fee card; 2 count card whose deduction type is "按实际消费";
-    // 3 count card of another deduction type.
-    int CardMode = 0;
+    // The card's way of paying: a bath-fee card, a count card "按实际消费",
+    // or a count card of another deduction type.
+    CardUse CardMode = CardUse::None;
     // The uses left on the card, as the cashier window shows them.
     int RemainingCount = 0;
     // The sum of [消费金额] of the ticked rows, set on confirmation.

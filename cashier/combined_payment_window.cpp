@@ -41,7 +41,7 @@ TlhjzForm::~TlhjzForm() { delete ui; }
 
 void TlhjzForm::FormCreate() {
     CreditBillMode = false;
-    CardMode = 0;
+    CardMode = CardUse::None;
     CardAmount = 0;
     ui->CheckBox6->setChecked(true);
 }
@@ -92,18 +92,18 @@ void TlhjzForm::OpenForCombinedPayment() {
                                    "是否将押金加回到结算金额中？"),
                     PromptKind::Question, kPromptCaption, SyjzForm))
         return;
-    Prepare(storedValue, 0, SyjzForm->CreditBillMode, 0);
+    Prepare(storedValue, 0, SyjzForm->CreditBillMode, CardUse::None);
     PrepareAndShow(this);
 }
 
-void TlhjzForm::OpenAfterCardChoice(int cardMode, double cardAmount, bool creditBillMode) {
+void TlhjzForm::OpenAfterCardChoice(CardUse cardMode, double cardAmount, bool creditBillMode) {
     if (!SyjzForm) return;
     Prepare(false, cardAmount, creditBillMode, cardMode);
     PrepareAndShow(this);
 }
 
 void TlhjzForm::Prepare(bool storedValueOffered, double cardAmount, bool creditBillMode,
-                        int cardMode) {
+                        CardUse cardMode) {
     for (QCheckBox* box :
          {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5})
         box->setChecked(false);
@@ -228,7 +228,7 @@ void TlhjzForm::BitBtn3Click() {
     parts.storedValueTicked = storedValue;
     const double due = figures_.amount;
     const QString member = bill.memberNumber();
-    const int cardMode = CardMode;
+    const CardUse cardMode = CardMode;
 
     SettlementWrite write;
     write.creditBill = CreditBillMode;
@@ -240,7 +240,7 @@ void TlhjzForm::BitBtn3Click() {
     write.creditBillTakesCardNumber = true;
     if (storedValue) write.storedValueBalance = bill.shownBalance() - parts.storedValue;
     write.accrueMember = bill.member.has_value();
-    if (cardMode != 0) {
+    if (cardMode != CardUse::None) {
         write.memberDebits = [member, cardMode] {
             DebitCardUses(member, cardMode, StoredBalance(member));
         };

@@ -221,7 +221,7 @@ void TgzdjzForm::SpeedButton2Click() {
     window.ShowBill();
     window.HideSidePanels();
     window.WristbandNumber = wristband;
-    window.SettleMode = 1;
+    window.SettleMode = SettleScope::OneBill;
 
     // A card that pays in uses chooses its lines first; once confirmed, the
     // combined payment settles the bill and the cashier window stays closed.

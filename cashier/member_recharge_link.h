@@ -21,7 +21,7 @@ class SettlementRechargeWindow {
     using Recharged = std::function<void(double balance)>;
 
     // Fills the window for a recharge from the till (Label7 to Label10 from the
-    // request, both amounts 0, the first payment method, CallerMode 2) and
+    // request, both amounts 0, the first payment method, CallerMode Settlement) and
     // shows it modally. A recharge hands the member's new balance to
     // `recharged`.
     virtual void ShowForSettlement(const Request& request, const Recharged& recharged) = 0;

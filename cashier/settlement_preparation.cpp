@@ -39,7 +39,7 @@ struct Scope {
     QString shownWristband;
     QString wristbandNumber;
     QDateTime arrival;
-    int settleMode = 1;
+    SettleScope settleMode = SettleScope::OneBill;
     double deposits = 0;
     // Entry 3 stages its wristbands in [结帐手牌区]; the lines follow each one.
     QStringList chosen;
@@ -133,7 +133,7 @@ Scope BillScope(const QString& wristband, bool oneWristband) {
 Scope ChosenScope(const QStringList& chosen) {
     Scope scope;
     scope.billNumber = QStringLiteral("123");
-    scope.settleMode = 2;
+    scope.settleMode = SettleScope::ChosenWristbands;
     scope.chosen = chosen;
     scope.arrival = Now();
     for (const QString& w : chosen) {
@@ -184,7 +184,7 @@ void FillScratchLists(const Scope& scope) {
     Query& list = vexmorDMForm->ADODS_tmpjzd;
     list.close();
     ResetScratchTable(QStringLiteral("临时结帐单"), list);
-    if (scope.settleMode != 2) {
+    if (scope.settleMode != SettleScope::ChosenWristbands) {
         for (const ScopeLine& l : scope.lines) AppendLine(list, l);
         return;
     }

@@ -191,7 +191,7 @@ void TsyjzForm::FormCreate() {
     GoodsDiscountRate = 1;
     RoomDiscountRate = 1;
     CreditBillMode = false;
-    SettleMode = 0;
+    SettleMode = SettleScope::None;
     ui->CheckBox1->setChecked(true);
     ui->ComboBox1->clear();
     ui->ComboBox1->addItems(PayMethodNames());

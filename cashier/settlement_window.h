@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "cashier/cashier_modes.h"
 #include "cashier/settlement_bill.h"
 
 class QMenu;
@@ -59,7 +60,7 @@ class TsyjzForm : public QDialog {
     QString WristbandNumber;
     QDateTime ArrivalTime;
     bool CreditBillMode = false;
-    int SettleMode = 0;
+    SettleScope SettleMode = SettleScope::None;
 
     // Windows and work this one reaches, given by the window sets.
     TmainForm* MainForm = nullptr;            // SMS state and the spoken amount

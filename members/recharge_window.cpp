@@ -40,7 +40,7 @@ void ThyczForm::ShowForMember(const QString& memberNumber) {
     if (!card.found) return;
     Fill(memberNumber, card.name, FormatMoney(card.balance), dbvalue::numberText(RechargeRatio()));
     settlementRecharged_ = nullptr;
-    CallerMode = 1;
+    CallerMode = RechargeCaller::MemberManagement;
     PrepareAndShow(this);
 }
 
@@ -49,7 +49,7 @@ void ThyczForm::ShowForSettlement(const QString& memberNumber, const QString& me
                                   std::function<void(double balance)> recharged) {
     Fill(memberNumber, memberName, balanceText, ratioText);
     settlementRecharged_ = std::move(recharged);
-    CallerMode = 2;
+    CallerMode = RechargeCaller::Settlement;
     PrepareAndShow(this);
 }
 
@@ -69,7 +69,7 @@ void ThyczForm::BitBtn1Click() {
     const QString number = ui->Label7->text();
     const QString name = ui->Label8->text();
     const QString method = ui->ComboBox1->currentText();
-    const int callerMode = CallerMode;
+    const RechargeCaller callerMode = CallerMode;
 
     TransactionGuard guard(vexmorDMForm->mainADOC);
     // The balance as stored now, not as the window shows it.
@@ -81,9 +81,10 @@ void ThyczForm::BitBtn1Click() {
         {number, name, credited, credited - paid, paid, ui->ComboBox1->currentIndex()});
     guard.afterCommit([this, number, name, method, paid, credited, balance, callerMode,
                        phone = card.phone] {
-        if (callerMode == 2 && settlementRecharged_) settlementRecharged_(balance);
+        if (callerMode == RechargeCaller::Settlement && settlementRecharged_)
+            settlementRecharged_(balance);
         ReopenForToday(vexmorDMForm->ADOQ_hycz);
-        if (callerMode != 2 && RechargeBooked) RechargeBooked();
+        if (callerMode != RechargeCaller::Settlement && RechargeBooked) RechargeBooked();
         ShowPrompt(QStringLiteral("充值成功！当前卡内总金额为：") + FormatMoney(balance) +
                        QStringLiteral("元！"),
                    PromptKind::Warning, kPromptCaption, this);

@@ -5,6 +5,10 @@
 
 class TmainForm;
 class ThyczreportForm;
+
+// Who opened the stored-value recharge: member management or the settlement's
+// detour; none before the first opening.
+enum class RechargeCaller { None = 0, MemberManagement = 1, Settlement = 2 };
 namespace Ui {
 class ThyczForm;
 }
@@ -20,8 +24,7 @@ class ThyczForm : public QDialog {
     explicit ThyczForm(QWidget* parent = nullptr);
     ~ThyczForm() override;
 
-    // 1 from member management, 2 from the settlement; 0 after creation.
-    int CallerMode = 0;
+    RechargeCaller CallerMode = RechargeCaller::None;
     // The console's SMS state; the receipt layout.
     TmainForm* MainForm = nullptr;
     ThyczreportForm* HyczreportForm = nullptr;
@@ -30,10 +33,10 @@ class ThyczForm : public QDialog {
     std::function<void()> RechargeBooked;
 
     // The opener of "充值" for a stored-value member: number, name, balance
-    // and the ratio from the database, both amounts 0, "现金", CallerMode 1.
+    // and the ratio from the database, both amounts 0, "现金", CallerMode MemberManagement.
     void ShowForMember(const QString& memberNumber);
     // The opener of the settlement: the labels as the till gives them,
-    // CallerMode 2; a recharge hands the new balance back to `recharged`.
+    // CallerMode Settlement; a recharge hands the new balance back to `recharged`.
     void ShowForSettlement(const QString& memberNumber, const QString& memberName,
                            const QString& balanceText, const QString& ratioText,
                            std::function<void(double balance)> recharged);

@@ -32,7 +32,7 @@ class MemberRechargeDetourTest : public DatabaseFixture {
 };
 
 // The till's detour opens the members' stored-value recharge from the
-// settlement: the labels as the till gives them, CallerMode 2, and the new
+// settlement: the labels as the till gives them, CallerMode Settlement, and the new
 // balance back in the till's label.
 TEST_F(MemberRechargeDetourTest, TheTillsDetourRechargesByNumber) {
     SetCurrentOperatorName(SuperUserName);

@@ -492,28 +492,28 @@ struct CardLine {
 TEST_F(CombinedTest, CardDebitsByCardMode) {
     const struct {
         const char* name;
-        int mode;
+        CardUse mode;
         std::vector<CardLine> lines;
         const char* expectedUses;  // 当前可用次数 of items I1, I2, I3
         const char* expectedLine;
     } cases[] = {
         {"bath-fee card: the ticked quantities",
-         1,
+         CardUse::BathFee,
          {{true, "002", 2, 40}, {false, "003", 1, 20}},
          "5,5,5",
          "剩余次数：8"},
         {"count card by actual use: per ticked item",
-         2,
+         CardUse::CountByActualUse,
          {{true, "I1", 2, 40}, {true, "I2", 1, 20}, {false, "I3", 3, 0}},
          "3,4,5",
          "剩余次数：7"},
         {"count card of all items: m on every item",
-         3,
+         CardUse::CountOnEveryItem,
          {{true, "I1", 2, 40}, {false, "I2", 1, 20}},
          "3,3,3",
          "剩余次数：4"},
         {"all items with fewer uses than m: below zero",
-         3,
+         CardUse::CountOnEveryItem,
          {{true, "I1", 6, 60}},
          "-1,-1,-1",
          "剩余次数：-8"},
@@ -584,7 +584,7 @@ TEST_F(CombinedTest, ACountCardCoveringAllIsCombined) {
         changeBill(w, [](SettlementBill& bill) {
             bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "浴资卡"};
         });
-        combined().OpenAfterCardChoice(1, 100, false);
+        combined().OpenAfterCardChoice(CardUse::BathFee, 100, false);
     });
     EXPECT_EQ(row("[收款方式]||'/'||[计次卡]||'/'||[实收金额]||'/'||[现金]"),
               "联合/100.0/20.0/20.0");
@@ -709,7 +709,7 @@ TEST_F(CombinedTest, AFailedWriteLeavesEveryTableAsItWas) {
             changeBill(w, [](SettlementBill& bill) {
                 bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "次卡"};
             });
-            combined().OpenAfterCardChoice(3, 60, false);
+            combined().OpenAfterCardChoice(CardUse::CountOnEveryItem, 60, false);
         });
         EXPECT_EQ(settlementSnapshot(), before);
         EXPECT_EQ(prompts.texts(), (QStringList{"确定要结帐吗？", "操作失败，请重新结账！"}));

@@ -443,15 +443,15 @@ TEST_F(MemberIdentificationTest, CardsPayingInUsesGoOnToTheCardItems) {
         const char* typed;
         const char* name;
         const char* count;
-        int mode;
+        CardUse mode;
     } cases[] = {
-        {"M13", "计次(次卡A)", "5", 2},
-        {"M14", "浴资(浴资卡)", "3", 1},
+        {"M13", "计次(次卡A)", "5", CardUse::CountByActualUse},
+        {"M14", "浴资(浴资卡)", "3", CardUse::BathFee},
     };
     for (const auto& c : cases) {
         baseline();
         int remaining = -1;
-        int mode = -1;
+        CardUse mode = CardUse::None;
         modals.on<TjcjzdForm>([&](TjcjzdForm* w) {
             remaining = w->RemainingCount;
             mode = w->CardMode;

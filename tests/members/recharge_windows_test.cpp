@@ -391,7 +391,7 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit1")->text(), "0.00");
         in<QLineEdit>(w, "CurrencyEdit1")->setText("10");
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "15.00");
-        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, 1);
+        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::MemberManagement);
         w->grab().save("/tmp/recharge_window.png");
     });
     modals.on("TyzkczForm", [](QWidget* w) {
@@ -501,7 +501,7 @@ TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
     addMember("M001", "张三", "储值卡", 50);
     QLabel tillBalance("40.00");
     modals.on("ThyczForm", [](QWidget* w) {
-        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, 2);
+        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::Settlement);
         EXPECT_EQ(in<QLabel>(w, "Label8")->text(), "张三(储值卡)");
         EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "40.00");
         in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
