@@ -7,8 +7,8 @@ class TmainForm;
 
 // Prepares the bill the cashier window settles and shows the window modally:
 // the lines in scope copied into [临时结帐单], the first enabled discount
-// rule, the free ticket, the minimum charge, the amount due rounded, every
-// label and field of the window, and the spoken amount due. Nothing of the
+// rule, the free ticket, the minimum charge, the amount due rounded, the
+// window's bill and fields, and the spoken amount due. Nothing of the
 // open bill changes here. The console's checks (right, selection, "占用")
 // come before.
 

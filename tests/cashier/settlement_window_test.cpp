@@ -135,6 +135,34 @@ TEST_F(SettlementWindowTest, StatusBoxesAndChange) {
     });
 }
 
+// What the cashier enters goes into the window's bill as it changes, which
+// is what the commits read; the bill's figures hold cents, as shown.
+TEST_F(SettlementWindowTest, TheInputsGoIntoTheBill) {
+    prepare("A01", false, [this](QWidget* w) {
+        const SettlementBill& bill = form().Bill;
+        EXPECT_DOUBLE_EQ(bill.received, 145);
+        child<MoneyEdit>("CurrencyEdit2")->setText("150.5");
+        EXPECT_DOUBLE_EQ(bill.received, 150.5);
+        EXPECT_DOUBLE_EQ(bill.change, 5.5);
+        child<QComboBox>("ComboBox1")->setCurrentIndex(2);
+        EXPECT_EQ(bill.method, PayMethod::WeChat);
+        child<QLineEdit>("Edit2")->setText("靠窗");
+        EXPECT_EQ(bill.remark, "靠窗");
+        child<QLineEdit>("Edit1")->setText(" M9 ");
+        EXPECT_EQ(bill.memberNumber(), "M9");
+        EXPECT_FALSE(bill.member) << "typed, not identified";
+        QTest::mouseClick(child<QCheckBox>("CheckBox4"), Qt::LeftButton);
+        EXPECT_EQ(bill.status, StatusBox::Cancelled);
+        EXPECT_DOUBLE_EQ(bill.due, 0);
+        EXPECT_DOUBLE_EQ(bill.received, 0);
+        EXPECT_FALSE(bill.paymentEnabled);
+
+        form().Bill.discount = 100.0 / 3;
+        EXPECT_DOUBLE_EQ(bill.discount, 33.33);
+        static_cast<QDialog*>(w)->reject();
+    });
+}
+
 TEST_F(SettlementWindowTest, TheConsoleCommandsOpenTheWindow) {
     for (const QString& handler : CashierWindows::CommandHandlers())
         EXPECT_TRUE(console->HasCommandTarget(handler)) << handler.toStdString();
