@@ -115,9 +115,13 @@ void TsyjzForm::ShowBill() {
     ShowText(ui->Edit2, bill.remark);
     ui->ComboBox1->setCurrentIndex(int(bill.method));
     ui->ComboBox1->setEnabled(!deduct);
-    ui->CheckBox2->setChecked(bill.status == StatusBox::Credit);
-    ui->CheckBox3->setChecked(bill.status == StatusBox::Complimentary);
-    ui->CheckBox4->setChecked(bill.status == StatusBox::Cancelled);
+    // Boxes that say the bill's status already stay as the cashier ticked
+    // them (the keyboard can tick a second one).
+    if (TickedStatus(ui->CheckBox2, ui->CheckBox3, ui->CheckBox4) != bill.status) {
+        ui->CheckBox2->setChecked(bill.status == StatusBox::Credit);
+        ui->CheckBox3->setChecked(bill.status == StatusBox::Complimentary);
+        ui->CheckBox4->setChecked(bill.status == StatusBox::Cancelled);
+    }
     // A credit bill cannot go on credit again.
     ui->CheckBox2->setEnabled(!CreditBillMode);
     ui->SpeedButton1->setEnabled(!bill.signingGranted);
