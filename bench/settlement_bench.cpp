@@ -8,8 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -237,10 +235,12 @@ struct SettlementBench : CashierBench {
         PrepareBillSettlement(*windows->SyjzForm, Wristband(0), false);
         // The member as identification at the till leaves the window.
         TsyjzForm& w = *windows->SyjzForm;
-        w.findChild<QLabel*>(QStringLiteral("Label21"))->setText(QStringLiteral("会员(储值卡)"));
-        w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(MemberNumber(0));
-        w.findChild<QLabel*>(QStringLiteral("Label14"))->setText(QStringLiteral("扣除储值："));
-        w.findChild<QLabel*>(QStringLiteral("Label23"))->setText(QStringLiteral("100000.00"));
+        w.Bill.member = BillMember{.number = MemberNumber(0),
+                                   .name = QStringLiteral("会员"),
+                                   .cardKind = QStringLiteral("储值卡"),
+                                   .balance = 100000};
+        w.Bill.payMode = PayMode::DeductStoredValue;
+        w.ShowBill();
         w.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     }
     void commit() { CommitSettlement(*windows->SyjzForm); }
