@@ -8,6 +8,7 @@
 
 #include "cashier/card_uses.h"
 #include "cashier/combined_payment_window.h"
+#include "cashier/settlement_bill.h"
 #include "cashier/settlement_window.h"
 #include "core/money.h"
 #include "core/scratch_table.h"
@@ -229,7 +230,7 @@ void TjcjzdForm::done(int result) {
 }
 
 bool PaysInUses(const QString& cardKind) {
-    return cardKind != QStringLiteral("折扣卡") && cardKind != QStringLiteral("储值卡");
+    return cardKind != kDiscountCardKind && cardKind != kStoredValueCardKind;
 }
 
 int WholeCount(double count) {

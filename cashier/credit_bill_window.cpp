@@ -62,7 +62,7 @@ void CopySettledLines(const QString& settlementNumber) {
     list.first();
 }
 
-bool PaysByMoneyOrUses(const QString& cardKind) { return cardKind != QStringLiteral("折扣卡"); }
+bool PaysByMoneyOrUses(const QString& cardKind) { return cardKind != kDiscountCardKind; }
 
 }  // namespace
 

@@ -132,8 +132,8 @@ void TsyjzForm::ShowBill() {
         ui->CurrencyEdit2->setValue(bill.received);
     Bill.received = ui->CurrencyEdit2->value();
     ui->Label28->setText(FormatMoney(bill.change));
-    // Last: disabling the member edit passes its focus on to the controls as
-    // the member's card has just set them.
+    // The member edit last: disabled once a member is identified, it hands
+    // its focus on to the controls as the member's card has set them.
     ShowText(ui->Edit1, member ? member->number : bill.memberEntry);
     ui->Edit1->setEnabled(!member);
 }
