@@ -9,9 +9,9 @@ class MemberRechargeDetour : public SettlementRechargeWindow {
   public:
     explicit MemberRechargeDetour(ThyczForm* window) : window_(window) {}
 
-    void ShowForSettlement(const Request& request, QLabel* balanceLabel) override {
+    void ShowForSettlement(const Request& request, const Recharged& recharged) override {
         window_->ShowForSettlement(request.memberNumber, request.memberLabel, request.balanceText,
-                                   request.ratioText, balanceLabel);
+                                   request.ratioText, recharged);
     }
 
   private:

@@ -11,8 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -427,10 +425,12 @@ struct SettlementBench : CashierBench {
         PrepareBillSettlement(*windows->SyjzForm, Wristband(0), false);
         // The member as identification at the till leaves the window.
         TsyjzForm& w = *windows->SyjzForm;
-        w.findChild<QLabel*>(QStringLiteral("Label21"))->setText(kMemberLabel);
-        w.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(MemberNumber(0));
-        w.findChild<QLabel*>(QStringLiteral("Label14"))->setText(QStringLiteral("扣除储值："));
-        w.findChild<QLabel*>(QStringLiteral("Label23"))->setText(FormatMoney(kBalance));
+        w.Bill.member = BillMember{.number = MemberNumber(0),
+                                   .name = QStringLiteral("会员"),
+                                   .cardKind = QStringLiteral("储值卡"),
+                                   .balance = kBalance};
+        w.Bill.payMode = PayMode::DeductStoredValue;
+        w.ShowBill();
         w.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     }
     void commit() { CommitSettlement(*windows->SyjzForm); }

@@ -8,6 +8,7 @@
 
 #include "cashier/card_uses.h"
 #include "cashier/combined_payment_window.h"
+#include "cashier/settlement_bill.h"
 #include "cashier/settlement_window.h"
 #include "core/money.h"
 #include "core/scratch_table.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "ui_card_items_window.h"
-#include "ui_settlement_window.h"
 
 namespace {
 
@@ -38,15 +38,15 @@ struct ModeLayout {
     QString caption;
 };
 
-ModeLayout LayoutOf(int cardMode) {
+ModeLayout LayoutOf(CardUse cardMode) {
     const int h = kHiddenColumn;
     switch (cardMode) {
-        case 1:
+        case CardUse::BathFee:
             return {{50, 65, h, 110, 65, 65, 65, h, h},
                     250,
                     true,
                     QStringLiteral("预结帐单中的浴资消费项目")};
-        case 2:
+        case CardUse::CountByActualUse:
             return {{50, 65, h, 110, 65, 65, 65, h, h},
                     250,
                     true,
@@ -125,14 +125,15 @@ QSet<QString> CountCardItems(const QString& cardKind) {
 
 // [临时计次结帐单] refilled with the lines of [临时结帐单] (in table order)
 // whose item the card pays; the card mode.
-int FillCardItems(const QString& cardKind) {
+CardUse FillCardItems(const QString& cardKind) {
     Query& rows = CardItems();
     rows.close();
     ResetScratchTable(QStringLiteral("临时计次结帐单"), rows);
-    int mode = 1;
+    CardUse mode = CardUse::BathFee;
     QSet<QString> paid = kBathFeeItems;
     if (cardKind != kBathFeeCard) {
-        mode = DeductionType(cardKind) == kByActualUse ? 2 : 3;
+        mode = DeductionType(cardKind) == kByActualUse ? CardUse::CountByActualUse
+                                                       : CardUse::CountOnEveryItem;
         paid = CountCardItems(cardKind);
     }
     Query lines(vexmorDMForm->mainADOC,
@@ -175,7 +176,7 @@ TjcjzdForm::~TjcjzdForm() { delete ui; }
 
 void TjcjzdForm::FormCreate() {
     Confirmed = 0;
-    CardMode = 0;
+    CardMode = CardUse::None;
     RemainingCount = 0;
     CardAmount = 0;
 }
@@ -192,7 +193,7 @@ void TjcjzdForm::LayOutForCardMode() {
 }
 
 void TjcjzdForm::DBGrid1CellClick(const QModelIndex& index) {
-    if (CardMode != 1 && CardMode != 2) return;
+    if (CardMode != CardUse::BathFee && CardMode != CardUse::CountByActualUse) return;
     Query& rows = CardItems();
     if (!index.isValid() || index.column() != 0 || !HasCurrentRow(rows)) return;
     rows.moveTo(index.row() + 1);
@@ -204,11 +205,11 @@ void TjcjzdForm::DBGrid1CellClick(const QModelIndex& index) {
 
 void TjcjzdForm::BitBtn1Click() {
     bool enough = true;
-    if (CardMode == 1) {
+    if (CardMode == CardUse::BathFee) {
         enough = RemainingCount >= TickedCardQuantity();
-    } else if (CardMode == 2) {
+    } else if (CardMode == CardUse::CountByActualUse) {
         enough = ItemCountsSuffice(MemberNumber);
-    } else if (CardMode == 3) {
+    } else if (CardMode == CardUse::CountOnEveryItem) {
         enough = TotalCountSuffices(MemberNumber, RemainingCount);
     }
     if (!enough) {
@@ -229,13 +230,11 @@ void TjcjzdForm::done(int result) {
 }
 
 bool PaysInUses(const QString& cardKind) {
-    return cardKind != QStringLiteral("折扣卡") && cardKind != QStringLiteral("储值卡");
+    return cardKind != kDiscountCardKind && cardKind != kStoredValueCardKind;
 }
 
-int WholeCount(const QString& balanceText) {
-    bool ok = false;
-    const double count = balanceText.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(count)) return 0;
+int WholeCount(double count) {
+    if (!std::isfinite(count)) return 0;
     return static_cast<int>(std::clamp(std::trunc(count), double(INT_MIN), double(INT_MAX)));
 }
 
@@ -246,8 +245,8 @@ bool ChooseCardItems(TsyjzForm& settlement, const QString& cardKind, bool credit
     window->LayOutForCardMode();
     window->CardAmount = 0;
     window->Confirmed = 0;
-    window->RemainingCount = WholeCount(settlement.ui->Label23->text());
-    window->MemberNumber = settlement.ui->Edit1->text().trimmed();
+    window->RemainingCount = WholeCount(settlement.Bill.shownBalance());
+    window->MemberNumber = settlement.Bill.memberNumber();
     PrepareAndShow(window);
     if (window->Confirmed != 1) return false;
     if (settlement.LhjzForm)

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "cashier/cashier_modes.h"
+
 class QModelIndex;
 class TsyjzForm;
 namespace Ui {
@@ -19,13 +21,11 @@ class TjcjzdForm : public QDialog {
     explicit TjcjzdForm(QWidget* parent = nullptr);
     ~TjcjzdForm() override;
 
-    Ui::TjcjzdForm* ui;
-
     // 1 when the cashier confirmed and the uses sufficed.
     int Confirmed = 0;
-    // 1 bath-fee card; 2 count card whose deduction type is "按实际消费";
-    // 3 count card of another deduction type.
-    int CardMode = 0;
+    // The card's way of paying: a bath-fee card, a count card "按实际消费",
+    // or a count card of another deduction type.
+    CardUse CardMode = CardUse::None;
     // The uses left on the card, as the cashier window shows them.
     int RemainingCount = 0;
     // The sum of [消费金额] of the ticked rows, set on confirmation.
@@ -45,20 +45,23 @@ class TjcjzdForm : public QDialog {
   protected:
     // Every way out closes the list's dataset.
     void done(int result) override;
+
+  private:
+    Ui::TjcjzdForm* ui;
 };
 
 // Whether a card kind pays in uses (neither "折扣卡" nor "储值卡").
 bool PaysInUses(const QString& cardKind);
 
-// The uses left shown in a balance label, cut towards zero to a whole number
-// (0 when the label holds no number).
-int WholeCount(const QString& balanceText);
+// The uses left as the cashier window shows them, cut towards zero to a
+// whole number (0 for no number).
+int WholeCount(double count);
 
 // The card-item choice of a member whose card pays in uses, from the cashier
 // window's member swipe or from the credit-bill settlement: [临时计次结帐单]
 // refilled from [临时结帐单] with the lines the card may pay, the window laid
-// out for the card and shown with RemainingCount from the cashier window's
-// Label23 and the member of its Edit1. When the cashier confirms, the
+// out for the card and shown with RemainingCount, the uses the cashier
+// window's bill shows, and the bill's member. When the cashier confirms, the
 // combined payment opens with the card part (its CreditBillMode given);
 // true then. False when the choice was cancelled or refused.
 bool ChooseCardItems(TsyjzForm& settlement, const QString& cardKind, bool creditBillMode);

@@ -74,11 +74,11 @@ double LargestItemQuantity() {
     return largest;
 }
 
-void DebitCardUses(const QString& memberNumber, int cardMode, double balance) {
+void DebitCardUses(const QString& memberNumber, CardUse cardMode, double balance) {
     double used = 0;
-    if (cardMode == 1) {
+    if (cardMode == CardUse::BathFee) {
         used = static_cast<double>(TickedCardQuantity());
-    } else if (cardMode == 2) {
+    } else if (cardMode == CardUse::CountByActualUse) {
         Query ticked(vexmorDMForm->mainADOC,
                      QStringLiteral("select [项目编码],[消费数量] from [临时计次结帐单] where "
                                     "[选中]<>0 order by rowid"));
@@ -88,7 +88,7 @@ void DebitCardUses(const QString& memberNumber, int cardMode, double balance) {
             LowerItemUses(memberNumber, true, ticked.field(0).asString(), quantity);
             used += quantity;
         }
-    } else if (cardMode == 3) {
+    } else if (cardMode == CardUse::CountOnEveryItem) {
         const double largest = LargestItemQuantity();
         Query& items = vexmorDMForm->ADOQ_hyjcxxhybh;
         items.close();

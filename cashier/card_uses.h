@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "cashier/cashier_modes.h"
+
 // The uses that a bath-fee or count card pays, from the card-paid lines in
 // [临时计次结帐单], and their debit when the settlement commits.
 
@@ -19,14 +21,14 @@ double ItemUsesLeft(const QString& memberNumber, const QString& itemCode);
 // The card debit of a settlement by the card mode, inside the caller's
 // transaction; `balance` is the member's [储值卡余额] (the card's remaining
 // uses) before it:
-//  1 bath-fee card: the balance loses the ticked quantities;
-//  2 count card "按实际消费": each ticked line's item loses its quantity in
+//  BathFee: the balance loses the ticked quantities;
+//  CountByActualUse: each ticked line's item loses its quantity in
 //    [会员计次信息], the balance their sum;
-//  3 other count cards: every item row of the member loses m (the largest
+//  CountOnEveryItem: every item row of the member loses m (the largest
 //    per-item total), the balance m per item row;
-//  0: nothing.
+//  None: nothing.
 // No count is checked: a count may go below zero.
-void DebitCardUses(const QString& memberNumber, int cardMode, double balance);
+void DebitCardUses(const QString& memberNumber, CardUse cardMode, double balance);
 
 // The member's [储值卡余额] as stored; 0 when the member row is missing.
 double StoredBalance(const QString& memberNumber);

@@ -6,7 +6,6 @@
 #include <QScopedValueRollback>
 
 #include "cashier/card_uses.h"
-#include "cashier/member_recharge_link.h"
 #include "cashier/settlement_commit.h"
 #include "cashier/settlement_payment.h"
 #include "cashier/settlement_window.h"
@@ -19,16 +18,8 @@
 #include "platform/ui/money_edit.h"
 #include "platform/ui/prompt.h"
 #include "ui_combined_payment_window.h"
-#include "ui_settlement_window.h"
 
-namespace {
-
-const QString kGuestLabel = QStringLiteral("普通宾客");
-const QString kDeductStoredValue = QStringLiteral("扣除储值：");
-
-double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
-
-}  // namespace
+namespace {}  // namespace
 
 TlhjzForm::TlhjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TlhjzForm) {
     ui->setupUi(this);
@@ -50,7 +41,7 @@ TlhjzForm::~TlhjzForm() { delete ui; }
 
 void TlhjzForm::FormCreate() {
     CreditBillMode = false;
-    CardMode = 0;
+    CardMode = CardUse::None;
     CardAmount = 0;
     ui->CheckBox6->setChecked(true);
 }
@@ -88,32 +79,31 @@ void TlhjzForm::MethodAmountLeft(MoneyEdit* edit) {
 
 void TlhjzForm::OpenForCombinedPayment() {
     if (!SyjzForm) return;
-    const Ui::TsyjzForm& pay = *SyjzForm->ui;
+    const SettlementBill& bill = SyjzForm->Bill;
     const QString covered = QStringLiteral("押金已足够支付消费金额，不用采取联合结帐！");
-    if (CompareMoney(LabelAmount(pay.Label26), LabelAmount(pay.Label25)) >= 0 ||
-        pay.CheckBox2->isChecked() || pay.CheckBox3->isChecked() || pay.CheckBox4->isChecked()) {
+    if (CompareMoney(bill.deposits, bill.listSum) >= 0 || bill.statusTicked()) {
         ShowPrompt(covered, PromptKind::Warning, kPromptCaption, SyjzForm);
         return;
     }
-    const bool storedValue = pay.Label14->text() == kDeductStoredValue;
+    const bool storedValue = bill.payMode == PayMode::DeductStoredValue;
     // "\n": a message box draws a carriage return as a space, not a new line.
-    if (storedValue && CompareMoney(LabelAmount(pay.Label26), 0) != 0 &&
+    if (storedValue && CompareMoney(bill.deposits, 0) != 0 &&
         !ShowPrompt(QStringLiteral("采用储值卡联合结帐时，押金必须被加回到结算金额中！\n"
                                    "是否将押金加回到结算金额中？"),
                     PromptKind::Question, kPromptCaption, SyjzForm))
         return;
-    Prepare(storedValue, 0, SyjzForm->CreditBillMode, 0);
+    Prepare(storedValue, 0, SyjzForm->CreditBillMode, CardUse::None);
     PrepareAndShow(this);
 }
 
-void TlhjzForm::OpenAfterCardChoice(int cardMode, double cardAmount, bool creditBillMode) {
+void TlhjzForm::OpenAfterCardChoice(CardUse cardMode, double cardAmount, bool creditBillMode) {
     if (!SyjzForm) return;
     Prepare(false, cardAmount, creditBillMode, cardMode);
     PrepareAndShow(this);
 }
 
 void TlhjzForm::Prepare(bool storedValueOffered, double cardAmount, bool creditBillMode,
-                        int cardMode) {
+                        CardUse cardMode) {
     for (QCheckBox* box :
          {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5})
         box->setChecked(false);
@@ -122,14 +112,15 @@ void TlhjzForm::Prepare(bool storedValueOffered, double cardAmount, bool creditB
                             ui->CurrencyEdit5, ui->CurrencyEdit6, ui->CurrencyEdit7})
         edit->setEnabled(false);
     ui->Edit1->setEnabled(false);
-    const double due = LabelAmount(SyjzForm->ui->Label3);
-    ui->CurrencyEdit1->setValue(due);
+    const double due = SyjzForm->Bill.due;
+    figures_.amount = due;
     for (MoneyEdit* edit : methodEdits()) edit->setValue(0);
-    ui->CurrencyEdit6->setValue(due - cardAmount);
-    ui->CurrencyEdit7->setValue(cardAmount);
+    figures_.stillDue = due - cardAmount;
+    figures_.card = cardAmount;
     ui->Edit1->clear();
     ui->Edit2->clear();
-    ui->Label12->setText(FormatMoney(0));
+    figures_.change = 0;
+    ShowFigures();
     CreditBillMode = creditBillMode;
     CardMode = cardMode;
     CardAmount = cardAmount;
@@ -146,8 +137,8 @@ void TlhjzForm::MethodBoxClick(int method) {
     const std::array<MoneyEdit*, 4> edits = methodEdits();
     MoneyEdit* edit = edits[method];
     const bool bankCard = method == 2;
-    const double due = ui->CurrencyEdit1->value();
-    const double card = ui->CurrencyEdit7->value();
+    const double due = figures_.amount;
+    const double card = figures_.card;
     if (boxes[method]->isChecked()) {
         double others = 0;
         for (int i = 0; i < 4; ++i)
@@ -155,7 +146,7 @@ void TlhjzForm::MethodBoxClick(int method) {
         edit->setValue(due - card - others);
         edit->setEnabled(true);
         if (bankCard) ui->Edit1->setEnabled(true);
-        ui->CurrencyEdit6->setValue(0);
+        figures_.stillDue = 0;
     } else {
         edit->setValue(0);
         edit->setEnabled(false);
@@ -163,27 +154,36 @@ void TlhjzForm::MethodBoxClick(int method) {
             ui->Edit1->setEnabled(false);
             ui->Edit1->clear();
         }
-        ui->CurrencyEdit6->setValue(due - PartsCovered());
-        ui->Label12->setText(FormatMoney(0));
+        figures_.stillDue = due - PartsCovered();
+        figures_.change = 0;
     }
+    ShowFigures();
 }
 
 double TlhjzForm::PartsCovered() const {
-    double covered = ui->CurrencyEdit7->value();
+    double covered = figures_.card;
     for (MoneyEdit* edit : methodEdits()) covered += edit->value();
     return covered;
 }
 
 void TlhjzForm::MethodAmountExit() {
-    const double due = ui->CurrencyEdit1->value();
+    const double due = figures_.amount;
     const double covered = PartsCovered();
     if (CompareMoney(covered, due) > 0) {
-        ui->CurrencyEdit6->setValue(0);
-        ui->Label12->setText(FormatMoney(covered - due));
+        figures_.stillDue = 0;
+        figures_.change = covered - due;
     } else {
-        ui->CurrencyEdit6->setValue(due - covered);
-        ui->Label12->setText(FormatMoney(0));
+        figures_.stillDue = due - covered;
+        figures_.change = 0;
     }
+    ShowFigures();
+}
+
+void TlhjzForm::ShowFigures() {
+    ui->CurrencyEdit1->setValue(figures_.amount);
+    ui->CurrencyEdit6->setValue(figures_.stillDue);
+    ui->CurrencyEdit7->setValue(figures_.card);
+    ui->Label12->setText(FormatMoney(figures_.change));
 }
 
 void TlhjzForm::BitBtn4Click() { reject(); }
@@ -191,12 +191,12 @@ void TlhjzForm::BitBtn4Click() { reject(); }
 void TlhjzForm::BitBtn3Click() {
     if (!SyjzForm) return;
     TsyjzForm& window = *SyjzForm;
-    Ui::TsyjzForm& pay = *window.ui;
+    const SettlementBill& bill = window.Bill;
     if (!ShowPrompt(QStringLiteral("确定要结帐吗？"), PromptKind::Question, kPromptCaption, this))
         return;
     const std::array<MoneyEdit*, 4> edits = methodEdits();
     if (!PartsStand({edits[0], edits[1], edits[2], edits[3]})) return;
-    if (CompareMoney(ui->CurrencyEdit6->value(), 0) != 0) {
+    if (CompareMoney(figures_.stillDue, 0) != 0) {
         ShowPrompt(QStringLiteral("付款金额不足，不能结帐！"), PromptKind::Warning, kPromptCaption,
                    this);
         return;
@@ -208,11 +208,10 @@ void TlhjzForm::BitBtn3Click() {
         return;
     }
     const bool storedValue = ui->CheckBox4->isChecked();
-    if (storedValue && CompareMoney(ui->CurrencyEdit5->value(), LabelAmount(pay.Label23)) > 0) {
+    if (storedValue && CompareMoney(ui->CurrencyEdit5->value(), bill.shownBalance()) > 0) {
         if (ShowPrompt(QStringLiteral("储值卡余额不足，不能结帐，要充值吗？"), PromptKind::Question,
                        kPromptCaption, this)) {
-            RechargeBeforeSettlement(window.HyczForm, pay.Edit1->text(), pay.Label21->text(),
-                                     pay.Label23);
+            RechargeBillMember(window);
         }
         return;
     }
@@ -222,26 +221,26 @@ void TlhjzForm::BitBtn3Click() {
     parts.voucher = ui->CurrencyEdit3->value();
     parts.bankCard = ui->CurrencyEdit4->value();
     parts.storedValue = ui->CurrencyEdit5->value();
-    parts.countCard = ui->CurrencyEdit7->value();
+    parts.countCard = figures_.card;
     parts.cashTicked = ui->CheckBox1->isChecked();
     parts.voucherTicked = ui->CheckBox2->isChecked();
     parts.bankCardTicked = ui->CheckBox3->isChecked();
     parts.storedValueTicked = storedValue;
-    const double due = ui->CurrencyEdit1->value();
-    const QString member = pay.Edit1->text().trimmed();
-    const int cardMode = CardMode;
+    const double due = figures_.amount;
+    const QString member = bill.memberNumber();
+    const CardUse cardMode = CardMode;
 
     SettlementWrite write;
     write.creditBill = CreditBillMode;
-    write.pay = CombinedPaymentValues(parts, due, LabelAmount(pay.Label26),
-                                      pay.Label14->text() == kDeductStoredValue, CreditBillMode);
+    write.pay = CombinedPaymentValues(parts, due, bill.deposits,
+                                      bill.payMode == PayMode::DeductStoredValue, CreditBillMode);
     write.state = QStringLiteral("已结帐");
     write.remark = ui->Edit2->text();
     write.bankCardNumber = cardNumber;
     write.creditBillTakesCardNumber = true;
-    if (storedValue) write.storedValueBalance = LabelAmount(pay.Label23) - parts.storedValue;
-    write.accrueMember = pay.Label21->text() != kGuestLabel;
-    if (cardMode != 0) {
+    if (storedValue) write.storedValueBalance = bill.shownBalance() - parts.storedValue;
+    write.accrueMember = bill.member.has_value();
+    if (cardMode != CardUse::None) {
         write.memberDebits = [member, cardMode] {
             DebitCardUses(member, cardMode, StoredBalance(member));
         };

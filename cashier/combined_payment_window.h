@@ -4,6 +4,9 @@
 #include <array>
 #include <initializer_list>
 
+#include "cashier/cashier_modes.h"
+#include "cashier/settlement_bill.h"
+
 class TsyjzForm;
 class MoneyEdit;
 namespace Ui {
@@ -24,15 +27,12 @@ class TlhjzForm : public QDialog {
     explicit TlhjzForm(QWidget* parent = nullptr);
     ~TlhjzForm() override;
 
-    // The controls, for the openers and the tests.
-    Ui::TlhjzForm* ui;
-
     // True while a credit bill (state "挂帐") is paid: "确定" updates its
     // [结帐单] row instead of settling anew.
     bool CreditBillMode = false;
-    // The card part: 0 none, 1 bath-fee card, 2 count card "按实际消费",
-    // 3 count card of another deduction type.
-    int CardMode = 0;
+    // The card part: none, a bath-fee card, a count card "按实际消费", or a
+    // count card of another deduction type.
+    CardUse CardMode = CardUse::None;
     // The amount the card part covers (shown in CurrencyEdit7).
     double CardAmount = 0;
 
@@ -48,8 +48,8 @@ class TlhjzForm : public QDialog {
     // After the card-paid items were confirmed (the member swipe, or the
     // credit-bill window with `creditBillMode` true): the card covers
     // `cardAmount`, stored value is not offered, and the window shows
-    // modally. `cardMode` is the card-items window's mode (1 to 3).
-    void OpenAfterCardChoice(int cardMode, double cardAmount, bool creditBillMode);
+    // modally. `cardMode` is the card-items window's mode.
+    void OpenAfterCardChoice(CardUse cardMode, double cardAmount, bool creditBillMode);
 
   public slots:
     void FormCreate();
@@ -69,9 +69,11 @@ class TlhjzForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Ui::TlhjzForm* ui;
+
     // Cash, voucher, bank card and stored value, in the order of their boxes.
     std::array<MoneyEdit*, 4> methodEdits() const;
-    void Prepare(bool storedValueOffered, double cardAmount, bool creditBillMode, int cardMode);
+    void Prepare(bool storedValueOffered, double cardAmount, bool creditBillMode, CardUse cardMode);
     void MethodBoxClick(int method);
     // P: the four method amounts and the count-card part.
     double PartsCovered() const;
@@ -83,4 +85,15 @@ class TlhjzForm : public QDialog {
     bool PartsStand(std::initializer_list<MoneyEdit*> edits);
     // Set while a refusal shows its message and puts the focus back.
     bool refusing_ = false;
+
+    // What the window shows of the payment: the amount to settle D, what is
+    // still to cover, the count-card part C and the change.
+    struct Figures {
+        CentAmount amount;
+        CentAmount stillDue;
+        CentAmount card;
+        CentAmount change;
+    };
+    Figures figures_;
+    void ShowFigures();
 };

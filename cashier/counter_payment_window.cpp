@@ -19,22 +19,18 @@ TposjzForm::~TposjzForm() { delete ui; }
 
 void TposjzForm::FormCreate() {
     ui->ComboBox1->clear();
-    ui->ComboBox1->addItems({QStringLiteral("现金"), QStringLiteral("储值卡"),
-                             QStringLiteral("微信"), QStringLiteral("支付宝"),
-                             QStringLiteral("银行卡")});
+    ui->ComboBox1->addItems(PayMethodNames());
     StoredValueMember = false;
     ui->CheckBox1->setChecked(true);
 }
 
 void TposjzForm::PrepareForSale(const QString& number, double total, bool storedValueMember,
                                 const QString& memberNumber, const QString& memberName) {
-    const QString totalText = FormatMoney(total);
-    ui->Label8->setText(number);
-    ui->Label9->setText(totalText);
-    ui->Label10->setText(totalText);
-    ui->Label11->setText(totalText);
+    Figures.number = number;
+    Figures.amount = total;
     ui->CurrencyEdit1->setValue(total);
-    ui->Label12->setText(FormatMoney(0));
+    Figures.change = 0;
+    ShowFigures();
     ui->CurrencyEdit1->setEnabled(!storedValueMember);
     ui->ComboBox1->setCurrentIndex(storedValueMember ? 1 : 0);
     StoredValueMember = storedValueMember;
@@ -42,8 +38,28 @@ void TposjzForm::PrepareForSale(const QString& number, double total, bool stored
     MemberName = memberName;
 }
 
+void TposjzForm::ShowFigures() {
+    const QString amount = FormatMoney(Figures.amount);
+    ui->Label8->setText(Figures.number);
+    ui->Label9->setText(amount);
+    ui->Label10->setText(amount);
+    ui->Label11->setText(amount);
+    ui->Label12->setText(FormatMoney(Figures.change));
+}
+
+double TposjzForm::HandedOver() const { return ui->CurrencyEdit1->value(); }
+
+PayMethod TposjzForm::Method() const { return PayMethod(ui->ComboBox1->currentIndex()); }
+
+bool TposjzForm::PrintsReceipt() const { return ui->CheckBox1->isChecked(); }
+
+void TposjzForm::FocusHandedOver() { ui->CurrencyEdit1->setFocus(); }
+
+void TposjzForm::FocusMethod() { ui->ComboBox1->setFocus(); }
+
 void TposjzForm::CurrencyEdit1Change() {
-    ui->Label12->setText(FormatMoney(ui->CurrencyEdit1->value() - ParseMoney(ui->Label11->text())));
+    Figures.change = ui->CurrencyEdit1->value() - Figures.amount;
+    ShowFigures();
 }
 
 void TposjzForm::BitBtn1Click() { CommitCounterSale(*this); }

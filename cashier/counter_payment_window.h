@@ -2,12 +2,23 @@
 #include <QDialog>
 #include <QString>
 
+#include "cashier/settlement_bill.h"
+
 class TmainForm;
 class TcsxsForm;
 class TposjzreportForm;
 namespace Ui {
 class TposjzForm;
 }
+
+// What the payment window shows of a counter sale: its number (the one
+// previewed, then the one taken), its amount and the change of the money
+// handed over.
+struct CounterPaymentFigures {
+    QString number;
+    CentAmount amount;
+    CentAmount change;
+};
 
 // "POS结账": the payment of a counter sale. The counter-sales window fills it
 // and shows it; "确定结账" writes the sale in one transaction, previews its
@@ -18,8 +29,17 @@ class TposjzForm : public QDialog {
     explicit TposjzForm(QWidget* parent = nullptr);
     ~TposjzForm() override;
 
-    // The controls, for the tests and the receipt.
-    Ui::TposjzForm* ui;
+    // The sale's figures; whoever changes them calls ShowFigures.
+    CounterPaymentFigures Figures;
+    void ShowFigures();
+
+    // The money handed over, the method chosen and "打印结账单", as entered.
+    double HandedOver() const;
+    PayMethod Method() const;
+    bool PrintsReceipt() const;
+    // A refusal's focus: the money handed over, or the method.
+    void FocusHandedOver();
+    void FocusMethod();
 
     bool StoredValueMember = false;
     QString MemberNumber;
@@ -41,4 +61,7 @@ class TposjzForm : public QDialog {
     void CurrencyEdit1Change();
     void BitBtn1Click();  // "确定结账"
     void BitBtn2Click();  // "取消退出"
+
+  private:
+    Ui::TposjzForm* ui;
 };

@@ -18,19 +18,10 @@
 #include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/prompt.h"
-#include "ui_counter_payment_window.h"
 
 namespace {
 
-const QString kGuest = QStringLiteral("普通宾客");
 const QString kCounterWristband = QStringLiteral("possp");
-constexpr int kStoredValueMethod = 1;
-
-bool Warn(TposjzForm& window, const QString& text, QWidget* focus) {
-    ShowPrompt(text, PromptKind::Warning, kPromptCaption, &window);
-    focus->setFocus();
-    return false;
-}
 
 struct CounterPayment {
     QString method;
@@ -114,22 +105,26 @@ MemberCard ReadMemberCard(const QString& member) {
 }  // namespace
 
 void CommitCounterSale(TposjzForm& window) {
-    Ui::TposjzForm& ui = *window.ui;
-    const double amount = RoundToCents(ParseMoney(ui.Label11->text()));
-    if (CompareMoney(ui.CurrencyEdit1->value(), amount) < 0) {
-        Warn(window, QStringLiteral("支付金额不足！"), ui.CurrencyEdit1);
+    const double amount = window.Figures.amount;
+    if (CompareMoney(window.HandedOver(), amount) < 0) {
+        ShowPrompt(QStringLiteral("支付金额不足！"), PromptKind::Warning, kPromptCaption, &window);
+        window.FocusHandedOver();
         return;
     }
-    const int methodIndex = ui.ComboBox1->currentIndex();
-    if (!window.StoredValueMember && methodIndex == kStoredValueMethod) {
-        Warn(window, QStringLiteral("非储值卡会员不能选择储值卡支付方式！"), ui.ComboBox1);
+    const PayMethod method = window.Method();
+    const bool byStoredValue = method == PayMethod::StoredValue;
+    if (!window.StoredValueMember && byStoredValue) {
+        ShowPrompt(QStringLiteral("非储值卡会员不能选择储值卡支付方式！"), PromptKind::Warning,
+                   kPromptCaption, &window);
+        window.FocusMethod();
         return;
     }
-    const QString member = window.MemberNumber.isEmpty() || window.MemberNumber == kGuest
+    const QString member = window.MemberNumber.isEmpty() || window.MemberNumber == kGuestLabel
                                ? EmptyTextMarker
                                : window.MemberNumber;
-    const QString memberName = window.MemberName == kGuest ? EmptyTextMarker : window.MemberName;
-    const CounterPayment pay = PaymentOf(methodIndex, ui.ComboBox1->currentText(), amount);
+    const QString memberName =
+        window.MemberName == kGuestLabel ? EmptyTextMarker : window.MemberName;
+    const CounterPayment pay = PaymentOf(int(method), PayMethodName(method), amount);
     const bool isMember = member != EmptyTextMarker;
 
     CounterReceipt receipt;
@@ -148,7 +143,7 @@ void CommitCounterSale(TposjzForm& window) {
             AccrueMemberTotals(member, amount);
             card = ReadMemberCard(member);
             receipt.balanceAfter = card.balance;
-            if (methodIndex == kStoredValueMethod) {
+            if (byStoredValue) {
                 receipt.balanceAfter = RoundToCents(card.balance - amount);
                 SetStoredValueBalance(member, receipt.balanceAfter);
             }
@@ -160,8 +155,9 @@ void CommitCounterSale(TposjzForm& window) {
         return;
     }
 
-    ui.Label8->setText(receipt.number);
-    if (ui.CheckBox1->isChecked() && window.PosjzreportForm) {
+    window.Figures.number = receipt.number;
+    window.ShowFigures();
+    if (window.PrintsReceipt() && window.PosjzreportForm) {
         RunAfterCommit([&] { FillCounterReceipt(*window.PosjzreportForm, receipt); });
     }
     TmainForm* console = window.MainForm;

@@ -1,6 +1,7 @@
 #include "cashier/counter_sales_window.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "cashier/counter_payment_window.h"
@@ -27,9 +28,7 @@
 
 namespace {
 
-const QString kGuest = QStringLiteral("普通宾客");
 const QString kNone = QStringLiteral("无");
-const QString kPointsCaption = QStringLiteral("当前积分：");
 const QList<int> kBasketWidths{kHiddenColumn, 110, 50, 60, 40, 60, 60, 100};
 const QList<int> kPickerWidths{55, 90, 50, 55};
 
@@ -84,6 +83,9 @@ TcsxsForm::TcsxsForm(QWidget* parent) : QDialog(parent), ui(new Ui::TcsxsForm) {
 
     ui->Edit1->installEventFilter(this);
     ui->Edit4->installEventFilter(this);
+    connect(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showing_ && !Sale.member) Sale.memberEntry = text;
+    });
     connect(ui->Edit4, &QLineEdit::textChanged, this, &TcsxsForm::Edit4Change);
     connect(ui->Edit5, &QLineEdit::editingFinished, this, &TcsxsForm::Edit5Exit);
     connect(ui->Edit6, &QLineEdit::editingFinished, this, &TcsxsForm::Edit6Exit);
@@ -122,32 +124,50 @@ bool TcsxsForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void TcsxsForm::ShowSale() {
+    const QScopedValueRollback showing(showing_, true);
+    const std::optional<BillMember>& member = Sale.member;
+    ui->Edit3->setText(Sale.number);
+    ui->Edit1->setText(member ? member->number : Sale.memberEntry);
+    ui->Edit1->setEnabled(!member);
+    ui->Edit2->setText(Sale.rate ? dbvalue::numberText(*Sale.rate) : kNone);
+    ui->Label6->setText(member ? member->label() : kGuestLabel);
+    ui->Label7->setText(member ? member->level : kNone);
+    ui->Label4->setText(MemberBalanceCaption(member));
+    ui->Label8->setText(MemberBalanceText(member));
+}
+
+void TcsxsForm::ShowQuantityEditor(const QString& item, double quantity) {
+    ui->Label14->setText(item);
+    ui->Edit6->setText(dbvalue::numberText(quantity));
+    ui->Panel2->show();
+    ui->Panel2->raise();
+    ui->Edit6->setFocus();
+}
+
 void TcsxsForm::ShowGuest() {
-    ui->Edit1->setText(kGuest);
-    ui->Edit2->setText(kNone);
-    ui->Label6->setText(kGuest);
-    ui->Label7->setText(kNone);
-    ui->Label8->setText(kNone);
+    Sale.member.reset();
+    Sale.rate.reset();
+    Sale.memberEntry = kGuestLabel;
+    ShowSale();
 }
 
 void TcsxsForm::ReloadBasket() { ReloadQueryGrid(ui->DBGrid1, kBasketWidths); }
 
 void TcsxsForm::ResetForNextSale() {
-    ui->Edit3->setText(NextDailyNumber(DailyNumberKind::CounterSale));
+    Sale = CounterSale{};
+    Sale.number = NextDailyNumber(DailyNumberKind::CounterSale);
     ShowGuest();
     {
         const QSignalBlocker quiet(ui->Edit4);
         ui->Edit4->clear();
     }
     ui->Edit5->setText(QStringLiteral("1"));
-    ui->Label4->setText(kPointsCaption);
     Basket().close();
     ResetScratchTable(QStringLiteral("临时销售单"), Basket());
     ReloadBasket();
     StoredValueMember = false;
     SaleTotal = 0;
-    MemberName.clear();
-    ui->Edit1->setEnabled(true);
     ui->Panel1->hide();
     ui->Panel2->hide();
 }
@@ -167,7 +187,7 @@ void TcsxsForm::RefuseMember() {
 
 void TcsxsForm::Edit1KeyPress() {
     const QString number = ui->Edit1->text().trimmed();
-    if (number.isEmpty() || number == kGuest) return;
+    if (number.isEmpty() || number == kGuestLabel) return;
     Query& member = vexmorDMForm->ADOQ_hybhxx;
     member.close();
     member.bindText(QStringLiteral("hybh"), number);
@@ -196,28 +216,13 @@ void TcsxsForm::AcceptMember(const QString& number) {
     const TillMemberCard card = ReadTillMemberCard(member);
     member.close();
     const QString& kind = card.kind;
-    const double balance = card.balance;
-    MemberName = card.name;
-    ui->Label6->setText(MemberName + QLatin1Char('(') + kind + QLatin1Char(')'));
-    ui->Label7->setText(card.level);
-    ui->Edit1->setText(number);
-    ui->Edit1->setEnabled(false);
-    StoredValueMember = kind == QStringLiteral("储值卡");
-    if (kind == QStringLiteral("折扣卡")) {
-        ui->Label4->setText(kPointsCaption);
-        ui->Label8->setText(QString::number(card.points));
-    } else if (StoredValueMember) {
-        ui->Label4->setText(QStringLiteral("卡内余额："));
-        ui->Label8->setText(FormatMoney(balance));
-    } else {
-        ui->Label4->setText(QStringLiteral("  卡次数："));
-        ui->Label8->setText(dbvalue::numberText(balance));
-    }
-
-    if (kind == QStringLiteral("折扣卡") || card.levelPricing) {
+    Sale.member = BillMember{number, card.name, kind, card.level, card.balance, card.points};
+    StoredValueMember = kind == kStoredValueCardKind;
+    if (kind == kDiscountCardKind || card.levelPricing) {
         const MemberLevel level = ReadMemberLevel(card.level);
-        if (level.found) ui->Edit2->setText(dbvalue::numberText(level.goodsRate));
+        if (level.found) Sale.rate = level.goodsRate;
     }
+    ShowSale();
 }
 
 void TcsxsForm::Edit1Click() {
@@ -275,7 +280,7 @@ void TcsxsForm::BitBtn5Click() {
                                              QStringLiteral("套票");
     goods.close();
     double rate = 1;
-    if (ui->Edit2->text() != kNone && !noDiscount) rate = ParseMoney(ui->Edit2->text());
+    if (Sale.rate && !noDiscount) rate = *Sale.rate;
 
     double quantity = 0;
     if (!ReadQuantity(ui->Edit5, this, &quantity)) return;
@@ -318,11 +323,8 @@ void TcsxsForm::Edit6Exit() { EmptyBecomesOne(ui->Edit6); }
 
 void TcsxsForm::BitBtn1Click() {
     if (!HasCurrentRow(Basket())) return;
-    ui->Label14->setText(Basket().field(QStringLiteral("项目名称")).asString());
-    ui->Edit6->setText(dbvalue::numberText(Basket().field(QStringLiteral("数量")).asDouble()));
-    ui->Panel2->show();
-    ui->Panel2->raise();
-    ui->Edit6->setFocus();
+    ShowQuantityEditor(Basket().field(QStringLiteral("项目名称")).asString(),
+                       Basket().field(QStringLiteral("数量")).asDouble());
 }
 
 void TcsxsForm::DBGrid1DblClick() { BitBtn1Click(); }
@@ -362,15 +364,15 @@ void TcsxsForm::BitBtn2Click() {
 
 void TcsxsForm::BitBtn3Click() {
     if (!HasCurrentRow(Basket())) return;
-    if (StoredValueMember && CompareMoney(ParseMoney(ui->Label8->text()), SaleTotal) < 0) {
+    if (StoredValueMember && CompareMoney(MemberShownBalance(Sale.member), SaleTotal) < 0) {
         ShowPrompt(QStringLiteral("储值卡余额不足！"), PromptKind::Warning, kPromptCaption, this);
         return;
     }
     if (!PosjzForm) return;
-    const bool member = !ui->Edit1->isEnabled();
-    PosjzForm->PrepareForSale(ui->Edit3->text().trimmed(), SaleTotal, StoredValueMember,
-                              member ? ui->Edit1->text().trimmed() : kGuest,
-                              member ? MemberName : kGuest);
+    const std::optional<BillMember>& member = Sale.member;
+    PosjzForm->PrepareForSale(Sale.number.trimmed(), SaleTotal, StoredValueMember,
+                              member ? member->number.trimmed() : kGuestLabel,
+                              member ? member->name : kGuestLabel);
     PosjzForm->CsxsForm = this;
     PrepareAndShow(PosjzForm);
 }

@@ -1,12 +1,25 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <optional>
+
+#include "cashier/settlement_bill.h"
 
 class TposjzForm;
 class CardPasswordPrompt;
 namespace Ui {
 class TcsxsForm;
 }
+
+// The counter sale as its window holds it: the sale number previewed, the
+// member identified (none: "普通宾客") with the goods rate of the member's
+// level (none: "无"), and the member edit's text while there is no member.
+struct CounterSale {
+    QString number;
+    std::optional<BillMember> member;
+    std::optional<double> rate;
+    QString memberEntry;
+};
 
 // "超市销售": the counter-sale basket of [临时销售单] for a walk-in guest or
 // a member identified by number. The goods come from the picker Panel1, the
@@ -18,8 +31,10 @@ class TcsxsForm : public QDialog {
     explicit TcsxsForm(QWidget* parent = nullptr);
     ~TcsxsForm() override;
 
-    // The controls, for the payment window that reads and resets this one.
-    Ui::TcsxsForm* ui;
+    // The sale; whoever changes it calls ShowSale.
+    CounterSale Sale;
+    // The member's labels and edits, the rate and the number from Sale.
+    void ShowSale();
 
     bool StoredValueMember = false;
     double SaleTotal = 0;
@@ -61,11 +76,15 @@ class TcsxsForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Ui::TcsxsForm* ui;
+
     void ShowGuest();
     void RefuseMember();
     void AcceptMember(const QString& number);
     void OpenPicker();
     void ClosePicker();
     void ReloadBasket();
-    QString MemberName;
+    // The quantity editor over the basket, for the line named.
+    void ShowQuantityEditor(const QString& item, double quantity);
+    bool showing_ = false;
 };

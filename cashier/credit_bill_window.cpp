@@ -6,21 +6,18 @@
 #include "cashier/settlement_preparation.h"
 #include "cashier/settlement_window.h"
 #include "core/card_password_prompt.h"
-#include "core/money.h"
 #include "core/operator_rights.h"
 #include "core/scratch_table.h"
 #include "core/sentinels.h"
 #include "core/unit_row.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
-#include "platform/data/values.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/list_filters.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
 #include "ui_credit_bill_window.h"
-#include "ui_settlement_window.h"
 
 namespace {
 
@@ -65,7 +62,7 @@ void CopySettledLines(const QString& settlementNumber) {
     list.first();
 }
 
-bool PaysByMoneyOrUses(const QString& cardKind) { return cardKind != QStringLiteral("折扣卡"); }
+bool PaysByMoneyOrUses(const QString& cardKind) { return cardKind != kDiscountCardKind; }
 
 }  // namespace
 
@@ -192,55 +189,39 @@ void TgzdjzForm::SpeedButton2Click() {
         return;
 
     TsyjzForm& window = *SyjzForm;
-    Ui::TsyjzForm& target = *window.ui;
     const double minimum = UnitMinimumCharge(wristband);
     const double due = total - deposit - reduction;
 
-    target.Edit1->setText(memberNumber);
-    target.Edit2->clear();
-    target.Label3->setText(FormatMoney(due));
-    // The status boxes are unticked below, so the payment can be typed again
-    // even when a ticked box of the previous bill had disabled it.
-    target.CurrencyEdit2->setEnabled(true);
-    target.CurrencyEdit2->setValue(due);
-    target.Label28->setText(FormatMoney(0));
-    target.Panel9->setText(wristband + QStringLiteral("  消费清单  合计：") + FormatMoney(total));
-    target.CheckBox2->setChecked(false);
-    target.CheckBox3->setChecked(false);
-    target.CheckBox4->setChecked(false);
-    target.ComboBox1->setCurrentIndex(0);
-    target.ComboBox1->setEnabled(true);
-
-    ShowMemberCard(window, card);
-    const double rate = ReadMemberLevel(card.level).goodsRate;
-    target.Label24->setText(MoneyEquals(rate, 1) ? QStringLiteral("无")
-                                                 : dbvalue::numberText(rate));
-
-    target.Label17->setText(settlementNumber);
-    target.Label18->setText(wristband);
-    target.Label19->setText(FormatMoney(minimum));
-    target.Label20->setText(FormatMoney(total));
-    target.Label25->setText(FormatMoney(due));
-    target.Label26->setText(FormatMoney(deposit));
-    target.Label27->setText(FormatMoney(reduction));
+    // The credit bill as stored, its member's card as it is now; nothing
+    // ticked, no signing discount yet.
+    SettlementBill handed;
+    handed.due = due;
+    handed.received = due;
+    handed.listTitleSum = total;
+    handed.wideListTitle = true;
+    SetBillMember(handed, memberNumber, card);
+    handed.rate = ReadMemberLevel(card.level).goodsRate;
+    handed.number = settlementNumber;
+    handed.shownWristband = wristband;
+    handed.minimum = minimum;
+    handed.total = total;
+    handed.listSum = due;
+    handed.deposits = deposit;
+    handed.discount = reduction;
+    window.Bill = handed;
 
     CopySettledLines(settlementNumber);
-    SetUpSettlementGrid(window);
+    window.SetUpList();
 
-    target.Edit1->setEnabled(false);
-    window.SignerName.clear();
-    window.SigningReduction = 0;
     window.GoodsDiscountRate = 1;
     window.RoomDiscountRate = 1;
-    target.CheckBox2->setEnabled(false);
     window.setWindowTitle(QStringLiteral("挂账单结账（结账单号：") + settlementNumber +
                           QStringLiteral("）"));
     window.CreditBillMode = true;
-    target.SpeedButton1->setEnabled(true);
-    target.Panel4->hide();
+    window.ShowBill();
+    window.HideSidePanels();
     window.WristbandNumber = wristband;
-    window.SettleMode = 1;
-    target.Panel5->hide();
+    window.SettleMode = SettleScope::OneBill;
 
     // A card that pays in uses chooses its lines first; once confirmed, the
     // combined payment settles the bill and the cashier window stays closed.

@@ -18,8 +18,6 @@ class TgzdjzForm : public QDialog {
     explicit TgzdjzForm(QWidget* parent = nullptr);
     ~TgzdjzForm() override;
 
-    Ui::TgzdjzForm* ui;
-
     // Windows this one reaches, given by the window set.
     TsyjzForm* SyjzForm = nullptr;
     TgzdreportForm* GzdreportForm = nullptr;
@@ -49,6 +47,8 @@ class TgzdjzForm : public QDialog {
     void done(int result) override;
 
   private:
+    Ui::TgzdjzForm* ui;
+
     void LoadDetails();
     void ShowList();
 };

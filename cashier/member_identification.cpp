@@ -1,8 +1,5 @@
 #include "cashier/member_identification.h"
 
-#include <QFileInfo>
-#include <QPixmap>
-
 #include "cashier/card_items_window.h"
 #include "cashier/checkout_settings.h"
 #include "cashier/settlement_rules.h"
@@ -12,27 +9,17 @@
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
-#include "platform/data/values.h"
-#include "platform/image/picture.h"
 #include "platform/ui/clock.h"
-#include "platform/ui/money_edit.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/query_grid.h"
-#include "ui_settlement_window.h"
 
 namespace {
 
-const QString kGuest = QStringLiteral("普通宾客");
-const QString kDiscountCard = QStringLiteral("折扣卡");
-const QString kStoredValueCard = QStringLiteral("储值卡");
-
-double Amount(const QLabel* label) { return ParseMoney(label->text()); }
-
-// A refusal: the warning, Edit1 emptied and focused.
+// A refusal: the warning, the member edit emptied and focused.
 void Refuse(TsyjzForm& window, const QString& text) {
     ShowPrompt(text, PromptKind::Warning, kPromptCaption, &window);
-    window.ui->Edit1->clear();
-    window.ui->Edit1->setFocus();
+    window.Bill.memberEntry.clear();
+    window.ShowBill();
+    window.FocusInput(BillInput::MemberEntry);
 }
 
 // The [会员信息] row of a member number, else the first one of a phone
@@ -51,18 +38,6 @@ Query& FindMember(const QString& typed, bool* byPhone) {
     phone.open();
     *byPhone = true;
     return phone;
-}
-
-// The photo panel: the picture of the file named, or none when there is no
-// such file or it cannot be read as a picture.
-void ShowPhoto(Ui::TsyjzForm& ui, const QString& path) {
-    ui.Image1->clear();
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
-        const QImage picture = LoadPicture(path);
-        if (!picture.isNull()) ui.Image1->setPixmap(QPixmap::fromImage(picture));
-    }
-    ui.Panel5->show();
-    ui.Panel5->raise();
 }
 
 // What the member pricing leaves for the amounts: R shown, F reduction.
@@ -84,7 +59,7 @@ MemberPricing PriceForMember(TsyjzForm& window, const CheckoutSettings& settings
         window.GoodsDiscountRate = level.goodsRate;
         window.RoomDiscountRate = level.roomRate;
     }
-    if (card.kind != kDiscountCard && !card.levelPricing) return {};
+    if (card.kind != kDiscountCardKind && !card.levelPricing) return {};
     ApplyLevelPricing(window.GoodsDiscountRate, window.RoomDiscountRate, list);
     return {window.GoodsDiscountRate, 0};
 }
@@ -138,34 +113,17 @@ MemberLevel ReadMemberLevel(const QString& level) {
     return out;
 }
 
-void ShowMemberCard(TsyjzForm& window, const TillMemberCard& card) {
-    Ui::TsyjzForm& ui = *window.ui;
-    ui.Label21->setText(card.name + QLatin1Char('(') + card.kind + QLatin1Char(')'));
-    ui.Label22->setText(card.level);
-    if (card.kind == kDiscountCard) {
-        ui.Label8->setText(QStringLiteral("当前积分："));
-        ui.Label23->setText(QString::number(card.points));
-        ui.Label14->setText(QStringLiteral("宾客支付："));
-        ui.CurrencyEdit2->setReadOnly(false);
-    } else if (card.kind == kStoredValueCard) {
-        ui.Label8->setText(QStringLiteral("卡内余额："));
-        ui.Label23->setText(FormatMoney(card.balance));
-        ui.Label14->setText(QStringLiteral("扣除储值："));
-        ui.CurrencyEdit2->setReadOnly(true);
-        ui.ComboBox1->setCurrentIndex(ui.ComboBox1->findText(kStoredValueCard));
-        ui.ComboBox1->setEnabled(false);
-    } else {
-        ui.Label8->setText(QStringLiteral("  卡次数："));
-        ui.Label23->setText(dbvalue::numberText(card.balance));
-        ui.Label14->setText(QStringLiteral("宾客支付："));
-        ui.CurrencyEdit2->setReadOnly(false);
-    }
+void SetBillMember(SettlementBill& bill, const QString& number, const TillMemberCard& card) {
+    bill.member = BillMember{number, card.name, card.kind, card.level, card.balance, card.points};
+    const bool storedValue = card.kind == kStoredValueCardKind;
+    bill.payMode = storedValue ? PayMode::DeductStoredValue : PayMode::GuestPays;
+    if (storedValue) bill.method = PayMethod::StoredValue;
 }
 
 void IdentifyMember(TsyjzForm& window) {
-    Ui::TsyjzForm& ui = *window.ui;
-    const QString typed = ui.Edit1->text().trimmed();
-    if (typed.isEmpty() || typed == kGuest) return;
+    SettlementBill& bill = window.Bill;
+    const QString typed = bill.memberNumber();
+    if (typed.isEmpty() || typed == kGuestLabel) return;
     const CheckoutSettings settings = ReadCheckoutSettings();
 
     bool byPhone = false;
@@ -191,9 +149,10 @@ void IdentifyMember(TsyjzForm& window) {
         byPhone ? found.field(QStringLiteral("会员编号")).asString().trimmed() : typed;
     const TillMemberCard looked = ReadTillMemberCard(found);
     found.close();
-    ShowPhoto(ui, photo);
+    window.ShowMemberPhoto(photo);
     // The edit holds the member number from here on, as the commit reads it.
-    ui.Edit1->setText(number);
+    bill.memberEntry = number;
+    window.ShowBill();
 
     const MemberLevel level = ReadMemberLevel(looked.level);
     if (level.limited) {
@@ -210,7 +169,8 @@ void IdentifyMember(TsyjzForm& window) {
     // card is not opened.
     if (!looked.password.isEmpty() &&
         !(window.PasswordPrompt && window.PasswordPrompt->ConfirmCardPassword(looked.password))) {
-        ui.Edit1->setText(kGuest);
+        bill.memberEntry = kGuestLabel;
+        window.ShowBill();
         return;
     }
 
@@ -220,43 +180,40 @@ void IdentifyMember(TsyjzForm& window) {
     member.open();
     const TillMemberCard card = member.eof() ? TillMemberCard() : ReadTillMemberCard(member);
     member.close();
-    ShowMemberCard(window, card);
+    SetBillMember(bill, number, card);
 
     if (settings.wholeHouse) {
-        ui.Edit1->setEnabled(false);
-        ui.CurrencyEdit2->setValue(Amount(ui.Label3));
-        ui.Label28->setText(FormatMoney(0));
+        bill.received = bill.due;
+        bill.change = 0;
+        window.ShowBill();
         return;
     }
 
-    const double total = Amount(ui.Label20);
+    const double total = bill.total;
     const MemberPricing pricing = PriceForMember(window, settings, card, total);
     Query& list = vexmorDMForm->ADODS_tmpjzd;
-    ApplyMinimumCharge(Amount(ui.Label19), list);
+    ApplyMinimumCharge(bill.minimum, list);
     const double listSum = ListSum(list);
     const double reduction = total - listSum + window.SigningReduction + pricing.reduction;
-    const double due = RoundAmountDue(total - Amount(ui.Label26) - reduction, settings.truncate,
-                                      settings.roundHalfUp);
+    const double due =
+        RoundAmountDue(total - bill.deposits - reduction, settings.truncate, settings.roundHalfUp);
     list.first();
-    ReloadQueryGrid(ui.DBGrid1);
+    window.ReloadList();
 
-    ui.Label24->setText(MoneyEquals(pricing.rate, 1) ? QStringLiteral("无")
-                                                     : dbvalue::numberText(pricing.rate));
-    ui.Edit1->setEnabled(false);
+    bill.rate = pricing.rate;
     // A signing discount granted before came off 应收 as well as 实收; the
     // list sum alone would show 应收 above 实收 + 押金 by that amount.
-    ui.Label25->setText(FormatMoney(listSum - window.SigningReduction));
-    ui.Label27->setText(FormatMoney(reduction));
-    ui.Label28->setText(FormatMoney(0));
+    bill.listSum = listSum - window.SigningReduction;
+    bill.discount = reduction;
+    bill.change = 0;
     // A ticked status box collects nothing: the member's prices change the
     // bill, not the 0.00 to collect nor the disabled payment.
-    const bool statusTicked =
-        ui.CheckBox2->isChecked() || ui.CheckBox3->isChecked() || ui.CheckBox4->isChecked();
-    const double collect = statusTicked ? 0 : due;
-    ui.Label3->setText(FormatMoney(collect));
-    ui.CurrencyEdit2->setValue(collect);
-    ui.Panel9->setText(ui.Label18->text() + QStringLiteral(" 消费清单  合计：") +
-                       FormatMoney(listSum));
+    const double collect = bill.statusTicked() ? 0 : due;
+    bill.due = collect;
+    bill.received = collect;
+    bill.listTitleSum = listSum;
+    bill.wideListTitle = false;
+    window.ShowBill();
 
     if (PaysInUses(card.kind)) ChooseCardItems(window, card.kind, window.CreditBillMode);
 }

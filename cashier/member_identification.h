@@ -4,13 +4,14 @@
 
 class Query;
 class TsyjzForm;
+struct SettlementBill;
 
-// The member card typed (number or phone) into the cashier window's Edit1,
-// on Enter: refused when disabled, expired, over its level's daily limit or
+// The member card typed (number or phone) into the cashier window's member
+// edit, on Enter: refused when disabled, expired, over its level's daily limit or
 // when its password is not given; otherwise the window shows the member,
 // the payment field follows the card kind, the list is priced again by the
 // member rules or the member's level, the minimum charge and every amount
-// are recomputed, and Edit1 is disabled holding the member number. A card
+// are recomputed, and the member edit is disabled holding the member number. A card
 // paying in uses goes on to the card-paid items and the combined payment.
 // Nothing is written to the database.
 void IdentifyMember(TsyjzForm& window);
@@ -29,10 +30,10 @@ struct TillMemberCard {
 // The card of the current row of an open [会员信息] query.
 TillMemberCard ReadTillMemberCard(const Query& member);
 
-// The card as the cashier window shows it: Label21 name + "(" + card kind +
-// ")", Label22 the level, and by card kind Label8, Label23, Label14, whether
-// CurrencyEdit2 is read-only and, for "储值卡", ComboBox1 fixed on "储值卡".
-void ShowMemberCard(TsyjzForm& window, const TillMemberCard& card);
+// The bill becomes the member's of `number` with this card: the payment is
+// deducted from a stored-value card ("储值卡" the method), typed for any
+// other card.
+void SetBillMember(SettlementBill& bill, const QString& number, const TillMemberCard& card);
 
 // A member level's rates and daily limit ([会员等级] by name); rates 1 and no
 // limit when the level is missing.

@@ -1,16 +1,15 @@
 #include "cashier/member_recharge_link.h"
 
-#include <QLabel>
-
 #include "platform/data/values.h"
 
 void RechargeBeforeSettlement(SettlementRechargeWindow* window, const QString& memberNumber,
-                              const QString& memberLabel, QLabel* balanceLabel) {
+                              const QString& memberLabel, const QString& balanceText,
+                              const SettlementRechargeWindow::Recharged& recharged) {
     if (!window) return;
     SettlementRechargeWindow::Request request;
     request.memberNumber = memberNumber.trimmed();
     request.memberLabel = memberLabel;
-    request.balanceText = balanceLabel->text();
+    request.balanceText = balanceText;
     request.ratioText = dbvalue::numberText(RechargeRatio());
-    window->ShowForSettlement(request, balanceLabel);
+    window->ShowForSettlement(request, recharged);
 }

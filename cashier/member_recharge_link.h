@@ -1,9 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "core/recharge_ratio.h"
-
-class QLabel;
 
 // The member recharge window as settlement reaches it: the members subsystem
 // implements it and installs it on the cashier windows. Settlement sends the
@@ -18,16 +17,19 @@ class SettlementRechargeWindow {
         QString balanceText;   // the balance the cashier window shows
         QString ratioText;     // the conversion ratio, shortest decimal text
     };
+    // Given the member's new balance after a recharge.
+    using Recharged = std::function<void(double balance)>;
 
     // Fills the window for a recharge from the till (Label7 to Label10 from the
-    // request, both amounts 0, the first payment method, CallerMode 2) and
-    // shows it modally. A recharge writes the member's new balance into
-    // `balanceLabel`.
-    virtual void ShowForSettlement(const Request& request, QLabel* balanceLabel) = 0;
+    // request, both amounts 0, the first payment method, CallerMode Settlement) and
+    // shows it modally. A recharge hands the member's new balance to
+    // `recharged`.
+    virtual void ShowForSettlement(const Request& request, const Recharged& recharged) = 0;
 };
 
 // The recharge detour of a settlement whose stored value is too low: fills
 // and shows the recharge window (nothing without one installed). The
 // settlement itself is not carried out; the cashier settles again.
 void RechargeBeforeSettlement(SettlementRechargeWindow* window, const QString& memberNumber,
-                              const QString& memberLabel, QLabel* balanceLabel);
+                              const QString& memberLabel, const QString& balanceText,
+                              const SettlementRechargeWindow::Recharged& recharged);

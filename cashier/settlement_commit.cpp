@@ -20,56 +20,48 @@
 #include "platform/data/run_after_commit.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/prompt.h"
-#include "ui_settlement_window.h"
 
 namespace {
 
-const QString kGuestLabel = QStringLiteral("普通宾客");
-const QString kGuestPays = QStringLiteral("宾客支付：");
-const QString kDeductStoredValue = QStringLiteral("扣除储值：");
-
-// An amount the window shows, in cents as it is written.
-double Amount(const QLabel* label) { return RoundToCents(ParseMoney(label->text())); }
-
 QString OrMarker(const QString& text) { return text.isEmpty() ? EmptyTextMarker : text; }
 
-bool Warn(TsyjzForm& window, const QString& text, QWidget* focus) {
+bool Warn(TsyjzForm& window, const QString& text, BillInput focus) {
     ShowPrompt(text, PromptKind::Warning, kPromptCaption, &window);
-    focus->setFocus();
+    window.FocusInput(focus);
     return false;
 }
 
 // The refusals of a confirmed settlement, in their order; false when one
 // stopped it (the recharge detour included).
 bool PaymentFits(TsyjzForm& window) {
-    Ui::TsyjzForm& ui = *window.ui;
-    const bool guest = ui.Label21->text() == kGuestLabel;
-    const bool storedValueMethod = ui.ComboBox1->currentIndex() == 1;
-    const bool statusTicked =
-        ui.CheckBox2->isChecked() || ui.CheckBox3->isChecked() || ui.CheckBox4->isChecked();
-    const QString mode = ui.Label14->text();
-    const double entered = ui.CurrencyEdit2->value();
+    const SettlementBill& bill = window.Bill;
+    const bool guest = !bill.member;
+    const bool storedValueMethod = bill.method == PayMethod::StoredValue;
+    const bool statusTicked = bill.statusTicked();
+    const bool guestPays = bill.payMode == PayMode::GuestPays;
+    const bool deduct = bill.payMode == PayMode::DeductStoredValue;
+    const double entered = bill.received;
 
-    if (ui.CheckBox2->isChecked() && guest)
-        return Warn(window, QStringLiteral("请输入要挂帐的会员编号后再选择挂帐！"), ui.Edit1);
+    if (bill.status == StatusBox::Credit && guest)
+        return Warn(window, QStringLiteral("请输入要挂帐的会员编号后再选择挂帐！"),
+                    BillInput::MemberEntry);
     if (storedValueMethod && guest)
-        return Warn(window, QStringLiteral("普通宾客不能选择储值卡支付方式！"), ui.ComboBox1);
-    if (storedValueMethod && mode == kGuestPays)
+        return Warn(window, QStringLiteral("普通宾客不能选择储值卡支付方式！"),
+                    BillInput::PayMethod);
+    if (storedValueMethod && guestPays)
         return Warn(window,
                     QStringLiteral("该会员不能选择储值卡支付，请选择其它结帐方式或者联合结帐！"),
-                    ui.ComboBox1);
-    if (!statusTicked && mode == kGuestPays && CompareMoney(entered, Amount(ui.Label3)) < 0)
-        return Warn(window, QStringLiteral("付款金额不足，不能结帐！"), ui.CurrencyEdit2);
+                    BillInput::PayMethod);
+    if (!statusTicked && guestPays && CompareMoney(entered, bill.due) < 0)
+        return Warn(window, QStringLiteral("付款金额不足，不能结帐！"), BillInput::Payment);
     // A deduction below 0 would credit the card with what the deposit leaves over.
-    if (!statusTicked && mode == kDeductStoredValue && CompareMoney(entered, 0) < 0)
+    if (!statusTicked && deduct && CompareMoney(entered, 0) < 0)
         return Warn(window, QStringLiteral("押金已足够支付消费金额，不用采取储值卡结帐！"),
-                    ui.CurrencyEdit2);
-    if (!statusTicked && mode == kDeductStoredValue &&
-        CompareMoney(entered, Amount(ui.Label23)) > 0) {
+                    BillInput::Payment);
+    if (!statusTicked && deduct && CompareMoney(entered, bill.shownBalance()) > 0) {
         if (ShowPrompt(QStringLiteral("储值卡余额不足，不能结帐，要充值吗？"), PromptKind::Question,
                        kPromptCaption, &window)) {
-            RechargeBeforeSettlement(window.HyczForm, ui.Edit1->text(), ui.Label21->text(),
-                                     ui.Label23);
+            RechargeBillMember(window);
         }
         return false;
     }
@@ -77,7 +69,7 @@ bool PaymentFits(TsyjzForm& window) {
 }
 
 void PayCreditBill(TsyjzForm& window, const SettlementWrite& write) {
-    Ui::TsyjzForm& ui = *window.ui;
+    const SettlementBill& bill = window.Bill;
     const SettlementPayment& pay = write.pay;
     // The statement is fixed text; only whether it sets the card number varies.
     const QString cardNumber =
@@ -88,7 +80,7 @@ void PayCreditBill(TsyjzForm& window, const SettlementWrite& write) {
                        "[代金券]=:djq,[计次卡]=:jck,[收款时间]=:sksj,[收款人]=:skr,"
                        "[结帐状态]=:jzzt,[结帐备注]=:jzbz,[微信]=:wx,[支付宝]=:zfb") +
         cardNumber + QStringLiteral(" where [帐单号]=:zdh"));
-    q.bindDouble(QStringLiteral("yhje"), Amount(ui.Label27));
+    q.bindDouble(QStringLiteral("yhje"), bill.discount);
     q.bindDouble(QStringLiteral("ssje"), pay.received);
     q.bindDouble(QStringLiteral("qdml"), RoundToCents(window.SigningReduction));
     q.bindText(QStringLiteral("qdr"), window.SignerName);
@@ -105,20 +97,20 @@ void PayCreditBill(TsyjzForm& window, const SettlementWrite& write) {
     q.bindDouble(QStringLiteral("wx"), pay.wechat);
     q.bindDouble(QStringLiteral("zfb"), pay.alipay);
     if (write.creditBillTakesCardNumber) q.bindText(QStringLiteral("yhkh"), write.bankCardNumber);
-    q.bindText(QStringLiteral("zdh"), ui.Label17->text());
+    q.bindText(QStringLiteral("zdh"), bill.number);
     q.exec();
 }
 
 void InsertSettledBill(TsyjzForm& window, const QString& number, const SettlementWrite& write) {
-    Ui::TsyjzForm& ui = *window.ui;
+    const SettlementBill& bill = window.Bill;
     const SettlementPayment& pay = write.pay;
-    const bool guest = ui.Label21->text() == kGuestLabel;
+    const bool guest = !bill.member;
     SettledBillRow row;
     row.number = number;
     row.wristband = window.WristbandNumber;
     row.deposit = pay.deposit;
-    row.consumed = Amount(ui.Label20);
-    row.discount = Amount(ui.Label27);
+    row.consumed = bill.total;
+    row.discount = bill.discount;
     row.received = pay.received;
     row.signingReduction = RoundToCents(window.SigningReduction);
     row.signer = window.SignerName;
@@ -132,8 +124,8 @@ void InsertSettledBill(TsyjzForm& window, const QString& number, const Settlemen
     row.arrivedAt = window.ArrivalTime;
     row.state = write.state;
     row.bankCardNumber = write.bankCardNumber;
-    row.memberNumber = guest ? EmptyTextMarker : ui.Edit1->text().trimmed();
-    row.memberName = guest ? EmptyTextMarker : ui.Label21->text();
+    row.memberNumber = guest ? EmptyTextMarker : bill.memberNumber();
+    row.memberName = guest ? EmptyTextMarker : bill.memberLabel();
     row.remark = OrMarker(write.remark.trimmed());
     row.wechat = pay.wechat;
     row.alipay = pay.alipay;
@@ -153,41 +145,41 @@ QString MemberPhone(const QString& member) {
 }  // namespace
 
 void CommitSettlement(TsyjzForm& window) {
-    Ui::TsyjzForm& ui = *window.ui;
     if (!ShowPrompt(QStringLiteral("确定要结帐吗？"), PromptKind::Question, kPromptCaption,
                     &window))
         return;
     if (!PaymentFits(window)) return;
 
-    const bool guest = ui.Label21->text() == kGuestLabel;
-    const bool statusTicked =
-        ui.CheckBox2->isChecked() || ui.CheckBox3->isChecked() || ui.CheckBox4->isChecked();
+    const SettlementBill& bill = window.Bill;
+    const bool guest = !bill.member;
+    const bool statusTicked = bill.statusTicked();
     SettlementWrite write;
     write.creditBill = window.CreditBillMode;
-    write.state = SettlementState(ui.CheckBox2->isChecked(), ui.CheckBox3->isChecked(),
-                                  ui.CheckBox4->isChecked());
-    write.pay = SettlementPaymentValues(ui.ComboBox1->currentIndex(), statusTicked,
-                                        Amount(ui.Label3), Amount(ui.Label26),
-                                        ui.CurrencyEdit2->value(), window.CreditBillMode);
-    write.remark = ui.Edit2->text();
+    write.state =
+        SettlementState(bill.status == StatusBox::Credit, bill.status == StatusBox::Complimentary,
+                        bill.status == StatusBox::Cancelled);
+    write.pay = SettlementPaymentValues(int(bill.method), statusTicked, bill.due, bill.deposits,
+                                        bill.received, window.CreditBillMode);
+    write.remark = bill.remark;
     write.bankCardNumber = EmptyTextMarker;
-    if (!statusTicked && ui.Label14->text() == kDeductStoredValue)
-        write.storedValueBalance = Amount(ui.Label23) - ui.CurrencyEdit2->value();
+    if (!statusTicked && bill.payMode == PayMode::DeductStoredValue)
+        write.storedValueBalance = bill.shownBalance() - bill.received;
     write.accrueMember = !statusTicked && !guest;
 
     if (const std::optional<QString> number = WriteSettlement(window, write)) {
-        ui.Label17->setText(*number);
-        AnnounceSettlement(window, window.CreditBillMode, ui.CheckBox1->isChecked(),
-                           ui.Label3->text(), ui.ComboBox1->currentText(), *number);
+        window.Bill.number = *number;
+        window.ShowBill();
+        AnnounceSettlement(window, window.CreditBillMode, window.PrintsReceipt(),
+                           FormatMoney(bill.due), PayMethodName(bill.method), *number);
     }
     CloseSettlementWindow(window);
 }
 
 std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite& write) {
-    Ui::TsyjzForm& ui = *window.ui;
-    const QString member = ui.Edit1->text().trimmed();
+    const SettlementBill& bill = window.Bill;
+    const QString member = bill.memberNumber();
     Connection& db = vexmorDMForm->mainADOC;
-    QString number = ui.Label17->text();
+    QString number = bill.number;
     // Only the writes can fail here: the work registered on the guard runs
     // after the commit on its own, and commit() returns as after success.
     try {
@@ -202,12 +194,12 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
             InsertSettledBill(window, number, write);
             WriteSettledLines(number);
             ReleaseSettledWristbands(window.SettleMode, window.BillNumber, window.WristbandNumber,
-                                     ui.Label18->text());
+                                     bill.shownWristband);
             // The console's panel may show a bill that is no longer open.
             guard.afterCommit(ClearBoardDetailIfLinked);
         }
         if (write.accrueMember) {
-            AccrueMemberTotals(member, Amount(ui.Label25));
+            AccrueMemberTotals(member, bill.listSum);
             if (write.memberDebits) write.memberDebits();
         }
         guard.commit();
@@ -221,20 +213,29 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
 
 void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QString& amount,
                         const QString& method, const QString& number) {
-    Ui::TsyjzForm& ui = *window.ui;
-    const QString member = ui.Edit1->text().trimmed();
+    const SettlementBill& bill = window.Bill;
+    const QString member = bill.memberNumber();
     TmainForm* console = window.MainForm;
-    if (!creditBill && ui.Label21->text() != kGuestLabel && console && console->SmsOnConsumption &&
+    if (!creditBill && bill.member && console && console->SmsOnConsumption &&
         console->SmsLoginState == QStringLiteral("已登录")) {
         RunAfterCommit([&] {
-            SendMemberSms(*console, SmsKind::Consumption, ui.Label21->text(), member,
-                          ui.Label20->text(), MemberPhone(member));
+            SendMemberSms(*console, SmsKind::Consumption, bill.memberLabel(), member,
+                          FormatMoney(bill.total), MemberPhone(member));
         });
     }
     if (print && window.JzdreportForm) {
         RunAfterCommit(
-            [&] { FillSettlementReceipt(*window.JzdreportForm, window, amount, method, number); });
+            [&] { FillSettlementReceipt(*window.JzdreportForm, bill, amount, method, number); });
     }
+}
+
+void RechargeBillMember(TsyjzForm& window) {
+    const SettlementBill& bill = window.Bill;
+    RechargeBeforeSettlement(window.HyczForm, bill.memberNumber(), bill.memberLabel(),
+                             bill.balanceText(), [&window](double balance) {
+                                 if (window.Bill.member) window.Bill.member->balance = balance;
+                                 window.ShowBill();
+                             });
 }
 
 void CloseSettlementWindow(TsyjzForm& window) {

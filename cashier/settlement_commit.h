@@ -17,9 +17,9 @@ class TsyjzForm;
 // with neither.
 void CommitSettlement(TsyjzForm& window);
 
-// What a settlement of the cashier window's bill writes beyond the window's
-// own labels and fields; the direct settlement and the combined payment
-// differ only here.
+// What a settlement of the cashier window's bill writes beyond the bill's
+// figures and the window's fields, built from the bill by the direct
+// settlement and the combined payment, which differ only here.
 struct SettlementWrite {
     // An existing credit bill is paid: its row is updated, nothing else of
     // the bill is written again.
@@ -52,6 +52,11 @@ std::optional<QString> WriteSettlement(TsyjzForm& window, const SettlementWrite&
 // receipt with "实收：" + amount + "(" + method + ")" and the number given.
 void AnnounceSettlement(TsyjzForm& window, bool creditBill, bool print, const QString& amount,
                         const QString& method, const QString& number);
+
+// The recharge detour for the member of the cashier window's bill: the
+// recharge window shows the bill's member and balance, and a recharge's new
+// balance comes back into the bill. Nothing is settled.
+void RechargeBillMember(TsyjzForm& window);
 
 // The settlement list closed and the cashier window closed, after a commit as
 // after a rollback; each step on its own, so a failing one leaves no window

@@ -2,7 +2,7 @@
 #include <QString>
 
 // What a direct settlement writes to the payment columns of [结帐单], by the
-// method (ComboBox1's index: 0 "现金", 1 "储值卡", 2 "微信", 3 "支付宝",
+// method (its index in the method list: 0 "现金", 1 "储值卡", 2 "微信", 3 "支付宝",
 // 4 "银行卡") and whether a status box is ticked, from the amount due A, the
 // deposit P and the payment entered X. Only a stored-value payment counts X
 // (the deduction); the others write A + P whatever was handed over. A status

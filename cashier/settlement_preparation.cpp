@@ -1,6 +1,5 @@
 #include "cashier/settlement_preparation.h"
 
-#include <QHeaderView>
 #include <algorithm>
 #include <vector>
 
@@ -14,13 +13,9 @@
 #include "core/scratch_table.h"
 #include "db/data_module.h"
 #include "platform/data/query.h"
-#include "platform/data/values.h"
 #include "platform/ui/clock.h"
-#include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/query_grid.h"
-#include "ui_settlement_window.h"
 
 namespace {
 
@@ -44,7 +39,7 @@ struct Scope {
     QString shownWristband;
     QString wristbandNumber;
     QDateTime arrival;
-    int settleMode = 1;
+    SettleScope settleMode = SettleScope::OneBill;
     double deposits = 0;
     // Entry 3 stages its wristbands in [结帐手牌区]; the lines follow each one.
     QStringList chosen;
@@ -138,7 +133,7 @@ Scope BillScope(const QString& wristband, bool oneWristband) {
 Scope ChosenScope(const QStringList& chosen) {
     Scope scope;
     scope.billNumber = QStringLiteral("123");
-    scope.settleMode = 2;
+    scope.settleMode = SettleScope::ChosenWristbands;
     scope.chosen = chosen;
     scope.arrival = Now();
     for (const QString& w : chosen) {
@@ -189,7 +184,7 @@ void FillScratchLists(const Scope& scope) {
     Query& list = vexmorDMForm->ADODS_tmpjzd;
     list.close();
     ResetScratchTable(QStringLiteral("临时结帐单"), list);
-    if (scope.settleMode != 2) {
+    if (scope.settleMode != SettleScope::ChosenWristbands) {
         for (const ScopeLine& l : scope.lines) AppendLine(list, l);
         return;
     }
@@ -208,7 +203,6 @@ void FillScratchLists(const Scope& scope) {
 }
 
 void Prepare(TsyjzForm& window, const Scope& scope) {
-    Ui::TsyjzForm& ui = *window.ui;
     const BillTotals totals = Totals(scope);
     const QString number = NextDailyNumber(DailyNumberKind::SettledBill);
     FillScratchLists(scope);
@@ -224,42 +218,26 @@ void Prepare(TsyjzForm& window, const Scope& scope) {
     const double due = RoundAmountDue(totals.total - totals.deposits - reduction, settings.truncate,
                                       settings.roundHalfUp);
     list.first();
-    SetUpSettlementGrid(window);
+    window.SetUpList();
 
-    ui.Label24->setText(MoneyEquals(discount.rate, 1) ? QStringLiteral("无")
-                                                      : dbvalue::numberText(discount.rate));
-    ui.Label17->setText(number);
-    ui.Label18->setText(scope.shownWristband);
-    ui.Label19->setText(FormatMoney(totals.minimum));
-    ui.Label20->setText(FormatMoney(totals.total));
-    ui.Label21->setText(QStringLiteral("普通宾客"));
-    ui.Label22->setText(QStringLiteral("无"));
-    ui.Label23->setText(QStringLiteral("无"));
-    ui.Label25->setText(FormatMoney(listSum));
-    ui.Label26->setText(FormatMoney(totals.deposits));
-    ui.Label27->setText(FormatMoney(reduction));
-    ui.Edit1->setText(QStringLiteral("普通宾客"));
-    ui.Edit2->clear();
-    ui.Label3->setText(FormatMoney(due));
-    ui.CurrencyEdit2->setEnabled(true);
-    ui.CurrencyEdit2->setReadOnly(false);
-    ui.CurrencyEdit2->setValue(due);
-    ui.Label28->setText(FormatMoney(0));
-    ui.Panel9->setText(scope.shownWristband + QStringLiteral(" 消费清单  合计：") +
-                       FormatMoney(listSum));
-    ui.CheckBox2->setChecked(false);
-    ui.CheckBox3->setChecked(false);
-    ui.CheckBox4->setChecked(false);
-    ui.Edit1->setEnabled(true);
-    window.SignerName.clear();
-    window.SigningReduction = 0;
+    // A new bill: a non-member's, nothing ticked, no signing discount.
+    SettlementBill bill;
+    bill.rate = discount.rate;
+    bill.number = number;
+    bill.shownWristband = scope.shownWristband;
+    bill.minimum = totals.minimum;
+    bill.total = totals.total;
+    bill.listSum = listSum;
+    bill.deposits = totals.deposits;
+    bill.discount = reduction;
+    bill.memberEntry = kGuestLabel;
+    bill.due = due;
+    bill.received = due;
+    bill.listTitleSum = listSum;
+    window.Bill = bill;
     window.GoodsDiscountRate = 1;
     window.RoomDiscountRate = 1;
-    ui.Label8->setText(QStringLiteral("当前积分："));
-    ui.Label14->setText(QStringLiteral("宾客支付："));
     window.BillNumber = scope.billNumber;
-    ui.ComboBox1->setCurrentIndex(0);
-    ui.ComboBox1->setEnabled(true);
 
     // The console sets AnnouncePending and AnnounceAmount when the voice
     // accepts the start; a prompt still speaking refuses it.
@@ -267,12 +245,10 @@ void Prepare(TsyjzForm& window, const Scope& scope) {
         if (window.StartAmountAnnouncement) window.StartAmountAnnouncement(due);
     }
 
-    ui.CheckBox2->setEnabled(true);
     window.setWindowTitle(QStringLiteral("收银结账（结账单号：") + number + QStringLiteral("）"));
     window.CreditBillMode = false;
-    ui.SpeedButton1->setEnabled(true);
-    ui.Panel4->hide();
-    ui.Panel5->hide();
+    window.ShowBill();
+    window.HideSidePanels();
     window.WristbandNumber = scope.wristbandNumber;
     window.ArrivalTime = scope.arrival;
     window.SettleMode = scope.settleMode;
@@ -281,12 +257,6 @@ void Prepare(TsyjzForm& window, const Scope& scope) {
 }
 
 }  // namespace
-
-void SetUpSettlementGrid(TsyjzForm& window) {
-    ReloadQueryGrid(window.ui->DBGrid1,
-                    {kHiddenColumn, 60, kHiddenColumn, 100, 60, 60, 60, 60, 60, 120, 60});
-    CenterTitles(window.ui->DBGrid1);
-}
 
 double ConsumptionTotal(double minimum, double insideSum, double outsideSum) {
     return std::max(insideSum, minimum) + outsideSum;

@@ -7,8 +7,8 @@ class TmainForm;
 
 // Prepares the bill the cashier window settles and shows the window modally:
 // the lines in scope copied into [临时结帐单], the first enabled discount
-// rule, the free ticket, the minimum charge, the amount due rounded, every
-// label and field of the window, and the spoken amount due. Nothing of the
+// rule, the free ticket, the minimum charge, the amount due rounded, the
+// window's bill and fields, and the spoken amount due. Nothing of the
 // open bill changes here. The console's checks (right, selection, "占用")
 // come before.
 
@@ -19,10 +19,6 @@ void PrepareBillSettlement(TsyjzForm& window, const QString& wristband, bool one
 // The wristbands chosen in the picker, in its order, whatever their bills;
 // refused when none is chosen.
 void PrepareChosenSettlement(TsyjzForm& window, const QStringList& chosen);
-
-// The cashier window's list over [临时结帐单] shown again: titles centred,
-// ids and item codes hidden, the widths of the settlement list.
-void SetUpSettlementGrid(TsyjzForm& window);
 
 // Minimum charge L, consumption total T and deposits P of a scope.
 struct BillTotals {

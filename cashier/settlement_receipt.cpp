@@ -1,9 +1,6 @@
 #include "cashier/settlement_receipt.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
-#include "cashier/settlement_window.h"
+#include "cashier/settlement_bill.h"
 #include "core/current_operator.h"
 #include "core/money.h"
 #include "db/change_query.h"
@@ -13,13 +10,6 @@
 #include "platform/report/report_preview.h"
 #include "platform/report/slip_layout.h"
 #include "platform/ui/clock.h"
-#include "ui_settlement_window.h"
-
-namespace {
-
-const QString kGuestLabel = QStringLiteral("普通宾客");
-
-}  // namespace
 
 void AddSlipTitleBand(ReportLayout& layout, const std::array<QString, 5>& labelNames,
                       double ruleMm) {
@@ -118,15 +108,14 @@ void FillVenueLabels(ReportLayout& layout, const QString& nameLabel, const QStri
     venue.close();
 }
 
-void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, const QString& amount,
-                           const QString& method, const QString& number) {
+void FillSettlementReceipt(TjzdreportForm& report, const SettlementBill& bill,
+                           const QString& amount, const QString& method, const QString& number) {
     ReportLayout& layout = report.layout;
     FillVenueLabels(layout, QStringLiteral("QRLabel1"), QStringLiteral("QRLabel12"),
                     QStringLiteral("QRLabel13"));
 
-    const Ui::TsyjzForm& ui = *window.ui;
-    const QString member = ui.Label21->text();
-    const bool isMember = member != kGuestLabel;
+    const QString member = bill.memberLabel();
+    const bool isMember = bill.member.has_value();
     layout.setText(QStringLiteral("QRLabel5"),
                    QStringLiteral("宾客姓名：") + (isMember ? member : kGuestLabel));
     layout.setText(QStringLiteral("QRLabel2"),
@@ -134,13 +123,15 @@ void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, cons
     layout.setText(QStringLiteral("QRLabel3"), QStringLiteral("结帐单号：") + number);
     layout.setText(QStringLiteral("QRLabel4"),
                    QStringLiteral("收 银 员：") + CurrentOperatorName());
-    layout.setText(QStringLiteral("QRLabel6"), QStringLiteral("合计：") + ui.Label20->text());
-    layout.setText(QStringLiteral("QRLabel7"), QStringLiteral("押金：") + ui.Label26->text());
-    layout.setText(QStringLiteral("QRLabel8"), QStringLiteral("优惠：") + ui.Label27->text());
+    layout.setText(QStringLiteral("QRLabel6"), QStringLiteral("合计：") + FormatMoney(bill.total));
+    layout.setText(QStringLiteral("QRLabel7"),
+                   QStringLiteral("押金：") + FormatMoney(bill.deposits));
+    layout.setText(QStringLiteral("QRLabel8"),
+                   QStringLiteral("优惠：") + FormatMoney(bill.discount));
     layout.setText(QStringLiteral("QRLabel9"), QStringLiteral("实收：") + amount +
                                                    QLatin1Char('(') + method + QLatin1Char(')'));
     layout.setText(QStringLiteral("QRLabel10"),
-                   isMember ? CardLine(ui.Edit1->text().trimmed()) : QString());
+                   isMember ? CardLine(bill.memberNumber()) : QString());
 
     Query list(vexmorDMForm->mainADOC, QStringLiteral("select * from [临时结帐单] order by rowid"));
     list.open();

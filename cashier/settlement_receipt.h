@@ -4,7 +4,7 @@
 
 #include "platform/report/report_layout.h"
 
-class TsyjzForm;
+struct SettlementBill;
 
 // The settlement receipt "结帐单": a 58 mm strip, 6 mm per line of
 // [临时结帐单] plus 85.6 mm long, margins 5 mm (2 mm at the right); the venue
@@ -23,12 +23,12 @@ class TjzdreportForm {
 // The receipt's page length in mm for a list of `rows` lines.
 double ReceiptLengthMm(int rows);
 
-// Fills the receipt from the cashier window and the database and previews it:
-// the amount received and the payment method as given ("实收：" + amount +
-// "(" + method + ")"), the settlement number as given, the rest from the
-// window's labels. Used by "打印清单", the commit and the combined payment.
-void FillSettlementReceipt(TjzdreportForm& report, const TsyjzForm& window, const QString& amount,
-                           const QString& method, const QString& number);
+// Fills the receipt from the cashier window's bill and the database and
+// previews it: the amount received and the payment method as given ("实收："
+// + amount + "(" + method + ")"), the settlement number as given, the rest
+// from the bill. Used by "打印清单", the commit and the combined payment.
+void FillSettlementReceipt(TjzdreportForm& report, const SettlementBill& bill,
+                           const QString& amount, const QString& method, const QString& number);
 
 // The title band of the 58 mm slips: the venue in bold, centred at the top,
 // four lines of text under it, named as given (venue first), each cut at the

@@ -143,9 +143,9 @@ void ReleaseUnit(const QString& unitNumber, const QString& kind) {
     });
 }
 
-void ReleaseSettledWristbands(int settleMode, const QString& billNumber, const QString& wristband,
-                              const QString& shownWristband) {
-    if (settleMode == 1) {
+void ReleaseSettledWristbands(SettleScope settleMode, const QString& billNumber,
+                              const QString& wristband, const QString& shownWristband) {
+    if (settleMode == SettleScope::OneBill) {
         const bool wholeBill = shownWristband == kSeveralWristbands;
         Query& read = ChangeQuery(
             wholeBill ? QStringLiteral("select [手牌号] from [顾客开单] where [帐单号]=:zdh order "
@@ -169,7 +169,7 @@ void ReleaseSettledWristbands(int settleMode, const QString& billNumber, const Q
             if (!wholeBill) q.bindText(QStringLiteral("sph"), wristband);
             q.exec();
         }
-    } else if (settleMode == 2) {
+    } else if (settleMode == SettleScope::ChosenWristbands) {
         Query& read =
             ChangeQuery(QStringLiteral("select [手牌号] from [结帐手牌区] order by rowid"));
         read.open();

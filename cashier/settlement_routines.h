@@ -2,6 +2,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "cashier/cashier_modes.h"
+
 // What a settlement does to the open bill, goods, stock, technicians, units
 // and the member, inside the caller's transaction on the data module's
 // connection. They check nothing and let database errors through, so the
@@ -52,12 +54,12 @@ void ReleaseTechnician(qint64 lineId);
 // state's icon and the counters move from "占用" to the new state.
 void ReleaseUnit(const QString& unitNumber, const QString& kind);
 
-// Mode 1 (one bill): the bill's wristbands, or only `wristband` unless the
-// shown wristband is "多个手牌", are released and their open rows deleted.
-// Mode 2 (picker): every wristband of [结帐手牌区], whatever its bill. Other
-// modes: nothing.
-void ReleaseSettledWristbands(int settleMode, const QString& billNumber, const QString& wristband,
-                              const QString& shownWristband);
+// One bill: the bill's wristbands, or only `wristband` unless the shown
+// wristband is "多个手牌", are released and their open rows deleted. The
+// chosen wristbands: every wristband of [结帐手牌区], whatever its bill.
+// None: nothing.
+void ReleaseSettledWristbands(SettleScope settleMode, const QString& billNumber,
+                              const QString& wristband, const QString& shownWristband);
 
 // The member's [累计消费金额] grows by the amount, the total written in
 // cents; with points on in [会员设置] and the member's switch on, [当前积分]

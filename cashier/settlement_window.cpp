@@ -1,9 +1,12 @@
 #include "cashier/settlement_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScopedValueRollback>
 
 #include "cashier/checkout_settings.h"
 #include "cashier/combined_payment_window.h"
@@ -16,6 +19,8 @@
 #include "db/data_module.h"
 #include "platform/data/query.h"
 #include "platform/data/run_after_commit.h"
+#include "platform/data/values.h"
+#include "platform/image/picture.h"
 #include "platform/ui/grid_look.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/prompt.h"
@@ -24,7 +29,19 @@
 
 namespace {
 
-double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
+// A line edit shows `text`; one that shows it already keeps its cursor.
+void ShowText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) edit->setText(text);
+}
+
+// The status box ticked, the first of them when several are.
+StatusBox TickedStatus(const QCheckBox* credit, const QCheckBox* complimentary,
+                       const QCheckBox* cancelled) {
+    if (credit->isChecked()) return StatusBox::Credit;
+    if (complimentary->isChecked()) return StatusBox::Complimentary;
+    if (cancelled->isChecked()) return StatusBox::Cancelled;
+    return StatusBox::None;
+}
 
 }  // namespace
 
@@ -64,10 +81,111 @@ TsyjzForm::TsyjzForm(QWidget* parent) : QDialog(parent), ui(new Ui::TsyjzForm) {
                        static_cast<QWidget*>(ui->CheckBox4), static_cast<QWidget*>(ui->Edit1)}) {
         w->installEventFilter(this);
     }
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &TsyjzForm::TakeInputs);
+    connect(ui->Edit2, &QLineEdit::textChanged, this, &TsyjzForm::TakeInputs);
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TsyjzForm::TakeInputs);
+    for (QCheckBox* box : {ui->CheckBox2, ui->CheckBox3, ui->CheckBox4})
+        connect(box, &QCheckBox::toggled, this, &TsyjzForm::TakeInputs);
     FormCreate();
 }
 
 TsyjzForm::~TsyjzForm() { delete ui; }
+
+void TsyjzForm::ShowBill() {
+    const QScopedValueRollback showing(showing_, true);
+    const SettlementBill& bill = Bill;
+    const std::optional<BillMember>& member = bill.member;
+    const bool deduct = bill.payMode == PayMode::DeductStoredValue;
+    ui->Label17->setText(bill.number);
+    ui->Label18->setText(bill.shownWristband);
+    ui->Label19->setText(FormatMoney(bill.minimum));
+    ui->Label20->setText(FormatMoney(bill.total));
+    ui->Label21->setText(bill.memberLabel());
+    ui->Label22->setText(member ? member->level : QStringLiteral("无"));
+    ui->Label8->setText(MemberBalanceCaption(member));
+    ui->Label23->setText(bill.balanceText());
+    ui->Label24->setText(MoneyEquals(bill.rate, 1) ? QStringLiteral("无")
+                                                   : dbvalue::numberText(bill.rate));
+    ui->Label25->setText(FormatMoney(bill.listSum));
+    ui->Label26->setText(FormatMoney(bill.deposits));
+    ui->Label27->setText(FormatMoney(bill.discount));
+    ui->Label3->setText(FormatMoney(bill.due));
+    ui->Label14->setText(deduct ? QStringLiteral("扣除储值：") : QStringLiteral("宾客支付："));
+    ui->Panel9->setText(bill.listTitle());
+    ShowText(ui->Edit2, bill.remark);
+    ui->ComboBox1->setCurrentIndex(int(bill.method));
+    ui->ComboBox1->setEnabled(!deduct);
+    // Boxes that say the bill's status already stay as the cashier ticked
+    // them (the keyboard can tick a second one).
+    if (TickedStatus(ui->CheckBox2, ui->CheckBox3, ui->CheckBox4) != bill.status) {
+        ui->CheckBox2->setChecked(bill.status == StatusBox::Credit);
+        ui->CheckBox3->setChecked(bill.status == StatusBox::Complimentary);
+        ui->CheckBox4->setChecked(bill.status == StatusBox::Cancelled);
+    }
+    // A credit bill cannot go on credit again.
+    ui->CheckBox2->setEnabled(!CreditBillMode);
+    ui->SpeedButton1->setEnabled(!bill.signingGranted);
+    ui->CurrencyEdit2->setReadOnly(deduct);
+    ui->CurrencyEdit2->setEnabled(bill.paymentEnabled);
+    // A payment typed stays as typed while it is the bill's figure.
+    if (!MoneyEquals(ui->CurrencyEdit2->value(), bill.received))
+        ui->CurrencyEdit2->setValue(bill.received);
+    Bill.received = ui->CurrencyEdit2->value();
+    ui->Label28->setText(FormatMoney(bill.change));
+    // The member edit last: disabled once a member is identified, it hands
+    // its focus on to the controls as the member's card has set them.
+    ShowText(ui->Edit1, member ? member->number : bill.memberEntry);
+    ui->Edit1->setEnabled(!member);
+}
+
+void TsyjzForm::SetUpList() {
+    ReloadQueryGrid(ui->DBGrid1,
+                    {kHiddenColumn, 60, kHiddenColumn, 100, 60, 60, 60, 60, 60, 120, 60});
+    CenterTitles(ui->DBGrid1);
+}
+
+void TsyjzForm::ReloadList() { ReloadQueryGrid(ui->DBGrid1); }
+
+void TsyjzForm::HideSidePanels() {
+    ui->Panel4->hide();
+    ui->Panel5->hide();
+}
+
+void TsyjzForm::ShowMemberPhoto(const QString& path) {
+    ui->Image1->clear();
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        const QImage picture = LoadPicture(path);
+        if (!picture.isNull()) ui->Image1->setPixmap(QPixmap::fromImage(picture));
+    }
+    ui->Panel5->show();
+    ui->Panel5->raise();
+}
+
+void TsyjzForm::FocusInput(BillInput input) {
+    switch (input) {
+        case BillInput::MemberEntry:
+            ui->Edit1->setFocus();
+            break;
+        case BillInput::PayMethod:
+            ui->ComboBox1->setFocus();
+            break;
+        case BillInput::Payment:
+            ui->CurrencyEdit2->setFocus();
+            break;
+    }
+}
+
+bool TsyjzForm::PrintsReceipt() const { return ui->CheckBox1->isChecked(); }
+
+void TsyjzForm::ShowChange() { ui->Label28->setText(FormatMoney(Bill.change)); }
+
+void TsyjzForm::TakeInputs() {
+    if (showing_) return;
+    if (!Bill.member) Bill.memberEntry = ui->Edit1->text();
+    Bill.remark = ui->Edit2->text();
+    if (ui->ComboBox1->currentIndex() >= 0) Bill.method = PayMethod(ui->ComboBox1->currentIndex());
+    Bill.status = TickedStatus(ui->CheckBox2, ui->CheckBox3, ui->CheckBox4);
+}
 
 void TsyjzForm::FormCreate() {
     SignerName.clear();
@@ -77,12 +195,10 @@ void TsyjzForm::FormCreate() {
     GoodsDiscountRate = 1;
     RoomDiscountRate = 1;
     CreditBillMode = false;
-    SettleMode = 0;
+    SettleMode = SettleScope::None;
     ui->CheckBox1->setChecked(true);
     ui->ComboBox1->clear();
-    ui->ComboBox1->addItems({QStringLiteral("现金"), QStringLiteral("储值卡"),
-                             QStringLiteral("微信"), QStringLiteral("支付宝"),
-                             QStringLiteral("银行卡")});
+    ui->ComboBox1->addItems(PayMethodNames());
 }
 
 bool TsyjzForm::eventFilter(QObject* watched, QEvent* event) {
@@ -124,7 +240,11 @@ void TsyjzForm::Edit1Click() {
 void TsyjzForm::Edit1KeyPress() { IdentifyMember(*this); }
 
 void TsyjzForm::CurrencyEdit2Change() {
-    ui->Label28->setText(FormatMoney(ui->CurrencyEdit2->value() - LabelAmount(ui->Label3)));
+    // While ShowBill writes the edit, the change is the bill's own.
+    if (showing_) return;
+    Bill.received = ui->CurrencyEdit2->value();
+    Bill.change = Bill.received - Bill.due;
+    ShowChange();
 }
 
 void TsyjzForm::CheckBox2MouseDown() {
@@ -144,17 +264,14 @@ void TsyjzForm::CheckBox3Click() { StatusBoxClick(ui->CheckBox3->isChecked()); }
 void TsyjzForm::CheckBox4Click() { StatusBoxClick(ui->CheckBox4->isChecked()); }
 
 void TsyjzForm::StatusBoxClick(bool ticked) {
-    if (ticked) {
-        ui->Label3->setText(FormatMoney(0));
-        ui->CurrencyEdit2->setValue(0);
-        ui->CurrencyEdit2->setEnabled(false);
-    } else {
-        const double due = LabelAmount(ui->Label25) - LabelAmount(ui->Label26);
-        ui->Label3->setText(FormatMoney(due));
-        ui->CurrencyEdit2->setValue(due);
-        ui->CurrencyEdit2->setEnabled(true);
-    }
-    ui->Label28->setText(FormatMoney(0));
+    // Unticked, the amount due is 应收 − 押金 again, whatever reduction
+    // counted before.
+    const double due = ticked ? 0.0 : Bill.listSum - Bill.deposits;
+    Bill.due = due;
+    Bill.received = due;
+    Bill.paymentEnabled = !ticked;
+    Bill.change = 0;
+    ShowBill();
 }
 
 void TsyjzForm::N1Click() {
@@ -195,14 +312,14 @@ void TsyjzForm::BitBtn5Click() {
     const double oldAmount = list.field(QStringLiteral("消费金额")).asDouble();
     const double newAmount = RoundToCents(list.field(QStringLiteral("消费数量")).asDouble() *
                                           list.field(QStringLiteral("项目单价")).asDouble() * rate);
-    const double listDue = LabelAmount(ui->Label25) + newAmount - oldAmount;
-    ui->Panel9->setText(ui->Label18->text() + QStringLiteral(" 消费清单  合计：") +
-                        FormatMoney(listDue));
-    ui->Label27->setText(FormatMoney(LabelAmount(ui->Label27) - newAmount + oldAmount));
-    ui->Label25->setText(FormatMoney(listDue));
-    ui->Label3->setText(FormatMoney(LabelAmount(ui->Label3) - oldAmount + newAmount));
-    ui->CurrencyEdit2->setValue(LabelAmount(ui->Label3));
-    ui->Label28->setText(FormatMoney(0));
+    Bill.listSum = Bill.listSum + newAmount - oldAmount;
+    Bill.listTitleSum = Bill.listSum;
+    Bill.wideListTitle = false;
+    Bill.discount = Bill.discount - newAmount + oldAmount;
+    Bill.due = Bill.due - oldAmount + newAmount;
+    Bill.received = Bill.due;
+    Bill.change = 0;
+    ShowBill();
     RepriceCurrentLine(list, rate);
     ReloadQueryGrid(ui->DBGrid1);
     ui->Panel4->hide();
@@ -218,8 +335,8 @@ void TsyjzForm::SpeedButton2Click() { ui->Panel5->hide(); }
 
 void TsyjzForm::BitBtn3Click() {
     if (!JzdreportForm) return;
-    FillSettlementReceipt(*JzdreportForm, *this, ui->Label3->text(), ui->ComboBox1->currentText(),
-                          ui->Label17->text());
+    FillSettlementReceipt(*JzdreportForm, Bill, FormatMoney(Bill.due), PayMethodName(Bill.method),
+                          Bill.number);
 }
 
 void TsyjzForm::BitBtn1Click() { CommitSettlement(*this); }

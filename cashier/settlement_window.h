@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 
+#include "cashier/cashier_modes.h"
+#include "cashier/settlement_bill.h"
+
 class QMenu;
 class TmainForm;
 class TjzdreportForm;
@@ -16,28 +19,48 @@ namespace Ui {
 class TsyjzForm;
 }
 
+// The inputs of the cashier window a refusal puts the focus on.
+enum class BillInput { MemberEntry, PayMethod, Payment };
+
 // "收银结账": the bill being settled. The preparation (or the credit-bill
-// settlement) fills the fields and labels and shows it modally; the amounts
-// live in the labels as "0.00" texts, and every handler reads them back
-// from there. The lines are the rows of [临时结帐单] in DBGrid1.
+// settlement) fills the bill and the fields and shows the window modally;
+// the labels, panels and edits show the bill (ShowBill), and the inputs
+// (member number, payment, method, status boxes, remark) go back into it as
+// they change. The lines are the rows of [临时结帐单] in DBGrid1.
 class TsyjzForm : public QDialog {
     Q_OBJECT
   public:
     explicit TsyjzForm(QWidget* parent = nullptr);
     ~TsyjzForm() override;
 
-    // The controls, for the windows that fill and read this one.
-    Ui::TsyjzForm* ui;
+    // The bill; whoever changes it calls ShowBill.
+    SettlementBill Bill;
+    // Writes every label, panel and edit of the bill from Bill.
+    void ShowBill();
+    // The list over [临时结帐单] shown afresh: titles centred, ids and item
+    // codes hidden, the widths of the settlement list.
+    void SetUpList();
+    // The list shown again after its lines were priced anew.
+    void ReloadList();
+    // The line-discount and member-photo panels hidden, as a new bill opens.
+    void HideSidePanels();
+    // The member-photo panel shown with the picture of the file named (none
+    // when there is no such file or it is no picture).
+    void ShowMemberPhoto(const QString& path);
+    void FocusInput(BillInput input);
+    // "打印账单": the receipt follows a settlement.
+    bool PrintsReceipt() const;
 
-    QString SignerName;
-    double SigningReduction = 0;
+    // The signing discount's signer and reduction, kept in the bill.
+    QString& SignerName = Bill.signer;
+    double& SigningReduction = Bill.signingReduction;
     double GoodsDiscountRate = 1;
     double RoomDiscountRate = 1;
     QString BillNumber;
     QString WristbandNumber;
     QDateTime ArrivalTime;
     bool CreditBillMode = false;
-    int SettleMode = 0;
+    SettleScope SettleMode = SettleScope::None;
 
     // Windows and work this one reaches, given by the window sets.
     TmainForm* MainForm = nullptr;            // SMS state and the spoken amount
@@ -83,5 +106,12 @@ class TsyjzForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Ui::TsyjzForm* ui;
+
     void StatusBoxClick(bool ticked);
+    // The inputs taken back into the bill, except while ShowBill writes them.
+    void TakeInputs();
+    // The change alone, as the payment is typed.
+    void ShowChange();
+    bool showing_ = false;
 };

@@ -12,7 +12,6 @@
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/numeric_text.h"
 #include "platform/ui/prompt.h"
-#include "ui_settlement_window.h"
 #include "ui_signing_discount_window.h"
 
 namespace {
@@ -20,8 +19,6 @@ namespace {
 const QString kByAmount = QStringLiteral("签单扣减金额：");
 const QString kByRate = QStringLiteral("签单打折比例：");
 const QString kFinalAmount = QStringLiteral("最终收取金额：");
-
-double LabelAmount(const QLabel* label) { return ParseMoney(label->text()); }
 
 }  // namespace
 
@@ -55,24 +52,34 @@ void TjdyhForm::OpenFor(TsyjzForm& settlement) {
     ui->Edit2->clear();
     ui->Edit3->clear();
     ui->RadioButton1->setChecked(true);
-    ui->Label6->setText(kByAmount);
-    ui->Label8->setText(settlement.ui->Label3->text());
-    ui->Label9->setText(settlement.ui->Label3->text());
-    ui->Label10->setText(FormatMoney(0));
-    ui->Label11->hide();
+    shownMode_ = Mode::ByAmount;
+    amount_ = settlement.Bill.due;
+    after_ = amount_;
+    reduction_ = 0;
+    ShowFigures();
     PrepareAndShow(this);
 }
 
-void TjdyhForm::RadioButton1Click() { ChooseMode(kByAmount, false); }
-void TjdyhForm::RadioButton2Click() { ChooseMode(kByRate, true); }
-void TjdyhForm::RadioButton3Click() { ChooseMode(kFinalAmount, false); }
+void TjdyhForm::ShowFigures() {
+    ui->Label6->setText(shownMode_ == Mode::ByRate        ? kByRate
+                        : shownMode_ == Mode::FinalAmount ? kFinalAmount
+                                                          : kByAmount);
+    ui->Label11->setVisible(shownMode_ == Mode::ByRate);
+    ui->Label8->setText(FormatMoney(amount_));
+    ui->Label9->setText(FormatMoney(after_));
+    ui->Label10->setText(FormatMoney(reduction_));
+}
 
-void TjdyhForm::ChooseMode(const QString& caption, bool rateMode) {
-    ui->Label6->setText(caption);
-    ui->Label11->setVisible(rateMode);
+void TjdyhForm::RadioButton1Click() { ChooseMode(Mode::ByAmount); }
+void TjdyhForm::RadioButton2Click() { ChooseMode(Mode::ByRate); }
+void TjdyhForm::RadioButton3Click() { ChooseMode(Mode::FinalAmount); }
+
+void TjdyhForm::ChooseMode(Mode mode) {
+    shownMode_ = mode;
     ui->Edit3->clear();
-    ui->Label9->setText(ui->Label8->text());
-    ui->Label10->setText(FormatMoney(0));
+    after_ = amount_;
+    reduction_ = 0;
+    ShowFigures();
 }
 
 std::optional<double> TjdyhForm::Input() const {
@@ -83,7 +90,7 @@ std::optional<double> TjdyhForm::Input() const {
 void TjdyhForm::Edit3Change() {
     const std::optional<double> v = Input();
     if (!v) return;  // no number yet: the results keep what they showed
-    const double a = LabelAmount(ui->Label8);
+    const double a = amount_;
     double after = a - *v;
     double reduction = *v;
     if (ui->RadioButton2->isChecked()) {
@@ -93,8 +100,9 @@ void TjdyhForm::Edit3Change() {
         after = *v;
         reduction = a - *v;
     }
-    ui->Label9->setText(FormatMoney(after));
-    ui->Label10->setText(FormatMoney(reduction));
+    after_ = after;
+    reduction_ = reduction;
+    ShowFigures();
 }
 
 void TjdyhForm::BitBtn1Click() {
@@ -121,10 +129,10 @@ void TjdyhForm::BitBtn1Click() {
         ui->Edit3->setFocus();
         return;
     }
-    const double a = LabelAmount(ui->Label8);
+    const double a = amount_;
     if (ui->RadioButton1->isChecked() && CompareMoney(*v, a) > 0) {
         ShowPrompt(
-            QStringLiteral("签单金额最多不能超过") + ui->Label8->text() + QStringLiteral("！"),
+            QStringLiteral("签单金额最多不能超过") + FormatMoney(amount_) + QStringLiteral("！"),
             PromptKind::Warning, kPromptCaption, this);
         ui->Edit3->setFocus();
         return;
@@ -144,16 +152,17 @@ void TjdyhForm::BitBtn1Click() {
 }
 
 void TjdyhForm::HandBack(TsyjzForm& settlement) {
-    Ui::TsyjzForm& target = *settlement.ui;
-    const double reduction = LabelAmount(ui->Label10);
+    SettlementBill& bill = settlement.Bill;
+    const double reduction = reduction_;
     settlement.SignerName = ui->ComboBox1->currentText();
     settlement.SigningReduction = reduction;
-    target.Label3->setText(ui->Label9->text());
-    target.CurrencyEdit2->setValue(LabelAmount(ui->Label9));
-    target.Label25->setText(FormatMoney(LabelAmount(target.Label25) - reduction));
-    target.Label27->setText(FormatMoney(LabelAmount(target.Label27) + reduction));
-    target.Label28->setText(FormatMoney(0));
-    target.SpeedButton1->setEnabled(false);
+    bill.due = after_;
+    bill.received = after_;
+    bill.listSum = bill.listSum - reduction;
+    bill.discount = bill.discount + reduction;
+    bill.change = 0;
+    bill.signingGranted = true;
+    settlement.ShowBill();
 }
 
 void TjdyhForm::BitBtn2Click() { reject(); }

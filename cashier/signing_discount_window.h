@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "cashier/settlement_bill.h"
+
 class TsyjzForm;
 namespace Ui {
 class TjdyhForm;
@@ -23,8 +25,6 @@ class TjdyhForm : public QDialog {
     explicit TjdyhForm(QWidget* parent = nullptr);
     ~TjdyhForm() override;
 
-    Ui::TjdyhForm* ui;
-
     // The cashier window's "优惠": the operators listed with the current one
     // chosen, every input emptied, the amount to collect taken from the
     // cashier window, shown modally; the hand-back goes to that window.
@@ -43,10 +43,20 @@ class TjdyhForm : public QDialog {
     void done(int result) override;
 
   private:
-    void ChooseMode(const QString& caption, bool rateMode);
+    Ui::TjdyhForm* ui;
+
+    enum class Mode { ByAmount, ByRate, FinalAmount };
+    void ChooseMode(Mode mode);
     // Edit3 as a number: 0 when empty, none when it holds no number.
     std::optional<double> Input() const;
     void HandBack(TsyjzForm& settlement);
+    // The mode's caption and note, the amounts before and after and the
+    // reduction.
+    void ShowFigures();
 
     TsyjzForm* settlement_ = nullptr;
+    Mode shownMode_ = Mode::ByAmount;
+    CentAmount amount_;  // A, to collect before the discount
+    CentAmount after_;
+    CentAmount reduction_;
 };

@@ -8,6 +8,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
 #include "platform/data/run_after_commit.h"
+#include "platform/ui/clock.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/numeric_text.h"
@@ -74,6 +75,34 @@ TffdjqForm::TffdjqForm(QWidget* parent) : QDialog(parent), ui(new Ui::TffdjqForm
 }
 
 TffdjqForm::~TffdjqForm() { delete ui; }
+
+void TffdjqForm::PrepareToIssue() {
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->ComboBox1->setCurrentIndex(0);
+    ui->CurrencyEdit1->setValue(0);
+    const QDateTime now = Now();
+    ui->DateEdit1->setDate(now.date());
+    ui->MaskEdit1->setTime(now.time());
+    ui->Edit1->setEnabled(true);
+    AddMode = true;
+}
+
+void TffdjqForm::PrepareToEdit(const Query& row) {
+    ui->Edit1->setText(row.field(QStringLiteral("代金券编号")).asString());
+    ui->Edit1->setEnabled(false);
+    ui->Edit2->clear();
+    ui->Edit3->setText(row.field(QStringLiteral("说明")).asString());
+    ui->ComboBox1->setCurrentIndex(
+        ui->ComboBox1->findText(row.field(QStringLiteral("是否有效")).asString()));
+    ui->CurrencyEdit1->setValue(row.field(QStringLiteral("票面金额")).asDouble());
+    const QDateTime issued = row.field(QStringLiteral("发放时间")).asDateTime();
+    ui->DateEdit1->setDate(issued.date());
+    ui->MaskEdit1->setTime(issued.time());
+    AddMode = false;
+    RowId = row.field(QStringLiteral("编号")).asInt();
+}
 
 void TffdjqForm::BitBtn1Click() {
     if (AddMode ? IssueRange() : SaveChange()) RunAfterCommit([this] { accept(); });

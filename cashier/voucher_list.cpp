@@ -10,7 +10,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/query_grid.h"
-#include "ui_voucher_dialog.h"
 #include "ui_voucher_list.h"
 
 namespace {
@@ -50,37 +49,14 @@ void TdjqglForm::OpenRegister() {
 
 void TdjqglForm::SpeedButton1Click() {
     if (!FfdjqForm) return;
-    Ui::TffdjqForm& dialog = *FfdjqForm->ui;
-    dialog.Edit1->clear();
-    dialog.Edit2->clear();
-    dialog.Edit3->clear();
-    dialog.ComboBox1->setCurrentIndex(0);
-    dialog.CurrencyEdit1->setValue(0);
-    const QDateTime now = Now();
-    dialog.DateEdit1->setDate(now.date());
-    dialog.MaskEdit1->setTime(now.time());
-    dialog.Edit1->setEnabled(true);
-    FfdjqForm->AddMode = true;
+    FfdjqForm->PrepareToIssue();
     PrepareAndShow(FfdjqForm);
     RunAfterCommit([this] { ReloadList(); });
 }
 
 void TdjqglForm::SpeedButton2Click() {
     if (!FfdjqForm || !HasCurrentRow(Register())) return;
-    Ui::TffdjqForm& dialog = *FfdjqForm->ui;
-    const Query& row = Register();
-    dialog.Edit1->setText(row.field(QStringLiteral("代金券编号")).asString());
-    dialog.Edit1->setEnabled(false);
-    dialog.Edit2->clear();
-    dialog.Edit3->setText(row.field(QStringLiteral("说明")).asString());
-    dialog.ComboBox1->setCurrentIndex(
-        dialog.ComboBox1->findText(row.field(QStringLiteral("是否有效")).asString()));
-    dialog.CurrencyEdit1->setValue(row.field(QStringLiteral("票面金额")).asDouble());
-    const QDateTime issued = row.field(QStringLiteral("发放时间")).asDateTime();
-    dialog.DateEdit1->setDate(issued.date());
-    dialog.MaskEdit1->setTime(issued.time());
-    FfdjqForm->AddMode = false;
-    FfdjqForm->RowId = row.field(QStringLiteral("编号")).asInt();
+    FfdjqForm->PrepareToEdit(Register());
     PrepareAndShow(FfdjqForm);
     RunAfterCommit([this] { ReloadList(); });
 }

@@ -15,8 +15,6 @@ class TdjqglForm : public QDialog {
     explicit TdjqglForm(QWidget* parent = nullptr);
     ~TdjqglForm() override;
 
-    Ui::TdjqglForm* ui;
-
     // The issue dialog, given by the window set.
     TffdjqForm* FfdjqForm = nullptr;
 
@@ -36,4 +34,7 @@ class TdjqglForm : public QDialog {
   protected:
     // FormClose: the filter dropped and the list closed.
     void done(int result) override;
+
+  private:
+    Ui::TdjqglForm* ui;
 };

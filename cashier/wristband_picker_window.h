@@ -18,8 +18,6 @@ class TjzspForm : public QDialog {
     explicit TjzspForm(QWidget* parent = nullptr);
     ~TjzspForm() override;
 
-    Ui::TjzspForm* ui;
-
     // The record each node of the in-house fill carries (TNodeData): its
     // wristband and its bill; the root carries NoMatchKey in both. Nodes made
     // by moving carry only their text.
@@ -53,6 +51,8 @@ class TjzspForm : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Ui::TjzspForm* ui;
+
     void FillInHouse();
     void MoveRight(QTreeWidgetItem* selected, bool expandAllLevels);
     void ShowChosenCount();

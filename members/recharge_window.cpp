@@ -1,7 +1,5 @@
 #include "members/recharge_window.h"
 
-#include <QLabel>
-
 #include "core/money.h"
 #include "core/operator_rights.h"
 #include "core/recharge_ratio.h"
@@ -42,17 +40,17 @@ void ThyczForm::ShowForMember(const QString& memberNumber) {
     const MemberCard card = ReadMemberCard(memberNumber);
     if (!card.found) return;
     Fill(memberNumber, card.name, FormatMoney(card.balance), dbvalue::numberText(RechargeRatio()));
-    balanceLabel_ = nullptr;
-    CallerMode = 1;
+    settlementRecharged_ = nullptr;
+    CallerMode = RechargeCaller::MemberManagement;
     PrepareAndShow(this);
 }
 
 void ThyczForm::ShowForSettlement(const QString& memberNumber, const QString& memberName,
                                   const QString& balanceText, const QString& ratioText,
-                                  QLabel* balanceLabel) {
+                                  std::function<void(double balance)> recharged) {
     Fill(memberNumber, memberName, balanceText, ratioText);
-    balanceLabel_ = balanceLabel;
-    CallerMode = 2;
+    settlementRecharged_ = std::move(recharged);
+    CallerMode = RechargeCaller::Settlement;
     PrepareAndShow(this);
 }
 
@@ -75,7 +73,7 @@ void ThyczForm::BitBtn1Click() {
     const QString number = ui->Label7->text();
     const QString name = ui->Label8->text();
     const QString method = ui->ComboBox1->currentText();
-    const int callerMode = CallerMode;
+    const RechargeCaller callerMode = CallerMode;
 
     TransactionGuard guard(vexmorDMForm->mainADOC);
     // The balance as stored now, not as the window shows it.
@@ -87,13 +85,13 @@ void ThyczForm::BitBtn1Click() {
         {number, name, credited, credited - paid, paid, ui->ComboBox1->currentIndex()});
     // Each step after the commit runs on its own: a failed one is reported
     // and the window still closes, so the recharge cannot be booked twice.
-    if (callerMode == 2) {
+    if (callerMode == RechargeCaller::Settlement) {
         guard.afterCommit([this, balance] {
-            if (balanceLabel_) balanceLabel_->setText(FormatMoney(balance));
+            if (settlementRecharged_) settlementRecharged_(balance);
         });
     }
     guard.afterCommit([] { ReopenForToday(vexmorDMForm->ADOQ_hycz); });
-    if (callerMode != 2) {
+    if (callerMode != RechargeCaller::Settlement) {
         guard.afterCommit([this] {
             if (RechargeBooked) RechargeBooked();
         });

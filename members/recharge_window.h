@@ -1,12 +1,14 @@
 #pragma once
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 #include <functional>
 
-class QLabel;
 class TmainForm;
 class ThyczreportForm;
+
+// Who opened the stored-value recharge: member management or the settlement's
+// detour; none before the first opening.
+enum class RechargeCaller { None = 0, MemberManagement = 1, Settlement = 2 };
 namespace Ui {
 class ThyczForm;
 }
@@ -22,8 +24,7 @@ class ThyczForm : public QDialog {
     explicit ThyczForm(QWidget* parent = nullptr);
     ~ThyczForm() override;
 
-    // 1 from member management, 2 from the settlement; 0 after creation.
-    int CallerMode = 0;
+    RechargeCaller CallerMode = RechargeCaller::None;
     // The console's SMS state; the receipt layout.
     TmainForm* MainForm = nullptr;
     ThyczreportForm* HyczreportForm = nullptr;
@@ -32,13 +33,13 @@ class ThyczForm : public QDialog {
     std::function<void()> RechargeBooked;
 
     // The opener of "充值" for a stored-value member: number, name, balance
-    // and the ratio from the database, both amounts 0, "现金", CallerMode 1.
+    // and the ratio from the database, both amounts 0, "现金", CallerMode MemberManagement.
     void ShowForMember(const QString& memberNumber);
     // The opener of the settlement: the labels as the till gives them,
-    // CallerMode 2; the new balance goes into `balanceLabel` as "0.00".
+    // CallerMode Settlement; a recharge hands the new balance back to `recharged`.
     void ShowForSettlement(const QString& memberNumber, const QString& memberName,
                            const QString& balanceText, const QString& ratioText,
-                           QLabel* balanceLabel);
+                           std::function<void(double balance)> recharged);
 
   public slots:
     void CurrencyEdit1Change();  // the credited amount follows the paid one
@@ -49,5 +50,5 @@ class ThyczForm : public QDialog {
               const QString& ratioText);
 
     Ui::ThyczForm* ui;
-    QPointer<QLabel> balanceLabel_;
+    std::function<void(double balance)> settlementRecharged_;
 };

@@ -293,10 +293,11 @@ TEST_F(MemberConsoleFlowTest, TheTillRechargesThroughTheMemberWindowThenSettles)
     ASSERT_NE(till, nullptr);
 
     modals.on("TsyjzForm", [this](QWidget* w) {
-        w->findChild<QLabel*>("Label21")->setText("张三(储值卡)");
-        w->findChild<QLineEdit*>("Edit1")->setText("M001");
-        w->findChild<QLabel*>("Label14")->setText("扣除储值：");
-        w->findChild<QLabel*>("Label23")->setText("50.00");
+        auto* shown = static_cast<TsyjzForm*>(w);
+        shown->Bill.member =
+            BillMember{.number = "M001", .name = "张三", .cardKind = "储值卡", .balance = 50};
+        shown->Bill.payMode = PayMode::DeductStoredValue;
+        shown->ShowBill();
         w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
         w->findChild<MoneyEdit*>("CurrencyEdit2")->setValue(80);
         modals.on("ThyczForm", [](QWidget* r) {

@@ -9,6 +9,7 @@
 #include "cashier/member_recharge_link.h"
 #include "core/console_window.h"
 #include "core/current_operator.h"
+#include "core/money.h"
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "members/members_windows.h"
@@ -31,7 +32,7 @@ class MemberRechargeDetourTest : public DatabaseFixture {
 };
 
 // The till's detour opens the members' stored-value recharge from the
-// settlement: the labels as the till gives them, CallerMode 2, and the new
+// settlement: the labels as the till gives them, CallerMode Settlement, and the new
 // balance back in the till's label.
 TEST_F(MemberRechargeDetourTest, TheTillsDetourRechargesByNumber) {
     SetCurrentOperatorName(SuperUserName);
@@ -49,7 +50,9 @@ TEST_F(MemberRechargeDetourTest, TheTillsDetourRechargesByNumber) {
         FindOwnControl<QLineEdit>(w, "CurrencyEdit1")->setText("100");
         FindOwnControl<QPushButton>(w, "BitBtn1")->click();
     });
-    RechargeBeforeSettlement(&detour, " M001 ", "张三(储值卡)", &tillBalance);
+    RechargeBeforeSettlement(
+        &detour, " M001 ", "张三(储值卡)", tillBalance.text(),
+        [&tillBalance](double balance) { tillBalance.setText(FormatMoney(balance)); });
     EXPECT_EQ(modals.shown(), QStringList{"ThyczForm"});
     EXPECT_EQ(tillBalance.text(), "170.00");
     EXPECT_DOUBLE_EQ(

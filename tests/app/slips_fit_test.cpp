@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "cashier/counter_receipt.h"
+#include "cashier/settlement_bill.h"
 #include "cashier/settlement_receipt.h"
-#include "cashier/settlement_window.h"
 #include "core/current_operator.h"
 #include "core/money.h"
 #include "core/shutdown.h"
@@ -206,13 +206,11 @@ TEST_F(SlipsFitTest, EverySlipHoldsTheLargestAmountAndCutsALongName) {
              billrows::AddMember(
                  db(),
                  {.number = kLongName, .name = kLongName, .card = "储值卡", .balance = amount});
-             TsyjzForm till;
-             for (const char* label : {"Label20", "Label26", "Label27"})
-                 FindOwnControl<QLabel>(&till, label)->setText(money);
-             FindOwnControl<QLabel>(&till, "Label21")->setText(kLongName + "(储值卡)");
-             FindOwnControl<QLineEdit>(&till, "Edit1")->setText(kLongName);
+             SettlementBill bill;
+             bill.total = bill.deposits = bill.discount = amount;
+             bill.member = BillMember{.number = kLongName, .name = kLongName, .cardKind = "储值卡"};
              TjzdreportForm receipt;
-             FillSettlementReceipt(receipt, till, money, "支付宝", "ZD202403150001");
+             FillSettlementReceipt(receipt, bill, money, "支付宝", "ZD202403150001");
              return QStringList{money,
                                 money,
                                 "合计：" + money,

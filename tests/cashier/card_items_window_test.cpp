@@ -61,8 +61,9 @@ class CardItemsWindowTest : public CashierFixture {
         bool confirmed = false;
         modals.on<TjcjzdForm>(std::move(script));
         prepare(wristband, false, [&](QWidget* w) {
-            child<QLineEdit>("Edit1")->setText("M1");
-            child<QLabel>("Label23")->setText(count);
+            form().Bill.member =
+                BillMember{.number = "M1", .cardKind = card, .balance = count.toDouble()};
+            form().ShowBill();
             confirmed = ChooseCardItems(form(), card, false);
             static_cast<QDialog*>(w)->reject();
         });
@@ -98,7 +99,7 @@ class CardItemsWindowTest : public CashierFixture {
 
 TEST_F(CardItemsWindowTest, BathFeeRowsAndAnUntickedLine) {
     const bool confirmed = choose("A01", "浴资卡", "2.9", [this](TjcjzdForm* w) {
-        EXPECT_EQ(w->CardMode, 1);
+        EXPECT_EQ(w->CardMode, CardUse::BathFee);
         EXPECT_EQ(w->RemainingCount, 2) << "a count that is not whole is cut";
         EXPECT_EQ(w->windowTitle(), "预结帐单中的浴资消费项目");
         EXPECT_TRUE(w->findChild<QLabel*>("Label1")->isVisible());
@@ -126,7 +127,7 @@ TEST_F(CardItemsWindowTest, BathFeeRowsAndAnUntickedLine) {
     });
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(prompts.prompts().size(), 1);
-    EXPECT_EQ(combined().CardMode, 1);
+    EXPECT_EQ(combined().CardMode, CardUse::BathFee);
     EXPECT_DOUBLE_EQ(combined().CardAmount, 76);
     EXPECT_FALSE(combined().CreditBillMode);
     EXPECT_FALSE(vexmorDMForm->ADODS_tmpjcjzd.isOpen()) << "closing closes the list";
@@ -136,7 +137,7 @@ TEST_F(CardItemsWindowTest, BathFeeRowsAndAnUntickedLine) {
 
 TEST_F(CardItemsWindowTest, ACountCardByActualUseChecksEachItem) {
     const bool confirmed = choose("A02", "按次卡", "100", [this](TjcjzdForm* w) {
-        EXPECT_EQ(w->CardMode, 2);
+        EXPECT_EQ(w->CardMode, CardUse::CountByActualUse);
         EXPECT_EQ(w->windowTitle(), "预结帐单中的计次卡消费项目");
         EXPECT_TRUE(w->findChild<QLabel*>("Label1")->isVisible());
         EXPECT_EQ(widths(w), (QList<int>{50, 65, -1, 110, 65, 65, 65, -1, -1}));
@@ -150,7 +151,7 @@ TEST_F(CardItemsWindowTest, ACountCardByActualUseChecksEachItem) {
         EXPECT_DOUBLE_EQ(w->CardAmount, 170);
     });
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(combined().CardMode, 2);
+    EXPECT_EQ(combined().CardMode, CardUse::CountByActualUse);
     EXPECT_DOUBLE_EQ(combined().CardAmount, 170);
 }
 
@@ -166,7 +167,7 @@ TEST_F(CardItemsWindowTest, ACountCardOfAnotherTypeNeedsKTimesM) {
     for (const auto& c : cases) {
         prompts.clear();
         const bool confirmed = choose("A02", "套餐卡", c.count, [&](TjcjzdForm* w) {
-            EXPECT_EQ(w->CardMode, 3);
+            EXPECT_EQ(w->CardMode, CardUse::CountOnEveryItem);
             EXPECT_FALSE(w->findChild<QLabel*>("Label1")->isVisible());
             EXPECT_EQ(w->findChild<QTableView*>("DBGrid1")->height(), 272);
             EXPECT_EQ(widths(w), (QList<int>{-1, 75, -1, 120, 75, 75, 75, -1, -1}));
@@ -180,7 +181,7 @@ TEST_F(CardItemsWindowTest, ACountCardOfAnotherTypeNeedsKTimesM) {
                   c.passes ? QStringList{} : QStringList{"此卡余额不足，刷卡失败！"})
             << c.count;
     }
-    EXPECT_EQ(combined().CardMode, 3);
+    EXPECT_EQ(combined().CardMode, CardUse::CountOnEveryItem);
     EXPECT_DOUBLE_EQ(combined().CardAmount, 170);
 }
 
@@ -192,18 +193,18 @@ TEST_F(CardItemsWindowTest, AnEmptyGridPassesWithNothingAndCancelHandsNothingOve
         EXPECT_EQ(w->Confirmed, 1);
     });
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(combined().CardMode, 1);
+    EXPECT_EQ(combined().CardMode, CardUse::BathFee);
     EXPECT_DOUBLE_EQ(combined().CardAmount, 0);
     EXPECT_TRUE(prompts.empty());
 
-    combined().CardMode = 0;
+    combined().CardMode = CardUse::None;
     confirmed = choose("A01", "浴资卡", "9", [](TjcjzdForm* w) {
         EXPECT_EQ(rows().size(), 2);
         w->findChild<QPushButton*>("BitBtn2")->click();
     });
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(items().Confirmed, 0);
-    EXPECT_EQ(combined().CardMode, 0) << "the combined payment is not opened";
+    EXPECT_EQ(combined().CardMode, CardUse::None) << "the combined payment is not opened";
     EXPECT_FALSE(vexmorDMForm->ADODS_tmpjcjzd.isOpen());
     EXPECT_EQ(count("结帐单"), 0);
 }
@@ -222,7 +223,7 @@ TEST_F(CardItemsWindowTest, AConfirmedCardChoiceAfterTheSwipeOpensTheCombinedPay
         QTest::keyClick(edit, Qt::Key_Return);
         static_cast<QDialog*>(w)->reject();
     });
-    EXPECT_EQ(combined().CardMode, 1);
+    EXPECT_EQ(combined().CardMode, CardUse::BathFee);
     EXPECT_DOUBLE_EQ(combined().CardAmount, 96);
 }
 

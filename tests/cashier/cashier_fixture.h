@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "cashier/cashier_windows.h"
@@ -33,6 +34,14 @@ namespace cashiertest {
 using namespace billrows;
 
 inline const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
+
+// Changes the bill of the cashier window `w` and shows it again, as the
+// windows that change a bill do.
+inline void changeBill(QWidget* w, const std::function<void(SettlementBill&)>& change) {
+    auto* till = static_cast<TsyjzForm*>(w);
+    change(till->Bill);
+    till->ShowBill();
+}
 
 class CashierFixture : public WindowSetFixture<CashierWindows> {
   protected:

@@ -106,10 +106,11 @@ class CombinedTest : public CashierFixture {
     }
     static void guest(QWidget*) {}
     static void storedValueMember(QWidget* w) {
-        w->findChild<QLabel*>("Label21")->setText("张三(储值卡)");
-        w->findChild<QLineEdit*>("Edit1")->setText(" M001 ");
-        w->findChild<QLabel*>("Label14")->setText("扣除储值：");
-        w->findChild<QLabel*>("Label23")->setText("50.00");
+        changeBill(w, [](SettlementBill& bill) {
+            bill.member =
+                BillMember{.number = " M001 ", .name = "张三", .cardKind = "储值卡", .balance = 50};
+            bill.payMode = PayMode::DeductStoredValue;
+        });
     }
 
     // Controls of the combined payment window.
@@ -454,7 +455,7 @@ TEST_F(CombinedTest, OpeningRefusals) {
         const char* message;
     } cases[] = {
         {"the deposit covers the receivable",
-         [](QWidget* w) { w->findChild<QLabel*>("Label26")->setText("120.00"); },
+         [](QWidget* w) { changeBill(w, [](SettlementBill& bill) { bill.deposits = 120; }); },
          "押金已足够支付消费金额，不用采取联合结帐！"},
         {"a status box ticked",
          [](QWidget* w) { w->findChild<QCheckBox*>("CheckBox3")->setChecked(true); },
@@ -491,28 +492,28 @@ struct CardLine {
 TEST_F(CombinedTest, CardDebitsByCardMode) {
     const struct {
         const char* name;
-        int mode;
+        CardUse mode;
         std::vector<CardLine> lines;
         const char* expectedUses;  // 当前可用次数 of items I1, I2, I3
         const char* expectedLine;
     } cases[] = {
         {"bath-fee card: the ticked quantities",
-         1,
+         CardUse::BathFee,
          {{true, "002", 2, 40}, {false, "003", 1, 20}},
          "5,5,5",
          "剩余次数：8"},
         {"count card by actual use: per ticked item",
-         2,
+         CardUse::CountByActualUse,
          {{true, "I1", 2, 40}, {true, "I2", 1, 20}, {false, "I3", 3, 0}},
          "3,4,5",
          "剩余次数：7"},
         {"count card of all items: m on every item",
-         3,
+         CardUse::CountOnEveryItem,
          {{true, "I1", 2, 40}, {false, "I2", 1, 20}},
          "3,3,3",
          "剩余次数：4"},
         {"all items with fewer uses than m: below zero",
-         3,
+         CardUse::CountOnEveryItem,
          {{true, "I1", 6, 60}},
          "-1,-1,-1",
          "剩余次数：-8"},
@@ -549,9 +550,10 @@ TEST_F(CombinedTest, CardDebitsByCardMode) {
             confirm(w);
         });
         prepare("A01", false, [&](QWidget* w) {
-            w->findChild<QLabel*>("Label21")->setText("张三(次卡)");
-            w->findChild<QLineEdit*>("Edit1")->setText("M001");
-            w->findChild<QLabel*>("Label23")->setText("10");
+            changeBill(w, [](SettlementBill& bill) {
+                bill.member =
+                    BillMember{.number = "M001", .name = "张三", .cardKind = "次卡", .balance = 10};
+            });
             combined().OpenAfterCardChoice(c.mode, cardAmount, false);
             EXPECT_EQ(combined().CardMode, c.mode);
         });
@@ -579,9 +581,10 @@ TEST_F(CombinedTest, ACountCardCoveringAllIsCombined) {
         confirm(w);
     });
     prepare("A01", false, [this](QWidget* w) {
-        w->findChild<QLabel*>("Label21")->setText("张三(浴资卡)");
-        w->findChild<QLineEdit*>("Edit1")->setText("M001");
-        combined().OpenAfterCardChoice(1, 100, false);
+        changeBill(w, [](SettlementBill& bill) {
+            bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "浴资卡"};
+        });
+        combined().OpenAfterCardChoice(CardUse::BathFee, 100, false);
     });
     EXPECT_EQ(row("[收款方式]||'/'||[计次卡]||'/'||[实收金额]||'/'||[现金]"),
               "联合/100.0/20.0/20.0");
@@ -615,12 +618,14 @@ TEST_F(CombinedTest, ACreditBillIsPaidOnItsOwnRow) {
     });
     modals.on("TsyjzForm", [](QWidget* w) {
         storedValueMember(w);
-        w->findChild<QLabel*>("Label14")->setText("宾客支付：");
-        w->findChild<QLabel*>("Label17")->setText("ZD202403140007");
-        w->findChild<QLabel*>("Label3")->setText("100.00");
-        w->findChild<QLabel*>("Label25")->setText("120.00");
-        w->findChild<QLabel*>("Label26")->setText("20.00");
-        w->findChild<QLabel*>("Label27")->setText("0.00");
+        changeBill(w, [](SettlementBill& bill) {
+            bill.payMode = PayMode::GuestPays;
+            bill.number = "ZD202403140007";
+            bill.due = 100;
+            bill.listSum = 120;
+            bill.deposits = 20;
+            bill.discount = 0;
+        });
         w->findChild<QPushButton*>("BitBtn2")->click();
     });
     form().CreditBillMode = true;
@@ -701,9 +706,10 @@ TEST_F(CombinedTest, AFailedWriteLeavesEveryTableAsItWas) {
             confirm(w);
         });
         prepare("A01", false, [this](QWidget* w) {
-            w->findChild<QLabel*>("Label21")->setText("张三(次卡)");
-            w->findChild<QLineEdit*>("Edit1")->setText("M001");
-            combined().OpenAfterCardChoice(3, 60, false);
+            changeBill(w, [](SettlementBill& bill) {
+                bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "次卡"};
+            });
+            combined().OpenAfterCardChoice(CardUse::CountOnEveryItem, 60, false);
         });
         EXPECT_EQ(settlementSnapshot(), before);
         EXPECT_EQ(prompts.texts(), (QStringList{"确定要结帐吗？", "操作失败，请重新结账！"}));

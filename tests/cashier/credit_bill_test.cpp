@@ -208,7 +208,7 @@ TEST_F(CreditBillTest, TheHandOverFillsTheCashierWindow) {
             EXPECT_FALSE(child<QWidget>("Panel4")->isVisible());
             EXPECT_FALSE(child<QWidget>("Panel5")->isVisible());
             EXPECT_TRUE(form().CreditBillMode);
-            EXPECT_EQ(form().SettleMode, 1);
+            EXPECT_EQ(form().SettleMode, SettleScope::OneBill);
             EXPECT_EQ(form().WristbandNumber, "A01");
             EXPECT_EQ(form().SignerName, "");
             EXPECT_EQ(form().SigningReduction, 0);

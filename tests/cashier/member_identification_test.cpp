@@ -403,9 +403,11 @@ TEST_F(MemberIdentificationTest, APasswordConfirmedAndASigningDiscountKept) {
     const Shown s = identify("A01", "M12", [](TsyjzForm& w) {
         // A signing discount of 10 granted before.
         w.SigningReduction = 10;
-        w.findChild<QLabel*>("Label25")->setText("370.00");
-        w.findChild<QLabel*>("Label27")->setText("10.00");
-        w.findChild<QLabel*>("Label3")->setText("361.00");
+        changeBill(&w, [](SettlementBill& bill) {
+            bill.listSum = 370;
+            bill.discount = 10;
+            bill.due = 361;
+        });
     });
     EXPECT_EQ(password.asked, QStringList{"$argon2id$stored"});
     EXPECT_EQ(s.name, "有密码(折扣卡)");
@@ -441,15 +443,15 @@ TEST_F(MemberIdentificationTest, CardsPayingInUsesGoOnToTheCardItems) {
         const char* typed;
         const char* name;
         const char* count;
-        int mode;
+        CardUse mode;
     } cases[] = {
-        {"M13", "计次(次卡A)", "5", 2},
-        {"M14", "浴资(浴资卡)", "3", 1},
+        {"M13", "计次(次卡A)", "5", CardUse::CountByActualUse},
+        {"M14", "浴资(浴资卡)", "3", CardUse::BathFee},
     };
     for (const auto& c : cases) {
         baseline();
         int remaining = -1;
-        int mode = -1;
+        CardUse mode = CardUse::None;
         modals.on<TjcjzdForm>([&](TjcjzdForm* w) {
             remaining = w->RemainingCount;
             mode = w->CardMode;

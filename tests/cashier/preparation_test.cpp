@@ -217,7 +217,7 @@ TEST_F(PreparationTest, FillsTheWindowForTheWholeBill) {
     EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), "现金");
     EXPECT_EQ(form().BillNumber, "KD6");
     EXPECT_EQ(form().WristbandNumber, "A06");
-    EXPECT_EQ(form().SettleMode, 1);
+    EXPECT_EQ(form().SettleMode, SettleScope::OneBill);
     EXPECT_EQ(form().ArrivalTime, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
     EXPECT_EQ(voiceStarts, QList<double>{100});
     EXPECT_EQ(count("顾客消费"), 12) << "the open bill stays as it is";
@@ -231,7 +231,7 @@ TEST_F(PreparationTest, FillsTheWindowForTheWholeBill) {
 
     prepareChosen({"A07", "A04"});
     EXPECT_EQ(form().BillNumber, "123");
-    EXPECT_EQ(form().SettleMode, 2);
+    EXPECT_EQ(form().SettleMode, SettleScope::ChosenWristbands);
     EXPECT_EQ(form().WristbandNumber, "A04");
     EXPECT_EQ(form().ArrivalTime, QDateTime(QDate(2024, 3, 15), QTime(8, 30)));
     EXPECT_EQ(text("Label18"), "多个手牌");

@@ -67,10 +67,11 @@ class CommitTest : public CashierFixture {
 
     // Makes the prepared bill a member's as identification at the till does.
     static void asStoredValueMember(QWidget* w) {
-        w->findChild<QLabel*>("Label21")->setText("张三(储值卡)");
-        w->findChild<QLineEdit*>("Edit1")->setText(" M001 ");
-        w->findChild<QLabel*>("Label14")->setText("扣除储值：");
-        w->findChild<QLabel*>("Label23")->setText("50.00");
+        changeBill(w, [](SettlementBill& bill) {
+            bill.member =
+                BillMember{.number = " M001 ", .name = "张三", .cardKind = "储值卡", .balance = 50};
+            bill.payMode = PayMode::DeductStoredValue;
+        });
         w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
     }
     static void press(QWidget* w) { w->findChild<QPushButton*>("BitBtn1")->click(); }
@@ -130,7 +131,9 @@ TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
          "普通宾客不能选择储值卡支付方式！", "ComboBox1"},
         {"stored value for another card",
          [](QWidget* w) {
-             w->findChild<QLabel*>("Label21")->setText("张三(折扣卡)");
+             changeBill(w, [](SettlementBill& bill) {
+                 bill.member = BillMember{.name = "张三", .cardKind = "折扣卡"};
+             });
              w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
          },
          "该会员不能选择储值卡支付，请选择其它结帐方式或者联合结帐！", "ComboBox1"},
@@ -138,8 +141,9 @@ TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
          "CurrencyEdit2"},
         // Deposit 150 on a bill of 120: the card would be credited with 30.
         {"a deposit above the bill paid from the card",
-         [](QWidget* w) {
-             w->findChild<QLabel*>("Label26")->setText("150.00");
+         [this](QWidget* w) {
+             form().Bill.deposits = 150;
+             form().ShowBill();
              auto* member = w->findChild<QLineEdit*>("Edit1");
              member->setText("M001");
              QTest::keyClick(member, Qt::Key_Return);
@@ -205,7 +209,7 @@ TEST_F(CommitTest, TheRechargeDetourThenASecondPressSettles) {
 TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
     prepare("A01", false, [](QWidget* w) {
         asStoredValueMember(w);
-        w->findChild<QLabel*>("Label14")->setText("宾客支付：");
+        changeBill(w, [](SettlementBill& bill) { bill.payMode = PayMode::GuestPays; });
         w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
         w->findChild<QCheckBox*>("CheckBox2")->setChecked(true);
         press(w);
@@ -220,16 +224,18 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
     form().ReopenCreditBillLists = [&reopened] { ++reopened; };
     modals.on("TsyjzForm", [this](QWidget* w) {
         asStoredValueMember(w);
-        w->findChild<QLabel*>("Label23")->setText("200.00");
-        w->findChild<QLabel*>("Label3")->setText("100.00");
-        w->findChild<QLabel*>("Label26")->setText("20.00");
-        w->findChild<QLabel*>("Label25")->setText("120.00");
+        changeBill(w, [](SettlementBill& bill) {
+            bill.member->balance = 200;
+            bill.due = 100;
+            bill.deposits = 20;
+            bill.listSum = 120;
+        });
         w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
         pay(w, 100);
         press(w);
     });
     form().CreditBillMode = true;
-    form().findChild<QLabel*>("Label17")->setText("ZD202403150001");
+    changeBill(&form(), [](SettlementBill& bill) { bill.number = "ZD202403150001"; });
     PrepareAndShow(&form());
     EXPECT_EQ(count("结帐单"), 1);
     EXPECT_EQ(scalar("select [结帐状态]||'/'||[储值卡]||'/'||[现金]||'/'||[实收金额]||'/'||[押金] "
@@ -405,7 +411,7 @@ TEST_F(CommitTest, WithTheGatewayDownTheReceiptAndTheCloseStillFollow) {
     prepare("A01", false, [](QWidget* w) {
         asStoredValueMember(w);
         w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
-        w->findChild<QLabel*>("Label14")->setText("宾客支付：");
+        changeBill(w, [](SettlementBill& bill) { bill.payMode = PayMode::GuestPays; });
         pay(w, 100);
         press(w);
     });

@@ -91,15 +91,18 @@ TEST_F(ReceiptTest, CardLinesAndTheStatusBoxAmount) {
     bill("A01", 1);
     const struct {
         const char* member;
+        const char* name;
+        const char* kind;
         const char* label;
         const char* cardLine;
-    } cases[] = {{"M1", "甲(储值卡)", "卡内余额：88.50"},
-                 {"M2", "乙(折扣卡)", ""},
-                 {"M3", "丙(浴资卡)", "剩余次数：7"}};
+    } cases[] = {{"M1", "甲", "储值卡", "甲(储值卡)", "卡内余额：88.50"},
+                 {"M2", "乙", "折扣卡", "乙(折扣卡)", ""},
+                 {"M3", "丙", "浴资卡", "丙(浴资卡)", "剩余次数：7"}};
     for (const auto& c : cases) {
         prepare("A01", false, [&](QWidget* w) {
-            w->findChild<QLabel*>("Label21")->setText(c.label);
-            w->findChild<QLineEdit*>("Edit1")->setText(c.member);
+            changeBill(w, [&c](SettlementBill& bill) {
+                bill.member = BillMember{.number = c.member, .name = c.name, .cardKind = c.kind};
+            });
             print(w);
         });
         const RenderedReport& r = previews.last();

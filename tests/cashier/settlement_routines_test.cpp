@@ -156,13 +156,14 @@ TEST_F(SettlementRoutinesTest, ReleasingWristbandsByMode) {
     };
 
     openBills();
-    settle([] { ReleaseSettledWristbands(1, "KD1", "A11", kSeveralWristbands); });
+    settle(
+        [] { ReleaseSettledWristbands(SettleScope::OneBill, "KD1", "A11", kSeveralWristbands); });
     EXPECT_EQ(states(), "A11:可供 A12:预订 A13:占用 B01:占用");
     EXPECT_EQ(open(), "A13 B01");
     EXPECT_EQ(value("select count(*) from [顾客消费] where [帐单号]='KD1'"), "0");
 
     openBills();
-    settle([] { ReleaseSettledWristbands(1, "KD1", "A12", "A12"); });
+    settle([] { ReleaseSettledWristbands(SettleScope::OneBill, "KD1", "A12", "A12"); });
     EXPECT_EQ(states(), "A11:占用 A12:预订 A13:占用 B01:占用");
     EXPECT_EQ(open(), "A11 A13 B01");
 
@@ -170,7 +171,9 @@ TEST_F(SettlementRoutinesTest, ReleasingWristbandsByMode) {
     InsertRow(db(), "结帐手牌区", {{"手牌号", "A11"}});
     InsertRow(db(), "结帐手牌区", {{"手牌号", "A13"}});
     board.calls.clear();
-    settle([] { ReleaseSettledWristbands(2, "123", "A13", kSeveralWristbands); });
+    settle([] {
+        ReleaseSettledWristbands(SettleScope::ChosenWristbands, "123", "A13", kSeveralWristbands);
+    });
     EXPECT_EQ(states(), "A11:可供 A12:占用 A13:可供 B01:占用");
     EXPECT_EQ(open(), "A12 B01");
     EXPECT_EQ(value("select group_concat([手牌号], ' ') from [顾客消费]"), "A12 B01");
@@ -178,7 +181,7 @@ TEST_F(SettlementRoutinesTest, ReleasingWristbandsByMode) {
                                         "counters:占用>可供"}));
 
     openBills();
-    settle([] { ReleaseSettledWristbands(0, "KD1", "A11", kSeveralWristbands); });
+    settle([] { ReleaseSettledWristbands(SettleScope::None, "KD1", "A11", kSeveralWristbands); });
     EXPECT_EQ(open(), "A11 A12 A13 B01");
 }
 

@@ -101,11 +101,12 @@ TEST_F(SettlementWindowTest, LineDiscount) {
 }
 
 TEST_F(SettlementWindowTest, StatusBoxesAndChange) {
-    prepare("A01", false, [](QWidget* w) {
+    prepare("A01", false, [this](QWidget* w) {
         auto* credit = w->findChild<QCheckBox*>("CheckBox2");
         auto* free = w->findChild<QCheckBox*>("CheckBox3");
         auto* pay = w->findChild<MoneyEdit*>("CurrencyEdit2");
-        w->findChild<QLabel*>("Label27")->setText("5.00");  // a reduction counted before
+        form().Bill.discount = 5;  // a reduction counted before
+        form().ShowBill();
         QTest::mouseClick(credit, Qt::LeftButton);
         EXPECT_TRUE(credit->isChecked());
         QTest::mouseClick(free, Qt::LeftButton);
@@ -120,7 +121,8 @@ TEST_F(SettlementWindowTest, StatusBoxesAndChange) {
         EXPECT_EQ(pay->text(), "145.00");
         EXPECT_EQ(label(w, "Label28"), "0.00");
 
-        w->findChild<QLabel*>("Label3")->setText("123.00");
+        form().Bill.due = 123;
+        form().ShowBill();
         pay->setText("150");
         EXPECT_EQ(label(w, "Label28"), "27.00");
         pay->setText("100");
@@ -130,6 +132,34 @@ TEST_F(SettlementWindowTest, StatusBoxesAndChange) {
         pay->clear();
         pay->insert("12abc");
         EXPECT_EQ(pay->text(), "") << "pasted text that is no amount is refused";
+    });
+}
+
+// What the cashier enters goes into the window's bill as it changes, which
+// is what the commits read; the bill's figures hold cents, as shown.
+TEST_F(SettlementWindowTest, TheInputsGoIntoTheBill) {
+    prepare("A01", false, [this](QWidget* w) {
+        const SettlementBill& bill = form().Bill;
+        EXPECT_DOUBLE_EQ(bill.received, 145);
+        child<MoneyEdit>("CurrencyEdit2")->setText("150.5");
+        EXPECT_DOUBLE_EQ(bill.received, 150.5);
+        EXPECT_DOUBLE_EQ(bill.change, 5.5);
+        child<QComboBox>("ComboBox1")->setCurrentIndex(2);
+        EXPECT_EQ(bill.method, PayMethod::WeChat);
+        child<QLineEdit>("Edit2")->setText("靠窗");
+        EXPECT_EQ(bill.remark, "靠窗");
+        child<QLineEdit>("Edit1")->setText(" M9 ");
+        EXPECT_EQ(bill.memberNumber(), "M9");
+        EXPECT_FALSE(bill.member) << "typed, not identified";
+        QTest::mouseClick(child<QCheckBox>("CheckBox4"), Qt::LeftButton);
+        EXPECT_EQ(bill.status, StatusBox::Cancelled);
+        EXPECT_DOUBLE_EQ(bill.due, 0);
+        EXPECT_DOUBLE_EQ(bill.received, 0);
+        EXPECT_FALSE(bill.paymentEnabled);
+
+        form().Bill.discount = 100.0 / 3;
+        EXPECT_DOUBLE_EQ(bill.discount, 33.33);
+        static_cast<QDialog*>(w)->reject();
     });
 }
 

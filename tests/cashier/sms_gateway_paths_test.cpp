@@ -25,8 +25,9 @@ class SettlementSmsTest : public CashierFixture {
     // The member's bill on A01 settled in cash, 100 handed over.
     void settle() {
         prepare("A01", false, [](QWidget* w) {
-            w->findChild<QLabel*>("Label21")->setText("张三(储值卡)");
-            w->findChild<QLineEdit*>("Edit1")->setText("M001");
+            changeBill(w, [](SettlementBill& bill) {
+                bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "储值卡"};
+            });
             w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
             w->findChild<MoneyEdit*>("CurrencyEdit2")->setValue(100);
             w->findChild<QPushButton*>("BitBtn1")->click();

@@ -253,7 +253,7 @@ TEST_F(WristbandPickerTest, SettlesTheChosenWristbandsInTreeOrderAndSpeaksTheAmo
     }));
     EXPECT_EQ(modals.shown(), (QStringList{"TjzspForm", "TsyjzForm"}));
     EXPECT_EQ(settling, "多个手牌");
-    EXPECT_EQ(form().SettleMode, 2);
+    EXPECT_EQ(form().SettleMode, SettleScope::ChosenWristbands);
     Query staged(db(), "select [手牌号] from [结帐手牌区] order by rowid");
     staged.open();
     QStringList order;

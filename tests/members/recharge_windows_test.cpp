@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/daily_number.h"
+#include "core/money.h"
 #include "member_operations_fixture.h"
 #include "members/bath_fee_recharge_window.h"
 #include "members/count_card_recharge_window.h"
@@ -387,7 +388,7 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit1")->text(), "0.00");
         in<QLineEdit>(w, "CurrencyEdit1")->setText("10");
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "15.00");
-        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, 1);
+        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::MemberManagement);
         w->grab().save("/tmp/recharge_window.png");
     });
     modals.on("TyzkczForm", [](QWidget* w) {
@@ -497,14 +498,17 @@ TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
     addMember("M001", "张三", "储值卡", 50);
     QLabel tillBalance("40.00");
     modals.on("ThyczForm", [](QWidget* w) {
-        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, 2);
+        EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::Settlement);
         EXPECT_EQ(in<QLabel>(w, "Label8")->text(), "张三(储值卡)");
         EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "40.00");
         in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "120.00");
         in<QPushButton>(w, "BitBtn1")->click();
     });
-    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "40.00", "1.2", &tillBalance);
+    const auto intoTheTill = [&tillBalance](double balance) {
+        tillBalance.setText(FormatMoney(balance));
+    };
+    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "40.00", "1.2", intoTheTill);
     // The stored 50, not the 40 the till showed, plus the credit.
     EXPECT_DOUBLE_EQ(memberValue("M001", "储值卡余额").toDouble(), 170);
     EXPECT_EQ(tillBalance.text(), "170.00");
@@ -513,7 +517,7 @@ TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
 
     // Cancelled: nothing changes.
     modals.on("ThyczForm", [](QWidget* w) { in<QPushButton>(w, "BitBtn2")->click(); });
-    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "170.00", "1", &tillBalance);
+    windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "170.00", "1", intoTheTill);
     EXPECT_EQ(count("会员充值"), 1);
     EXPECT_EQ(tillBalance.text(), "170.00");
 }
