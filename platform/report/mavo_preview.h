@@ -22,7 +22,6 @@ class TMavoPreview : public QWidget {
     // the report's first page (its paper and orientation).
     void attach(RenderedReport report);
 
-    Ui::TMavoPreview* ui;
     std::shared_ptr<const RenderedReport> Report;  // the pages shown
     std::unique_ptr<QPrinter> Printer;             // the report's printer
 
@@ -42,6 +41,9 @@ class TMavoPreview : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
+
+  private:
+    Ui::TMavoPreview* ui;
 };
 
 // What the real preview seam does: a new TMavoPreview on the pages, shown
