@@ -11,7 +11,7 @@
 #include "ui_mavo_preview.h"
 
 TMavoPreview::TMavoPreview(QWidget* parent)
-    : QWidget(parent), ui(new Ui::TMavoPreview), Printer(std::make_unique<QPrinter>()) {
+    : QWidget(parent), Printer(std::make_unique<QPrinter>()), ui(new Ui::TMavoPreview) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
