@@ -42,12 +42,13 @@ TjzdreportForm::TjzdreportForm() {
         width);
 
     // The amount's cell holds the largest amount either way (-99999999.99);
-    // the wristband and the item give way to it, the waiter keeps its title.
+    // the wristband and the item give way to it, the waiter keeps its title;
+    // its heading stands over the middle of the cell, clear of "消费项目".
     AddSlipColumns(
         layout.addBand(BandKind::ColumnHeader, 5.3), layout.addBand(BandKind::Detail, 5.3),
         {{QStringLiteral("手牌"), QStringLiteral("手牌号"), 0, 7.8},
          {QStringLiteral("消费项目"), QStringLiteral("消费项目"), 8.0, 12.8},
-         {QStringLiteral("金额"), QStringLiteral("消费金额"), 21.0, 20.2, {}, FormatMoney},
+         {QStringLiteral("金额"), QStringLiteral("消费金额"), 21.0, 20.2, {}, FormatMoney, true},
          {QStringLiteral("服务生"), QStringLiteral("服务生"), 41.4, 9.6}},
         0.5);
 

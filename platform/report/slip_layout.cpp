@@ -32,7 +32,11 @@ ReportElement& AddSlipHeading(ReportBand& band, const QString& text, double topM
 void AddSlipColumns(ReportBand& header, ReportBand& detail, const std::vector<SlipColumn>& columns,
                     double topMm) {
     for (const SlipColumn& column : columns) {
-        header.addLabel(column.title, QRectF(column.x, topMm, 0, 0));
+        if (column.centredTitle) {
+            header.addLabel(column.title, QRectF(column.x, topMm, column.widthMm, 0)).centred();
+        } else {
+            header.addLabel(column.title, QRectF(column.x, topMm, 0, 0));
+        }
     }
     for (const SlipColumn& column : columns) {
         detail.addField(column.field, QRectF(column.x, topMm, column.widthMm, 0), column.format)

@@ -42,7 +42,8 @@ void AddSlipLabels(ReportBand& band, const std::vector<SlipLabel>& lines, double
 // The item columns of a receipt: the heading at `x` in the column header, the
 // field at `x`, `widthMm` wide and cut there, in the detail band, both at
 // `topMm`. A money column prints through `numberText` (the system's money
-// text) instead of a format.
+// text) instead of a format. A heading centred over its cell keeps clear of
+// the headings beside a wide cell.
 struct SlipColumn {
     QString title;
     QString field;
@@ -50,6 +51,7 @@ struct SlipColumn {
     double widthMm;
     QString format;
     std::function<QString(double)> numberText;
+    bool centredTitle = false;
 };
 void AddSlipColumns(ReportBand& header, ReportBand& detail, const std::vector<SlipColumn>& columns,
                     double topMm);
