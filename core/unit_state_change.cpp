@@ -63,13 +63,23 @@ struct RecordedChanges {
 };
 std::weak_ptr<RecordedChanges> waitingChanges;
 
+// The panel beside the board shows the selected unit; after a change of
+// that unit it is shown again as the database now holds it.
+bool PanelShows(const BoardLink& board, const QString& unit) {
+    return !unit.isEmpty() && unit == board.SelectedUnitNumber();
+}
+
 void FollowCommittedChanges(const RecordedChanges& recorded) {
     BoardLink* board = CurrentBoardLink();
     if (!board) return;
+    bool panelShowsAChange = false;
     for (const auto& held : recorded.changes) {
-        if (const std::shared_ptr<const UnitStateChange> change = held.lock())
-            FollowOnBoard(*board, *change, false);
+        const std::shared_ptr<const UnitStateChange> change = held.lock();
+        if (!change) continue;
+        FollowOnBoard(*board, *change, false);
+        panelShowsAChange |= PanelShows(*board, change->unit);
     }
+    if (panelShowsAChange) RefreshBoardDetailAfterCommit();
 }
 
 void RecordOnTransaction(Connection& db, const UnitStateChange& change) {
@@ -104,5 +114,7 @@ void ChangeUnitState(const UnitStateChange& change) {
     // SetUnitState, which writes the row and gives the icon in one.
     const bool boardWritesRow = board && change.icon == BoardIconMove::Always && !change.guests;
     if (!boardWritesRow) WriteUnitRow(change);
-    if (board) FollowOnBoard(*board, change, boardWritesRow);
+    if (!board) return;
+    FollowOnBoard(*board, change, boardWritesRow);
+    if (PanelShows(*board, change.unit)) RefreshBoardDetailAfterCommit();
 }

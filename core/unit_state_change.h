@@ -40,6 +40,7 @@ struct UnitStateChange {
 // Writes the unit's row and records the change on the current transaction;
 // one step after the outermost commit moves the board for every change the
 // save recorded, in order (at once outside a transaction), and a rollback
-// drops the changes of the levels it undoes. Without a board only the row is
-// written.
+// drops the changes of the levels it undoes. When a change is of the unit
+// the board's panel shows, the panel is shown again afterwards
+// (RefreshBoardDetailAfterCommit). Without a board only the row is written.
 void ChangeUnitState(const UnitStateChange& change);

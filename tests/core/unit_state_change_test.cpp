@@ -12,7 +12,8 @@
 
 namespace {
 
-// A recording board that shows only some units, so an icon can miss.
+// A recording board that shows only some units, so an icon can miss, and
+// records when its panel is shown again.
 class PartialBoard : public RecordingBoard {
   public:
     QSet<QString> shown{QStringLiteral("A1"), QStringLiteral("R1")};
@@ -20,6 +21,7 @@ class PartialBoard : public RecordingBoard {
         RecordingBoard::SetBoardItemIcon(unitNumber, state);
         return shown.contains(unitNumber);
     }
+    void RefreshBoardDetail() override { calls << QStringLiteral("panel"); }
 };
 
 class UnitStateChangeTest : public DatabaseFixture {
@@ -206,6 +208,40 @@ TEST_F(UnitStateChangeTest, OutsideATransactionTheBoardFollowsAtOnce) {
                                         "counters:可供>预订"}));
     EXPECT_EQ(row("A1"), "停用 A9; 3");
     EXPECT_EQ(row("A2"), "预订 A9; 3");
+}
+
+TEST_F(UnitStateChangeTest, ThePanelOfAChangedUnitIsShownAgainOnceAfterTheMoves) {
+    board.selected = "A2";
+    {
+        TransactionGuard save(db());
+        ChangeUnitState(occupy("A1"));
+        ChangeUnitState(occupy("A2"));
+        RefreshBoardDetailAfterCommit();  // asked by the save as well: still once
+        ChangeUnitState({.unit = "A2", .kind = kWristbandKind, .newState = kUnitFree});
+        save.commit();
+    }
+    EXPECT_EQ(board.calls, (QStringList{"icon:A1:占用", "icon:A2:占用", "icon:A2:可供", "panel"}));
+
+    board.calls.clear();
+    {
+        TransactionGuard other(db());
+        ChangeUnitState(occupy("A3"));
+        other.commit();
+    }
+    {
+        TransactionGuard undone(db());
+        ChangeUnitState(occupy("A2"));
+    }
+    EXPECT_EQ(board.calls, QStringList{"icon:A3:占用"}) << "another unit; a rollback";
+
+    board.calls.clear();
+    ChangeUnitState({.unit = "A2",
+                     .kind = kWristbandKind,
+                     .newState = kUnitDisabled,
+                     .counters = BoardCounterMove::Always,
+                     .countedFrom = kUnitFree});
+    EXPECT_EQ(board.calls, (QStringList{"icon:A2:停用", "counters:可供>停用", "panel"}))
+        << "outside a transaction";
 }
 
 class UnitStateChangeWithoutBoardTest : public DatabaseFixture {};
