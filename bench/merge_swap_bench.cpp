@@ -231,7 +231,7 @@ void WristbandSwap(benchmark::State& state, const DatasetSpec& sizes) {
     auto swapBack = [&] { b.rawSwap(to, from); };
     BesideYardstick work;
     work.prepareOurs = swapBack;
-    work.ours = [&] { SwapUnit(kWristbandTypeKind, from, to); };
+    work.ours = [&] { SwapUnit(kWristbandKind, from, to); };
     work.prepareYardstick = swapBack;
     work.yardstick = [&] { b.rawSwap(from, to); };
     work.oursConnection = ConnectionOf(b.module.mainADOC);

@@ -5,10 +5,11 @@
 
 #include "cashier/settlement_rules.h"
 #include "core/board.h"
-#include "core/board_link.h"
 #include "core/money.h"
 #include "core/stock.h"
+#include "core/technician_state.h"
 #include "core/unit_reservations.h"
+#include "core/unit_state_change.h"
 #include "core/unit_type_key.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -113,34 +114,18 @@ void ReleaseTechnician(qint64 lineId) {
     read.open();
     const QString technician = read.eof() ? QString() : read.field(0).asString();
     read.close();
-    if (technician.isEmpty()) return;
-    Query& write = ChangeQuery(
-        QStringLiteral("update [技师] set [当前状态]=:dqzt,[当前服务对象]=:fwdx where [编号]=:bh"));
-    write.bindText(QStringLiteral("dqzt"), QStringLiteral("闲"));
-    write.bindText(QStringLiteral("fwdx"), QString());
-    write.bindText(QStringLiteral("bh"), technician);
-    write.exec();
+    if (!technician.isEmpty()) FreeTechnician(technician);
 }
 
 void ReleaseUnit(const QString& unitNumber, const QString& kind) {
     const QString state = ReleasedUnitState(unitNumber);
-    Query& write = ChangeQuery(
-        kind == kRoomKind
-            ? QStringLiteral("update [手牌房间] set [状态]=:zt,[来宾手牌]=:lb,[人数]=:rs where "
-                             "[编号]=:bh")
-            : QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
-    write.bindText(QStringLiteral("zt"), state);
-    if (kind == kRoomKind) {
-        write.bindText(QStringLiteral("lb"), QString());
-        write.bindInt(QStringLiteral("rs"), 0);
-    }
-    write.bindText(QStringLiteral("bh"), unitNumber);
-    write.exec();
-    vexmorDMForm->mainADOC.afterCommit([unitNumber, kind, state] {
-        if (!BoardShowsKind(kind)) return;
-        CurrentBoardLink()->SetBoardItemIcon(unitNumber, state);
-        AdjustBoardCountersIfLinked(kUnitOccupied, state);
-    });
+    ChangeUnitState(
+        {.unit = unitNumber,
+         .kind = kind,
+         .newState = state,
+         .counters = BoardCounterMove::WhenKindShown,
+         .countedFrom = kUnitOccupied,
+         .guests = kind == kRoomKind ? std::optional<RoomGuests>(RoomGuests{}) : std::nullopt});
 }
 
 void ReleaseSettledWristbands(SettleScope settleMode, const QString& billNumber,

@@ -141,8 +141,7 @@ void BoardCounts::add(const QString& state) {
 }
 
 QString UnitTypeTabCaption(const QString& name, const QString& nature, const QString& kind) {
-    if (kind == kWristbandTypeKind)
-        return name + QStringLiteral("(") + nature + QStringLiteral(")");
+    if (kind == kWristbandKind) return name + QStringLiteral("(") + nature + QStringLiteral(")");
     return name;
 }
 
@@ -162,7 +161,7 @@ void ConsoleBoard::AttachBoard(const Widgets& widgets, ListViewHandler click,
 }
 
 QListWidget* ConsoleBoard::CreateListView(const TabType& type) {
-    const bool room = type.kind != kWristbandTypeKind;
+    const bool room = type.kind != kWristbandKind;
     auto* view = new BoardListView(&click_, &doubleClick_,
                                    room ? widgets_.roomMenu : widgets_.wristbandMenu);
     view->setProperty("boardCaption", UnitTypeTabCaption(type.name, type.nature, type.kind));
@@ -329,7 +328,7 @@ void ConsoleBoard::RebuildBoard() {
     for (typeRows.first(); !typeRows.eof(); typeRows.next()) {
         types.append(TabType{typeRows.field(QStringLiteral("项目名称")).asString(),
                              typeRows.field(QStringLiteral("项目性质")).asString(),
-                             rooms ? kRoomTypeKind : kWristbandTypeKind});
+                             rooms ? kRoomKind : kWristbandKind});
     }
     typeRows.close();
     MatchTabsTo(types);
@@ -355,7 +354,7 @@ void ConsoleBoard::RelistTab(int index, const QString& stateFilter, BoardCounts*
     // itself contains "(" still finds its units; room tabs list the units of
     // the type's name whatever their nature.
     const TabType& type = tabTypes_.at(index);
-    const bool byNameAlone = type.kind != kWristbandTypeKind;
+    const bool byNameAlone = type.kind != kWristbandKind;
     ListTabUnits(BoardListViews.at(index), type.name, byNameAlone ? nullptr : &type.nature,
                  stateFilter, counts);
 }
@@ -446,8 +445,8 @@ void ConsoleBoard::AddBoardTab(const QString& name, const QString& nature, const
 
 void ConsoleBoard::RefreshBoardTab(const QString& name, const QString& nature,
                                    const QString& kind) {
-    const bool shown = (BoardMode == kWristbandBoard && kind == kWristbandTypeKind) ||
-                       (BoardMode == kRoomBoard && kind == kRoomTypeKind);
+    const bool shown = (BoardMode == kWristbandBoard && kind == kWristbandKind) ||
+                       (BoardMode == kRoomBoard && kind == kRoomKind);
     if (!shown) return;
     const QString caption = UnitTypeTabCaption(name, nature, kind);
     for (int i = 0; i < BoardTabCount; ++i) {

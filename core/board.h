@@ -21,10 +21,8 @@ inline const QString kUnitOccupied = QStringLiteral("占用");
 inline const QString kUnitReserved = QStringLiteral("预订");
 inline const QString kUnitDisabled = QStringLiteral("停用");
 
-// The two kinds of unit type ([房间类型].[项目类型]) and the board modes that
-// show them.
-inline const QString kWristbandTypeKind = QStringLiteral("手牌类");
-inline const QString kRoomTypeKind = QStringLiteral("区域类");
+// The board modes that show each kind of unit type (kWristbandKind,
+// kRoomKind).
 inline constexpr int kWristbandBoard = 1;
 inline constexpr int kRoomBoard = 2;
 

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "db/change_query.h"
 #include "db/data_module.h"
-#include "platform/data/query.h"
 
 namespace {
 
@@ -50,36 +48,6 @@ void RefreshBoardItemsIfLinked(bool recount) {
     if (installedBoard) installedBoard->RefreshBoardItems(recount);
 }
 
-void WriteUnitState(const QString& unitNumber, const QString& newState) {
-    Query& change =
-        ChangeQuery(QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
-    change.bindText(QStringLiteral("zt"), newState);
-    change.bindText(QStringLiteral("bh"), unitNumber);
-    change.exec();
-}
-
-void ChangeUnitState(const QString& unitNumber, const QString& newState) {
-    Connection& connection = vexmorDMForm->mainADOC;
-    if (installedBoard && connection.transactionDepth() > 0) {
-        // Inside a save the icon waits for the commit, so a rollback leaves
-        // the board true.
-        WriteUnitState(unitNumber, newState);
-        connection.afterCommit([unitNumber, newState] {
-            if (installedBoard) installedBoard->SetBoardItemIcon(unitNumber, newState);
-        });
-        return;
-    }
-    if (installedBoard) {
-        installedBoard->SetUnitState(unitNumber, newState);
-        return;
-    }
-    WriteUnitState(unitNumber, newState);
-}
-
-void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState) {
-    if (installedBoard) installedBoard->AdjustBoardCounters(oldState, newState);
-}
-
 void ClearBoardDetailIfLinked() {
     if (installedBoard) installedBoard->ClearBoardDetail();
 }
@@ -101,5 +69,3 @@ void RefreshBoardDetailAfterCommit() {
 void ShowAllUnitsFreeIfLinked() {
     if (installedBoard) installedBoard->ShowAllUnitsFree();
 }
-
-int ShownBoardModeOrDefault() { return installedBoard ? installedBoard->ShownBoardMode() : 1; }

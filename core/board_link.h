@@ -31,7 +31,7 @@ class BoardLink {
     virtual void RefreshBoardItems(bool recount) = 0;
 
     // Writes the unit's state to [手牌房间] and gives its first board item the
-    // state's icon.
+    // state's icon (ChangeUnitState's way outside a transaction).
     virtual void SetUnitState(const QString& unitNumber, const QString& newState) = 0;
     // The first board item with this caption gets the state's icon; false
     // when none shows the unit. The database is left alone.
@@ -73,13 +73,6 @@ void AddBoardTabIfShown(const UnitTypeKey& type);
 void RefreshBoardTabIfShown(const UnitTypeKey& type);
 void RebuildBoardIfLinked();
 void RefreshBoardItemsIfLinked(bool recount);
-// [手牌房间].[状态] of the unit := newState, and its board icon when a board is
-// linked; inside a transaction the icon follows the outermost commit.
-void ChangeUnitState(const QString& unitNumber, const QString& newState);
-// Only the database row: [手牌房间].[状态] := newState. For saves that put
-// their board work on TransactionGuard::afterCommit themselves.
-void WriteUnitState(const QString& unitNumber, const QString& newState);
-void AdjustBoardCountersIfLinked(const QString& oldState, const QString& newState);
 void ClearBoardDetailIfLinked();
 // The board's unit detail read again once the current save is committed (at
 // once outside a transaction, dropped with a rollback), so it shows what the
@@ -87,5 +80,3 @@ void ClearBoardDetailIfLinked();
 // Asked several times within one save, it runs once.
 void RefreshBoardDetailAfterCommit();
 void ShowAllUnitsFreeIfLinked();
-// The board's mode; 1 (wristbands) without a board.
-int ShownBoardModeOrDefault();

@@ -1,7 +1,7 @@
 #include "core/unit_reservations.h"
 
 #include "core/board.h"
-#include "core/board_link.h"
+#include "core/unit_state_change.h"
 #include "db/change_query.h"
 #include "platform/data/query.h"
 
@@ -30,15 +30,19 @@ bool UnitHasActiveReservation(const QString& unitNumber) {
 QString ReserveUnitIfFree(const QString& unitNumber) {
     const QString state = CurrentUnitState(unitNumber);
     if (state.isEmpty() || state == kUnitOccupied || state == kUnitReserved) return {};
-    ChangeUnitState(unitNumber, kUnitReserved);
+    ChangeUnitState({.unit = unitNumber, .newState = kUnitReserved, .icon = BoardIconMove::Always});
     return kUnitReserved;
 }
 
-QString ReleaseUnitIfUnreserved(const QString& unitNumber) {
+QString ReleaseUnitIfUnreserved(const QString& unitNumber, BoardCounterMove counters) {
     if (UnitHasActiveReservation(unitNumber)) return {};
     const QString state = CurrentUnitState(unitNumber);
     if (state.isEmpty() || state == kUnitOccupied) return {};
-    ChangeUnitState(unitNumber, kUnitFree);
+    ChangeUnitState({.unit = unitNumber,
+                     .newState = kUnitFree,
+                     .icon = BoardIconMove::Always,
+                     .counters = counters,
+                     .countedFrom = kUnitReserved});
     return kUnitFree;
 }
 

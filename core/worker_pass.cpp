@@ -11,8 +11,10 @@
 #include "core/instant_reminders.h"
 #include "core/money.h"
 #include "core/open_bill.h"
+#include "core/technician_state.h"
 #include "core/time_billing.h"
 #include "core/unit_reservations.h"
+#include "core/unit_state_change.h"
 #include "core/unit_type_key.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -187,30 +189,22 @@ void ListReminder(PassState& pass, const DueReminder& r) {
     AddInstantReminder(r.time, r.text, shown);
 }
 
-void EndTechnicianService(const DueReminder& r, TransactionGuard& row) {
-    Query& tech = ChangeQuery(
-        QStringLiteral("update [技师] set [当前状态]=:dqzt,[当前服务对象]=:fwdx where [编号]=:bh"));
-    tech.bindText(QStringLiteral("dqzt"), QStringLiteral("闲"));
-    tech.bindText(QStringLiteral("fwdx"), QString());
-    tech.bindText(QStringLiteral("bh"), r.technician);
-    tech.exec();
+void EndTechnicianService(const DueReminder& r) {
+    FreeTechnician(r.technician);
     Query& line =
         ChangeQuery(QStringLiteral("update [顾客消费] set [计费方式]=:xfxm where [编号]=:bh"));
     line.bindText(QStringLiteral("xfxm"), kStoppedBilling);
     line.bindInt(QStringLiteral("bh"), r.lineId);
     line.exec();
     // For a service outside a room the number is the item name cut short and
-    // may be a wristband in use: only a room is freed.
+    // may be a wristband in use: only a room is freed. The counters move
+    // only when the room board shows the room's item.
     if (!r.room.isEmpty() && IsRoom(r.room)) {
-        WriteUnitState(r.room, kUnitFree);
-        const QString room = r.room;
-        row.afterCommit([room] {
-            BoardLink* board = CurrentBoardLink();
-            if (board && board->ShownBoardMode() == kRoomBoard &&
-                board->SetBoardItemIcon(room, kUnitFree)) {
-                board->AdjustBoardCounters(kUnitOccupied, kUnitFree);
-            }
-        });
+        ChangeUnitState({.unit = r.room,
+                         .kind = kRoomKind,
+                         .newState = kUnitFree,
+                         .counters = BoardCounterMove::WhenIconMoved,
+                         .countedFrom = kUnitOccupied});
     }
 }
 
@@ -225,8 +219,8 @@ void PassReminders(PassState& pass, const QString& table, bool technicians) {
     for (const DueReminder& r : ReadDueReminders(table, pass.now)) {
         if (pass.stopped()) return;
         bool listed = false;
-        InSavepoint(pass, [&](TransactionGuard& row) {
-            if (technicians) EndTechnicianService(r, row);
+        InSavepoint(pass, [&](TransactionGuard&) {
+            if (technicians) EndTechnicianService(r);
             FlagReminder(table, r.rowId);
             ListReminder(pass, r);
             listed = true;
@@ -258,13 +252,12 @@ std::vector<ExpiredReservation> ReadExpiredReservations(const QDateTime& now) {
 void PassD(PassState& pass) {
     for (const ExpiredReservation& r : ReadExpiredReservations(pass.now)) {
         if (pass.stopped()) return;
-        InSavepoint(pass, [&](TransactionGuard& row) {
+        InSavepoint(pass, [&](TransactionGuard&) {
             Query& del = ChangeQuery(QStringLiteral("delete from [预订包间] where [编号]=:bh"));
             del.bindInt(QStringLiteral("bh"), r.id);
             del.exec();
-            if (ReleaseUnitIfUnreserved(r.unit) == kUnitFree) {
-                row.afterCommit([] { AdjustBoardCountersIfLinked(kUnitReserved, kUnitFree); });
-            }
+            // The counters move from "预订" whatever the unit was.
+            ReleaseUnitIfUnreserved(r.unit, BoardCounterMove::Always);
         });
     }
 }

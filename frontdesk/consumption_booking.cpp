@@ -1,9 +1,9 @@
 #include "frontdesk/consumption_booking.h"
 
 #include "core/board.h"
-#include "core/board_link.h"
 #include "core/current_operator.h"
 #include "core/open_bill.h"
+#include "core/unit_state_change.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "frontdesk/consumption_rules.h"
@@ -153,20 +153,11 @@ void BookPackageContents(const QString& bill, const QString& wristband, const QS
 }
 
 void OccupyRoom(const QString& roomNumber, const QString& wristband) {
-    Query& q = ChangeQuery(QStringLiteral(
-        "update [手牌房间] set [状态]=:zt,[来宾手牌]=:sp,[人数]=:rs where [编号]=:bh"));
-    q.bindText(QStringLiteral("zt"), kUnitOccupied);
-    q.bindText(QStringLiteral("sp"), wristband + QStringLiteral(";"));
-    q.bindInt(QStringLiteral("rs"), 1);
-    q.bindText(QStringLiteral("bh"), roomNumber);
-    q.exec();
-    TransactionGuard icon(Db());
-    icon.afterCommit([roomNumber] {
-        BoardLink* board = CurrentBoardLink();
-        if (board && board->ShownBoardMode() == kRoomBoard)
-            board->SetBoardItemIcon(roomNumber, kUnitOccupied);
-    });
-    icon.commit();
+    // The icon on the room board; the counters wait for the recount.
+    ChangeUnitState({.unit = roomNumber,
+                     .kind = kRoomKind,
+                     .newState = kUnitOccupied,
+                     .guests = RoomGuests{wristband + QStringLiteral(";"), 1}});
 }
 
 void RecordNewConsumption(const QString& bill, const QString& wristband, const QString& item,

@@ -120,7 +120,7 @@ bool TxfmxForm::PrepareForWristband(const QString& wristband) {
     {
         Query types(Db(), QStringLiteral("select [项目名称],[项目性质] from [房间类型] where "
                                          "[项目类型]=:lx order by rowid"));
-        types.bindText(QStringLiteral("lx"), kWristbandTypeKind);
+        types.bindText(QStringLiteral("lx"), kWristbandKind);
         for (types.open(); !types.eof(); types.next()) {
             const QString name = types.field(0).asString();
             const QString nature = types.field(1).asString();
@@ -144,7 +144,7 @@ bool TxfmxForm::PrepareForRoom(const QString& room) {
     QTreeWidget* tree = ui->TreeView1;
     tree->clear();
     const QIcon icon = TreeNodeIcon(tree);
-    for (const QString& number : OccupiedUnitsOfKind(kRoomTypeKind)) {
+    for (const QString& number : OccupiedUnitsOfKind(kRoomKind)) {
         // The newest line of the room: an older bill's line may still name it.
         const RoomLine line = FindRoomLine(number);
         if (!line.found) {

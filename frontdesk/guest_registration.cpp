@@ -7,11 +7,11 @@
 #include <QTreeWidgetItemIterator>
 
 #include "core/board.h"
-#include "core/board_link.h"
 #include "core/money.h"
 #include "core/open_bill.h"
 #include "core/sentinels.h"
 #include "core/unit_row.h"
+#include "core/unit_state_change.h"
 #include "core/unit_type_key.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -256,9 +256,6 @@ void TlbdjForm::BitBtn1Click() {
     QString remark = ui->Edit3->text().trimmed();
     if (remark.isEmpty()) remark = EmptyTextMarker;
     const QStringList wristbands = StagedWristbands();
-    // The counters count the kind the board shows: they move only on the
-    // wristband board, as do the icons.
-    const bool wristbandBoard = CurrentBoardLink() && ShownBoardModeOrDefault() == kWristbandBoard;
     const bool printSlip = ui->CheckBox1->isChecked();
 
     TransactionGuard guard(vexmorDMForm->mainADOC);
@@ -272,15 +269,14 @@ void TlbdjForm::BitBtn1Click() {
         OpenWristband(wristband, bill, isMain ? deposit : 0.0, remark);
         const UnitTypeTerms type = ReadUnitTypeTerms(unit.name, unit.nature);
         BookWristbandOpeningLines(bill, wristband, ticketPrice, type, true);
-        const QString oldState = unit.state == kUnitReserved ? kUnitReserved : kUnitFree;
-        WriteUnitState(wristband, kUnitOccupied);
-        if (wristbandBoard) {
-            guard.afterCommit([wristband, oldState] {
-                AdjustBoardCountersIfLinked(oldState, kUnitOccupied);
-                if (BoardLink* board = CurrentBoardLink())
-                    board->SetBoardItemIcon(wristband, kUnitOccupied);
-            });
-        }
+        // The counters count the kind the board shows: they move only on the
+        // wristband board, as does the icon.
+        ChangeUnitState({.unit = wristband,
+                         .kind = kWristbandKind,
+                         .newState = kUnitOccupied,
+                         .counters = BoardCounterMove::WhenKindShown,
+                         .countedFrom = unit.state == kUnitReserved ? kUnitReserved : kUnitFree,
+                         .countersFirst = true});
         if (!isMain) others += wristband + QStringLiteral(";");
     }
     if (printSlip && KdxxreportForm) {

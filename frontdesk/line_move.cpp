@@ -31,7 +31,7 @@ void TxfzdForm::Prepare(const QString& wristband, const QString& item, double am
     ui->Label6->setText(item);
     ui->Label7->setText(FormatMoney(amount));
     ui->ComboBox1->clear();
-    ui->ComboBox1->addItems(OccupiedUnitsOfKind(kWristbandTypeKind));
+    ui->ComboBox1->addItems(OccupiedUnitsOfKind(kWristbandKind));
     ui->ComboBox1->setCurrentIndex(-1);
 }
 

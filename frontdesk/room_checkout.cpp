@@ -3,6 +3,8 @@
 #include "core/board.h"
 #include "core/board_link.h"
 #include "core/room_line.h"
+#include "core/technician_state.h"
+#include "core/unit_state_change.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "frontdesk/technician_service.h"
@@ -22,21 +24,16 @@ void CheckOutRoom(const QString& roomNumber) {
         q.exec();
         if (const std::optional<QString> technician =
                 CommissionTechnician(RoomLineName(roomNumber), line.id))
-            SetTechnicianState(*technician, kTechnicianFree, QString());
+            FreeTechnician(*technician);
     }
     // The guests leave with the room, as settlement's release clears them; a
     // count left behind would charge the overcapacity fee at the next opening.
-    Query& q = ChangeQuery(
-        QStringLiteral("update [手牌房间] set [状态]=:zt,[来宾手牌]='',[人数]=0 where [编号]=:bh"));
-    q.bindText(QStringLiteral("zt"), kUnitFree);
-    q.bindText(QStringLiteral("bh"), roomNumber);
-    q.exec();
-    guard.afterCommit([roomNumber] {
-        BoardLink* board = CurrentBoardLink();
-        if (!board || board->ShownBoardMode() != kRoomBoard) return;
-        board->SetBoardItemIcon(roomNumber, kUnitFree);
-        board->AdjustBoardCounters(kUnitOccupied, kUnitFree);
-    });
+    ChangeUnitState({.unit = roomNumber,
+                     .kind = kRoomKind,
+                     .newState = kUnitFree,
+                     .counters = BoardCounterMove::WhenKindShown,
+                     .countedFrom = kUnitOccupied,
+                     .guests = RoomGuests{}});
     RefreshBoardDetailAfterCommit();
     guard.commit();
 }

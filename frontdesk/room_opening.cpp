@@ -6,12 +6,12 @@
 #include <QTableView>
 
 #include "core/board.h"
-#include "core/board_link.h"
 #include "core/money.h"
 #include "core/open_bill.h"
 #include "core/sentinels.h"
 #include "core/time_billing.h"
 #include "core/unit_row.h"
+#include "core/unit_state_change.h"
 #include "core/unit_type_key.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
@@ -258,7 +258,6 @@ void TkfjForm::Save(const QString& mainWristband, double deposit, int reminderMi
     const QString billingMode = ui->ComboBox1->currentText();
     const QStringList staged = StagedWristbands();
     const bool printSlip = ui->CheckBox1->isChecked();
-    const int boardMode = CurrentBoardLink() ? ShownBoardModeOrDefault() : 0;
     const QDateTime now = Now();
 
     TransactionGuard guard(vexmorDMForm->mainADOC);
@@ -312,34 +311,20 @@ void TkfjForm::Save(const QString& mainWristband, double deposit, int reminderMi
         if (BringsRoomAboveCapacity(capacity_, RoomGuestCount, k)) {
             BookOvercapacityLine(mainBill(), mainWristband, overcapacityFee_);
         }
-        WriteUnitState(wristband, kUnitOccupied);
-        if (boardMode == kWristbandBoard) {
-            guard.afterCommit([wristband] {
-                if (BoardLink* board = CurrentBoardLink())
-                    board->SetBoardItemIcon(wristband, kUnitOccupied);
-            });
-        }
+        // The staged wristbands' changes never touch the counters.
+        ChangeUnitState({.unit = wristband, .kind = kWristbandKind, .newState = kUnitOccupied});
     }
     if (roomType.freeTicket) ApplyFreeTicket(newBill);
-    Query& roomWrite = ChangeQuery(QStringLiteral(
-        "update [手牌房间] set [状态]=:zt,[来宾手牌]=:sp,[人数]=:rs where [编号]=:bh"));
-    roomWrite.bindText(QStringLiteral("zt"), kUnitOccupied);
-    roomWrite.bindText(QStringLiteral("sp"), RoomWristbands + wristList);
-    roomWrite.bindInt(QStringLiteral("rs"), RoomGuestCount + k);
-    roomWrite.bindText(QStringLiteral("bh"), room);
-    roomWrite.exec();
-
     // The counters count the kind the board shows: the room's change moves
-    // them only on the room board, as does its icon.
-    if (boardMode == kRoomBoard) {
-        const QString oldState = RoomState;
-        guard.afterCommit([room, oldState] {
-            BoardLink* board = CurrentBoardLink();
-            if (!board) return;
-            board->SetBoardItemIcon(room, kUnitOccupied);
-            if (oldState != kUnitOccupied) board->AdjustBoardCounters(oldState, kUnitOccupied);
-        });
-    }
+    // them only on the room board, as does its icon, and only when the room
+    // was not occupied already.
+    ChangeUnitState({.unit = room,
+                     .kind = kRoomKind,
+                     .newState = kUnitOccupied,
+                     .counters = RoomState != kUnitOccupied ? BoardCounterMove::WhenKindShown
+                                                            : BoardCounterMove::None,
+                     .countedFrom = RoomState,
+                     .guests = RoomGuests{RoomWristbands + wristList, RoomGuestCount + k}});
     if (printSlip && KdxxreportForm) {
         TkdxxreportForm* slip = KdxxreportForm;
         guard.afterCommit([slip, room, wristList, deposit, now] {

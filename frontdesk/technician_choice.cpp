@@ -113,7 +113,7 @@ void TxzjsForm::BitBtn1Click() {
     if (ChangeMode) {
         lineId = FindNewestLineNamed(item).id;
         oldTechnician = CommissionTechnician(item, lineId);
-        if (oldTechnician) SetTechnicianState(*oldTechnician, kTechnicianFree, QString());
+        if (oldTechnician) FreeTechnician(*oldTechnician);
     } else {
         if (ItemCategory == kPackageCategory)
             BookPackageContents(BillNumber, WristbandNumber, ItemCode, Quantity);

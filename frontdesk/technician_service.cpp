@@ -67,15 +67,6 @@ Technician ReadTechnician(const QString& number) {
     return t;
 }
 
-void SetTechnicianState(const QString& number, const QString& state, const QString& serving) {
-    Query& q = ChangeQuery(
-        QStringLiteral("update [技师] set [当前状态]=:dqzt,[当前服务对象]=:fwdx where [编号]=:bh"));
-    q.bindText(QStringLiteral("dqzt"), state);
-    q.bindText(QStringLiteral("fwdx"), serving);
-    q.bindText(QStringLiteral("bh"), number);
-    q.exec();
-}
-
 CommissionRule ReadCommissionRule(const QString& category, const QString& code,
                                   const QString& technicianType) {
     Query q(vexmorDMForm->mainADOC,

@@ -3,13 +3,12 @@
 #include <QString>
 #include <optional>
 
+#include "core/technician_state.h"
+
 // Technicians at work: their states, the commission journal [员工提成] and
 // the timed reminders [技师提醒]. The technician choice writes through these;
 // settlement, check-out and the worker read what they write.
 
-inline const QString kTechnicianFree = QStringLiteral("闲");
-inline const QString kTechnicianBusy = QStringLiteral("忙");
-inline const QString kTechnicianOffDuty = QStringLiteral("停工");
 inline const QString kRotationTurn = QStringLiteral("轮单");
 inline const QString kGuestRequest = QStringLiteral("点单");
 
@@ -49,9 +48,6 @@ struct Technician {
     QString serving;  // [当前服务对象], read from the table
 };
 Technician ReadTechnician(const QString& number);
-
-// [当前状态] and [当前服务对象] of a technician.
-void SetTechnicianState(const QString& number, const QString& state, const QString& serving);
 
 // The commission rule of an item for a technician type; without a row the
 // rates are 0 and the kind 1 (a fixed amount per unit).

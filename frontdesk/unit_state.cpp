@@ -1,10 +1,10 @@
 #include "frontdesk/unit_state.h"
 
 #include "core/board.h"
-#include "core/board_link.h"
 #include "core/console_icons.h"
 #include "core/operator_rights.h"
 #include "core/unit_row.h"
+#include "core/unit_state_change.h"
 #include "core/unit_type_key.h"
 #include "frontdesk/guest_registration_openers.h"
 #include "frontdesk/reservation_entry.h"
@@ -51,8 +51,12 @@ void TspztForm::SpeedButton1Click() {
     const QString state = ShownState();
     if (state == kUnitOccupied || state == kUnitReserved) return Refuse();
     if (state == kUnitDisabled) {
-        ChangeUnitState(ShownUnit(), kUnitFree);
-        AdjustBoardCountersIfLinked(kUnitDisabled, kUnitFree);
+        ChangeUnitState({.unit = ShownUnit(),
+                         .kind = UnitKind,
+                         .newState = kUnitFree,
+                         .icon = BoardIconMove::Always,
+                         .counters = BoardCounterMove::Always,
+                         .countedFrom = kUnitDisabled});
     }
     accept();
 }
@@ -85,13 +89,12 @@ void TspztForm::SpeedButton4Click() {
     const QString state = ShownState();
     if (state == kUnitOccupied || state == kUnitReserved) return Refuse();
     if (state == kUnitFree) {
-        WriteUnitState(ShownUnit(), kUnitDisabled);
-        AdjustBoardCountersIfLinked(kUnitFree, kUnitDisabled);
-        if (BoardShowsKind(UnitKind)) {
-            if (BoardLink* board = CurrentBoardLink()) {
-                board->SetBoardItemIcon(ShownUnit(), kUnitDisabled);
-            }
-        }
+        ChangeUnitState({.unit = ShownUnit(),
+                         .kind = UnitKind,
+                         .newState = kUnitDisabled,
+                         .counters = BoardCounterMove::Always,
+                         .countedFrom = kUnitFree,
+                         .countersFirst = true});
     }
     accept();
 }

@@ -5,6 +5,7 @@
 #include "core/open_bill.h"
 #include "core/room_line.h"
 #include "core/unit_row.h"
+#include "core/unit_state_change.h"
 #include "db/change_query.h"
 #include "db/data_module.h"
 #include "frontdesk/consumption_booking.h"
@@ -71,36 +72,24 @@ void SwapWristband(const QString& oldWristband, const QString& newWristband) {
     q.exec();
 }
 
-void SetUnitState(const QString& number, const QString& state) {
-    Query& q = ChangeQuery(QStringLiteral("update [手牌房间] set [状态]=:zt where [编号]=:bh"));
-    q.bindText(QStringLiteral("zt"), state);
-    q.bindText(QStringLiteral("bh"), number);
-    q.exec();
-}
-
 }  // namespace
 
 void SwapUnit(const QString& kind, const QString& oldNumber, const QString& newNumber) {
     TransactionGuard guard(Db());
-    if (kind == kWristbandTypeKind)
+    if (kind == kWristbandKind)
         SwapWristband(oldNumber, newNumber);
     else
         SwapRoom(oldNumber, newNumber);
-    SetUnitState(oldNumber, kUnitFree);
-    SetUnitState(newNumber, kUnitOccupied);
-    const int board = kind == kWristbandTypeKind ? kWristbandBoard : kRoomBoard;
-    guard.afterCommit([board, oldNumber, newNumber] {
-        BoardLink* link = CurrentBoardLink();
-        if (!link || link->ShownBoardMode() != board) return;
-        link->SetBoardItemIcon(oldNumber, kUnitFree);
-        link->SetBoardItemIcon(newNumber, kUnitOccupied);
-    });
+    // Icons only: one unit leaves each state and one enters it.
+    const QString boardKind = kind == kWristbandKind ? kWristbandKind : kRoomKind;
+    ChangeUnitState({.unit = oldNumber, .kind = boardKind, .newState = kUnitFree});
+    ChangeUnitState({.unit = newNumber, .kind = boardKind, .newState = kUnitOccupied});
     RefreshBoardDetailAfterCommit();
     guard.commit();
 }
 
 TthspForm::TthspForm(QWidget* parent)
-    : QDialog(parent), UnitKind(kWristbandTypeKind), ui(new Ui::TthspForm) {
+    : QDialog(parent), UnitKind(kWristbandKind), ui(new Ui::TthspForm) {
     ui->setupUi(this);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TthspForm::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TthspForm::BitBtn2Click);

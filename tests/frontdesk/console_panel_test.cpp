@@ -9,9 +9,12 @@
 #include "consumption_fixture.h"
 #include "core/board.h"
 #include "frontdesk/bill_merge.h"
+#include "frontdesk/guest_registration.h"
 #include "frontdesk/line_move.h"
 #include "frontdesk/line_refund.h"
 #include "frontdesk/registration_change.h"
+#include "frontdesk/room_opening.h"
+#include "frontdesk/unit_state.h"
 #include "frontdesk/unit_swap.h"
 #include "platform/data/connection.h"
 #include "support/bill_rows.h"
@@ -156,6 +159,38 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
         t.console->RunConsoleCommand("N18Click");
     }
     static void CheckOutTheRoom(ConsolePanelTest& t) { t.console->RunConsoleCommand("N36Click"); }
+    static void RegisterTheWristband(ConsolePanelTest& t) {
+        t.modals.on<TlbdjForm>([](TlbdjForm* w) { w->BitBtn1Click(); });
+        t.console->RunConsoleCommand("N25Click");
+    }
+    // "变为占用" in the state window, which opens the registration.
+    static void CheckInFromTheStateWindow(ConsolePanelTest& t) {
+        t.modals.on<TspztForm>([](TspztForm* w) { w->SpeedButton2Click(); });
+        t.modals.on<TlbdjForm>([](TlbdjForm* w) { w->BitBtn1Click(); });
+        t.console->RunConsoleCommand("N19Click");
+    }
+    static void OpenTheRoom(ConsolePanelTest& t) {
+        t.modals.on<TkfjForm>([](TkfjForm* w) {
+            FindOwnControl<QLineEdit>(w, "Edit2")->setText("A02");
+            w->Edit2KeyPress(QLatin1Char('\r'));
+            w->BitBtn1Click();
+        });
+        t.console->RunConsoleCommand("N35Click");
+    }
+    static void ChangeTheTechnician(ConsolePanelTest& t) {
+        t.modals.on<TxzjsForm>([](TxzjsForm* w) {
+            ASSERT_TRUE(PickGridRow(FindOwnControl<QTableView>(w, "DBGrid1"), 0, "T02"));
+            w->BitBtn1Click();
+        });
+        t.console->RunConsoleCommand("N40Click");
+    }
+    // The room checked out keeps its stopped line; disabled, the line shows
+    // again.
+    static void DisableTheLeftRoom(ConsolePanelTest& t) {
+        t.console->RunConsoleCommand("N36Click");
+        t.modals.on<TspztForm>([](TspztForm* w) { w->SpeedButton4Click(); });
+        t.console->RunConsoleCommand("N19Click");
+    }
     // As the settings pages do after their writes.
     static void RebuildTheBoard(ConsolePanelTest& t) {
         TransactionGuard guard(t.db());
@@ -207,6 +242,16 @@ const PanelCase kChanges[] = {
      "Label14", "￥150.00"},
     {"RoomCheckOut", "退房间", kRoomBoard, "R02", &ConsolePanelTest::CheckOutTheRoom, "Panel12",
      ""},
+    {"Registration", "顾客开单", kWristbandBoard, "A02", &ConsolePanelTest::RegisterTheWristband,
+     "Panel12", "A02手牌  消费清单"},
+    {"StateWindowCheckIn", "手牌状态 (变为占用)", kWristbandBoard, "A02",
+     &ConsolePanelTest::CheckInFromTheStateWindow, "Panel12", "A02手牌  消费清单"},
+    {"RoomOpening", "开房间", kRoomBoard, "R01", &ConsolePanelTest::OpenTheRoom, "Panel12",
+     "R01包间  消费清单    A02;"},
+    {"TechnicianChange", "换服务生", kRoomBoard, "R02", &ConsolePanelTest::ChangeTheTechnician,
+     "Panel12", "R02包间  消费清单    A04;"},
+    {"StateWindowDisable", "手牌状态 (变为停用)", kRoomBoard, "R02",
+     &ConsolePanelTest::DisableTheLeftRoom, "Panel12", "R02包间  消费清单    "},
     {"SettingsRebuild", "the settings windows' board rebuild", kWristbandBoard, "A04",
      &ConsolePanelTest::RebuildTheBoard, nullptr, nullptr},
     {"SettingsTabRefresh", "the settings windows' refresh of one tab", kWristbandBoard, "A04",
