@@ -52,10 +52,11 @@ bool DataModuleOpen() { return vexmorDMForm && vexmorDMForm->mainADOC.isOpen(); 
 
 }  // namespace
 
-TmainForm::TmainForm(QWidget* parent)
+TmainForm::TmainForm(QWidget* parent, FirstBoard firstBoard)
     : QMainWindow(parent),
       obthrd_JzYyts(std::make_unique<ExclusiveThread>()),
-      ui(new Ui::TmainForm) {
+      ui(new Ui::TmainForm),
+      firstBoard_(firstBoard) {
     ui->setupUi(this);
 
     // The console's type: 宋体 at 12 pixels where it is installed, else the
@@ -323,9 +324,13 @@ void TmainForm::FormCreate() {
         ui->DBGrid1->setModel(model);
     }
     EmptyConsumptionGrid();
-    RebuildBoard();
+    if (firstBoard_ == FirstBoard::AtCreation) BuildBoardOnce();
     EmptyInstantReminders();
     if (!txckForm) txckForm = std::make_unique<TtxckForm>();
+}
+
+void TmainForm::BuildBoardOnce() {
+    if (!boardBuilt_) RebuildBoard();
 }
 
 void TmainForm::ReadSmsAndVoiceSettings() {
@@ -422,6 +427,7 @@ void TmainForm::RefreshBoardDetail() {
 
 void TmainForm::RebuildBoard() {
     ConsoleBoard::RebuildBoard();
+    boardBuilt_ = true;
     ForgetShownUnit();
 }
 
@@ -499,6 +505,7 @@ void TmainForm::Image1MouseDown(int x) {
     EmptyConsumptionGrid();
     // The panel is empty already; only the board is rebuilt.
     ConsoleBoard::RebuildBoard();
+    boardBuilt_ = true;
 }
 
 void TmainForm::SpeedButton1Click() {

@@ -36,15 +36,25 @@ class TmainForm;
 class TmainForm : public QMainWindow, public ConsoleBoard {
     Q_OBJECT
   public:
+    // When the board of wristband types is built the first time: with the
+    // console (a console on its own), or once an operator is in (the
+    // program's console, whose board nobody sees before a login: the login
+    // builds it before it shows the console).
+    enum class FirstBoard { AtCreation, OnceOperatorIn };
+
     // Builds the window; when the data module is open, also runs FormCreate
     // (a console built before the database is open shows only its layout).
-    explicit TmainForm(QWidget* parent = nullptr);
+    explicit TmainForm(QWidget* parent = nullptr, FirstBoard firstBoard = FirstBoard::AtCreation);
     ~TmainForm() override;
 
     // The console's creation: the SMS fields from the settings file and the
-    // database, the voice setting, the board of wristband types, the empty
-    // consumption grid and an empty instant-reminder list.
+    // database, the voice setting, the empty consumption grid, the board of
+    // wristband types (unless it waits for the operator) and an empty
+    // instant-reminder list.
     void FormCreate();
+    // The board of wristband types built, the first time only: later calls
+    // leave the board as it stands.
+    void BuildBoardOnce();
 
     // Status-bar panels 0 to 2 (widths 400, 160 and 300): a fixed text, the
     // operator, the company.
@@ -86,7 +96,7 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void StopAmountAnnouncement();
 
     // The background worker: started by StartBoardWorker (the program does
-    // so once all windows exist), stopped by the exit path.
+    // so once the login is asked to show), stopped by the exit path.
     std::atomic<bool> WorkerRunning{false};
     bool WorkerFirstPassDone = false;
     std::unique_ptr<BoardWorkerThread> obthrd_ChangeCdje;
@@ -249,6 +259,8 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     QTimer* animationTimer_ = nullptr;
     int animationFrame_ = 0;
     bool voiceStopRegistered_ = false;
+    FirstBoard firstBoard_;
+    bool boardBuilt_ = false;
     // Whether the unit in the panel was found by the quick search, which
     // shows a wristband's open-bill total.
     bool shownByQuickSearch_ = false;

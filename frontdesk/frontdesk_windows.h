@@ -28,7 +28,7 @@ class TydglForm;
 class TyzhyForm;
 class TzjxfForm;
 
-// The front desk's windows: created once with the console, given the
+// The front desk's windows: created once for the run, given the
 // windows they open, and the console's targets of the check-in and
 // reservation commands installed. The board's double click runs one
 // dispatcher (DoubleClick), to which each front-desk window adds its rows.

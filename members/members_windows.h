@@ -20,7 +20,7 @@ class TxzdhspForm;
 class ThyczreportForm;
 class TfsdxForm;
 
-// The members' windows: created once with the console, for the run.
+// The members' windows: created once, for the run.
 // After every login the birthday list is rebuilt and shown when it has rows.
 class MembersWindows {
   public:

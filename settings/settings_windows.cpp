@@ -17,7 +17,6 @@
 #include "settings/settings_window.h"
 #include "settings/shift_change_login.h"
 #include "settings/shift_handover.h"
-#include "settings/shift_rotation.h"
 #include "settings/technician_management_window.h"
 
 SettingsWindows::SettingsWindows(TmainForm& console)
@@ -68,9 +67,6 @@ SettingsWindows::SettingsWindows(TmainForm& console)
                      [main = &console](bool on) { main->SetVoicePromptEnabled(on); });
 
     SetExitBackup([] { BackupOnExit(); });
-    // The rest of the console's creation: the shifts move on by the days
-    // elapsed, before anybody logs in.
-    RotateShifts();
 }
 
 SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }

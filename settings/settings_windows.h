@@ -20,7 +20,7 @@ class TxtszForm;
 // The settings and administration windows: the system settings, the
 // technician management, the operator rights, the company window, the About
 // windows, the input-method window, the password change and the shift
-// handover. Created once with the console, for the
+// handover. Created once, for the
 // run; the set installs the console commands that open them, follows the
 // console's company name and gives the console the voice setting.
 class SettingsWindows {
