@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/console_targets.h"
 #include "frontdesk/board_double_click.h"
 
 class TmainForm;
@@ -75,4 +76,8 @@ class FrontdeskWindows {
   private:
     TmainForm& console_;
     std::function<void(const QString& roomNumber)> roomOpening_;
+    // The console commands the set opens and the board's double click: the
+    // one list it installs and removes, and CommandHandlers().
+    static const ConsoleTarget<FrontdeskWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

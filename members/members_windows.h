@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class Query;
 class TmainForm;
 class ThyglForm;
@@ -62,4 +64,9 @@ class MembersWindows {
     void InstallMemberOperations(TmainForm& console);
     // The SMS window as every opener fills it, with these numbers, on this page.
     void ShowSmsWindow(const QStringList& numbers, int page);
+
+    // The console commands the set opens: the one list it installs and
+    // removes, and CommandHandlers().
+    static const ConsoleTarget<MembersWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

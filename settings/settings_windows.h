@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class MaintenanceWindows;
 class TbqxxForm;
 class TchangemmForm;
@@ -46,4 +48,10 @@ class SettingsWindows {
     std::unique_ptr<TreloginForm> ReloginForm;            // the shift-change login
     std::unique_ptr<ThbdlForm> HbdlForm;                  // "换班登录"
     std::unique_ptr<MaintenanceWindows> Maintenance;      // backup, restore, compaction, clean-up
+
+  private:
+    // The console commands the set opens: the one list it installs and
+    // removes, and CommandHandlers().
+    static const ConsoleTarget<SettingsWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };
