@@ -16,6 +16,24 @@
 #include "cashier/wristband_picker_window.h"
 #include "core/console_window.h"
 
+const ConsoleTarget<CashierWindows> CashierWindows::kConsoleTargets[] = {
+    {"N27Click",
+     [](CashierWindows& c, TmainForm& console) {
+         PrepareBillSettlement(*c.SyjzForm, console.SelectedUnitNumber(), false);
+     }},
+    {"N34Click",
+     [](CashierWindows& c, TmainForm& console) {
+         PrepareBillSettlement(*c.SyjzForm, console.SelectedUnitNumber(), true);
+     }},
+    {"N45Click", [](CashierWindows& c, TmainForm&) { c.CsxsForm->OpenForSale(); }},
+    {"N24Click", [](CashierWindows& c, TmainForm&) { c.DjqglForm->OpenRegister(); }},
+    {"N23Click", [](CashierWindows& c, TmainForm&) { c.GzdjzForm->OpenCreditBills(); }},
+    {"ToolButton3Click",
+     [](CashierWindows& c, TmainForm& console) {
+         c.JzspForm->OpenForChoice(console.SelectedUnitNumber());
+     }},
+};
+
 CashierWindows::CashierWindows(TmainForm& console)
     : SyjzForm(std::make_unique<TsyjzForm>()),
       JzdreportForm(std::make_unique<TjzdreportForm>()),
@@ -30,7 +48,8 @@ CashierWindows::CashierWindows(TmainForm& console)
       GzdjzForm(std::make_unique<TgzdjzForm>()),
       GzdreportForm(std::make_unique<TgzdreportForm>()),
       JcjzdForm(std::make_unique<TjcjzdForm>()),
-      console_(console) {
+      console_(console),
+      consoleTargets_(console, *this, kConsoleTargets) {
     SyjzForm->MainForm = &console_;
     SyjzForm->JzdreportForm = JzdreportForm.get();
     SyjzForm->LhjzForm = LhjzForm.get();
@@ -45,31 +64,16 @@ CashierWindows::CashierWindows(TmainForm& console)
     SyjzForm->StartAmountAnnouncement = [this](double amountDue) {
         console_.StartAmountAnnouncement(amountDue);
     };
-    console_.SetCommandTarget(QStringLiteral("ToolButton3Click"),
-                              [this] { JzspForm->OpenForChoice(console_.SelectedUnitNumber()); });
     SyjzForm->JdyhForm = JdyhForm.get();
     SyjzForm->ReopenCreditBillLists = [this] { GzdjzForm->ReopenLists(); };
     GzdjzForm->SyjzForm = SyjzForm.get();
     GzdjzForm->GzdreportForm = GzdreportForm.get();
-    console_.SetCommandTarget(QStringLiteral("N27Click"), [this] {
-        PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), false);
-    });
-    console_.SetCommandTarget(QStringLiteral("N34Click"), [this] {
-        PrepareBillSettlement(*SyjzForm, console_.SelectedUnitNumber(), true);
-    });
-    console_.SetCommandTarget(QStringLiteral("N45Click"), [this] { CsxsForm->OpenForSale(); });
-    console_.SetCommandTarget(QStringLiteral("N24Click"), [this] { DjqglForm->OpenRegister(); });
-    console_.SetCommandTarget(QStringLiteral("N23Click"), [this] { GzdjzForm->OpenCreditBills(); });
 }
 
-CashierWindows::~CashierWindows() {
-    for (const QString& handler : CommandHandlers()) console_.SetCommandTarget(handler, {});
-}
+CashierWindows::~CashierWindows() = default;
 
 const QStringList& CashierWindows::CommandHandlers() {
-    static const QStringList handlers{
-        QStringLiteral("N27Click"), QStringLiteral("N34Click"), QStringLiteral("N45Click"),
-        QStringLiteral("N24Click"), QStringLiteral("N23Click"), QStringLiteral("ToolButton3Click")};
+    static const QStringList handlers = ConsoleTargetHandlers(kConsoleTargets);
     return handlers;
 }
 

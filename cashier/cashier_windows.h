@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class TmainForm;
 class TsyjzForm;
 class TlhjzForm;
@@ -61,4 +63,8 @@ class CashierWindows {
 
   private:
     TmainForm& console_;
+    // The console commands the set opens: the one list it installs and
+    // removes, and CommandHandlers().
+    static const ConsoleTarget<CashierWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

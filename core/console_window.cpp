@@ -52,10 +52,11 @@ bool DataModuleOpen() { return vexmorDMForm && vexmorDMForm->mainADOC.isOpen(); 
 
 }  // namespace
 
-TmainForm::TmainForm(QWidget* parent)
+TmainForm::TmainForm(QWidget* parent, FirstBoard firstBoard)
     : QMainWindow(parent),
       obthrd_JzYyts(std::make_unique<ExclusiveThread>()),
-      ui(new Ui::TmainForm) {
+      ui(new Ui::TmainForm),
+      firstBoard_(firstBoard) {
     ui->setupUi(this);
 
     // The console's type: 宋体 at 12 pixels where it is installed, else the
@@ -323,9 +324,13 @@ void TmainForm::FormCreate() {
         ui->DBGrid1->setModel(model);
     }
     EmptyConsumptionGrid();
-    RebuildBoard();
+    if (firstBoard_ == FirstBoard::AtCreation) BuildBoardOnce();
     EmptyInstantReminders();
     if (!txckForm) txckForm = std::make_unique<TtxckForm>();
+}
+
+void TmainForm::BuildBoardOnce() {
+    if (!boardBuilt_) RebuildBoard();
 }
 
 void TmainForm::ReadSmsAndVoiceSettings() {
@@ -422,6 +427,7 @@ void TmainForm::RefreshBoardDetail() {
 
 void TmainForm::RebuildBoard() {
     ConsoleBoard::RebuildBoard();
+    boardBuilt_ = true;
     ForgetShownUnit();
 }
 
@@ -499,6 +505,7 @@ void TmainForm::Image1MouseDown(int x) {
     EmptyConsumptionGrid();
     // The panel is empty already; only the board is rebuilt.
     ConsoleBoard::RebuildBoard();
+    boardBuilt_ = true;
 }
 
 void TmainForm::SpeedButton1Click() {
@@ -564,64 +571,6 @@ bool TmainForm::RunConsoleCommand(const QString& handler) {
     if (it != targets_.constEnd() && *it) (*it)();
     return true;
 }
-
-// Each command handler runs its entry of the command table.
-#define CONSOLE_COMMAND(handler) \
-    void TmainForm::handler() { RunConsoleCommand(QStringLiteral(#handler)); }
-
-CONSOLE_COMMAND(ToolButton1Click)
-CONSOLE_COMMAND(ToolButton4Click)
-CONSOLE_COMMAND(ToolButton3Click)
-CONSOLE_COMMAND(ToolButton2Click)
-CONSOLE_COMMAND(ToolButton5Click)
-CONSOLE_COMMAND(ToolButton8Click)
-CONSOLE_COMMAND(ToolButton6Click)
-CONSOLE_COMMAND(ToolButton9Click)
-CONSOLE_COMMAND(ToolButton12Click)
-CONSOLE_COMMAND(ToolButton10Click)
-CONSOLE_COMMAND(ToolButton7Click)
-CONSOLE_COMMAND(ToolButton11Click)
-CONSOLE_COMMAND(N16Click)
-CONSOLE_COMMAND(N45Click)
-CONSOLE_COMMAND(N17Click)
-CONSOLE_COMMAND(N18Click)
-CONSOLE_COMMAND(N19Click)
-CONSOLE_COMMAND(N20Click)
-CONSOLE_COMMAND(N21Click)
-CONSOLE_COMMAND(N22Click)
-CONSOLE_COMMAND(N23Click)
-CONSOLE_COMMAND(N24Click)
-CONSOLE_COMMAND(N11Click)
-CONSOLE_COMMAND(N12Click)
-CONSOLE_COMMAND(N13Click)
-CONSOLE_COMMAND(N14Click)
-CONSOLE_COMMAND(N15Click)
-CONSOLE_COMMAND(N43Click)
-CONSOLE_COMMAND(N44Click)
-CONSOLE_COMMAND(N8Click)
-CONSOLE_COMMAND(N10Click)
-CONSOLE_COMMAND(N5Click)
-CONSOLE_COMMAND(N6Click)
-CONSOLE_COMMAND(N7Click)
-CONSOLE_COMMAND(N25Click)
-CONSOLE_COMMAND(N26Click)
-CONSOLE_COMMAND(N27Click)
-CONSOLE_COMMAND(N28Click)
-CONSOLE_COMMAND(N30Click)
-CONSOLE_COMMAND(N31Click)
-CONSOLE_COMMAND(N32Click)
-CONSOLE_COMMAND(N29Click)
-CONSOLE_COMMAND(N33Click)
-CONSOLE_COMMAND(N34Click)
-CONSOLE_COMMAND(N35Click)
-CONSOLE_COMMAND(N36Click)
-CONSOLE_COMMAND(N37Click)
-CONSOLE_COMMAND(N38Click)
-CONSOLE_COMMAND(N39Click)
-CONSOLE_COMMAND(N40Click)
-CONSOLE_COMMAND(N41Click)
-
-#undef CONSOLE_COMMAND
 
 void TmainForm::closeEvent(QCloseEvent* event) {
     if (ExitSystem(LoginForm)) {

@@ -29,22 +29,33 @@ class TmainForm;
 // lines, the quick search, the state filter and the status bar.
 //
 // Every command of the tool bar, the main menu and the two board pop-ups runs
-// its checks (console_commands.h) and then its target, which the window set
-// owning the command installs with SetCommandTarget; a command without a
-// target stops after its checks. The manual and the exit are the console's
-// own targets.
+// its entry of the command table (console_commands.h), the one list of
+// commands: its checks, then its target, which the window set owning the
+// command installs from its table of targets (console_targets.h) and removes
+// when it goes; a command without a target stops after its checks. The manual
+// and the exit are the console's own targets.
 class TmainForm : public QMainWindow, public ConsoleBoard {
     Q_OBJECT
   public:
+    // When the board of wristband types is built the first time: with the
+    // console (a console on its own), or once an operator is in (the
+    // program's console, whose board nobody sees before a login: the login
+    // builds it before it shows the console).
+    enum class FirstBoard { AtCreation, OnceOperatorIn };
+
     // Builds the window; when the data module is open, also runs FormCreate
     // (a console built before the database is open shows only its layout).
-    explicit TmainForm(QWidget* parent = nullptr);
+    explicit TmainForm(QWidget* parent = nullptr, FirstBoard firstBoard = FirstBoard::AtCreation);
     ~TmainForm() override;
 
     // The console's creation: the SMS fields from the settings file and the
-    // database, the voice setting, the board of wristband types, the empty
-    // consumption grid and an empty instant-reminder list.
+    // database, the voice setting, the empty consumption grid, the board of
+    // wristband types (unless it waits for the operator) and an empty
+    // instant-reminder list.
     void FormCreate();
+    // The board of wristband types built, the first time only: later calls
+    // leave the board as it stands.
+    void BuildBoardOnce();
 
     // Status-bar panels 0 to 2 (widths 400, 160 and 300): a fixed text, the
     // operator, the company.
@@ -86,7 +97,7 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     void StopAmountAnnouncement();
 
     // The background worker: started by StartBoardWorker (the program does
-    // so once all windows exist), stopped by the exit path.
+    // so once the login is asked to show), stopped by the exit path.
     std::atomic<bool> WorkerRunning{false};
     bool WorkerFirstPassDone = false;
     std::unique_ptr<BoardWorkerThread> obthrd_ChangeCdje;
@@ -161,65 +172,6 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     // The system settings window saved the voice setting.
     void SetVoicePromptEnabled(bool enabled) { VoicePromptEnabled = enabled; }
 
-    // Tool bar.
-    void ToolButton1Click();   // "顾客开单"
-    void ToolButton4Click();   // "增加消费"
-    void ToolButton3Click();   // "宾客结账"
-    void ToolButton2Click();   // "预订管理"
-    void ToolButton5Click();   // "会员管理"
-    void ToolButton8Click();   // "短信群发"
-    void ToolButton6Click();   // "营业查询"
-    void ToolButton9Click();   // "商品管理"
-    void ToolButton12Click();  // "技师管理"
-    void ToolButton10Click();  // "财务管理"
-    void ToolButton7Click();   // "系统设置"
-    void ToolButton11Click();  // "换班登录"
-
-    // Main menu.
-    void N16Click();  // "顾客开单"
-    void N45Click();  // "超市销售"
-    void N17Click();  // "更换房间"
-    void N18Click();  // "修改登记"
-    void N19Click();  // "手牌状态"
-    void N20Click();  // "预订管理"
-    void N21Click();  // "宾客结帐"
-    void N22Click();  // "合并帐单"
-    void N23Click();  // "已挂帐单结帐"
-    void N24Click();  // "代金券管理"
-    void N11Click();  // "操作权限"
-    void N12Click();  // "数据备份"
-    void N13Click();  // "数据恢复"
-    void N14Click();  // "数据压缩"
-    void N15Click();  // "数据清理"
-    void N43Click();  // "您的公司名称、地址、电话设置"
-    void N44Click();  // "更改当前用户操作密码"
-    void N8Click();   // "版权信息"
-    void N10Click();  // "系统介绍"
-    void N5Click();   // "设置输入法"
-    void N6Click();   // "操作手册"
-    void N7Click();   // "退出系统"
-
-    // Wristband board pop-up.
-    void N25Click();  // "顾客开单"
-    void N26Click();  // "增加消费"
-    void N27Click();  // "宾客结帐"
-    void N28Click();  // "宾客预订"
-    void N30Click();  // "修改登记"
-    void N31Click();  // "更换手牌"
-    void N32Click();  // "手牌状态"
-    void N29Click();  // "消费明细"
-    void N33Click();  // "合并帐单"
-    void N34Click();  // "分拆结帐"
-
-    // Room board pop-up.
-    void N35Click();  // "开房间"
-    void N36Click();  // "退房间"
-    void N37Click();  // "换房间"
-    void N38Click();  // "房内宾客"
-    void N39Click();  // "改变房态"
-    void N40Click();  // "换服务生"
-    void N41Click();  // "预订房间"
-
   signals:
     // An operator has logged in and the console is shown (sent by the login).
     void OperatorLoggedIn();
@@ -249,6 +201,8 @@ class TmainForm : public QMainWindow, public ConsoleBoard {
     QTimer* animationTimer_ = nullptr;
     int animationFrame_ = 0;
     bool voiceStopRegistered_ = false;
+    FirstBoard firstBoard_;
+    bool boardBuilt_ = false;
     // Whether the unit in the panel was found by the quick search, which
     // shows a wristband's open-bill total.
     bool shownByQuickSearch_ = false;

@@ -52,6 +52,12 @@ void TLoginForm::BitBtn1Click() {
         return;
     // The typed password is not kept in the hidden window.
     ui->Edit1->clear();
+    // What the console needs and the program has not made yet, made while
+    // the login still shows: the windows it opens (before the company name
+    // goes out: some of them keep it), and the board, which nobody sees
+    // before a login.
+    if (CreateConsoleWindows) CreateConsoleWindows();
+    if (MainForm) MainForm->BuildBoardOnce();
 
     if (SplashForm) {
         SplashForm->hide();

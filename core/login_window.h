@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class TmainForm;
 namespace Ui {
@@ -27,6 +28,10 @@ class TLoginForm : public QDialog {
     // (the birthday list) wait for the console's OperatorLoggedIn.
     QPointer<QWidget> SplashForm;
     TmainForm* MainForm = nullptr;
+    // Run once an operator is in, before the console is shown (and its board
+    // built): the program creates there the windows the console opens, where
+    // it has not yet.
+    std::function<void()> CreateConsoleWindows;
 
     // Esc closes the window as its close box does.
     void reject() override;

@@ -10,10 +10,11 @@ class TvexmorDMForm;
 
 // The program's start-up, in this order: the application title, the splash,
 // the data module opened on the program folder's database, the unfinished
-// copies a killed backup left in <program folder>/backup removed, every window
-// created once (the login first, the console second), the input-method name
-// of the settings file applied to the free-text fields, the login window
-// shown; then the caller runs the event loop.
+// copies a killed backup left in <program folder>/backup removed, the windows
+// the login needs created once (the login first, the console second), the
+// input-method name of the settings file applied to the free-text fields, the
+// login window shown; then the caller runs the event loop. The windows the
+// console opens are the caller's to create, each once, after the login shows.
 
 inline const QString kApplicationTitle = QStringLiteral("蔚川休闲会所管理系统");
 
@@ -33,8 +34,8 @@ QString DatabaseFileProblemMessage(DatabaseFileProblem problem, const QString& p
 QString OpenDatabaseAtStartup(TvexmorDMForm& dataModule, const QString& programFolder);
 
 // Runs the start-up up to the event loop. `splash` is shown first (it may be
-// null); `createWindows` creates every window once and returns the login
-// window, which is shown at the end. When the database cannot be opened the
+// null); `createWindows` creates the windows of the start-up once and returns
+// the login window, which is shown at the end. When the database cannot be opened the
 // splash is closed, the message is shown (error kind), no window is created
 // and false is returned: the program ends. Creating the windows writes
 // nothing; should it meet a database held by another program all the same,

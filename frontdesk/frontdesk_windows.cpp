@@ -30,18 +30,68 @@ namespace {
 
 const QString kCheckInRight = QStringLiteral("顾客开单");
 
+// "宾客预订" and "预订房间": the reservation entry for the selected unit.
+void OpenReservationForSelection(FrontdeskWindows& f, TmainForm& console) {
+    OpenReservationEntry(f.YddjlrForm.get(), console.SelectedUnitNumber());
+}
+
 }  // namespace
 
+const ConsoleTarget<FrontdeskWindows> FrontdeskWindows::kConsoleTargets[] = {
+    {"ToolButton1Click",
+     [](FrontdeskWindows& f, TmainForm&) { OpenGuestRegistration(f.LbdjForm.get()); }},
+    {"N25Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenGuestRegistrationFor(f.LbdjForm.get(), f.XzydbkForm.get(),
+                                  console.SelectedUnitNumber());
+     }},
+    {"ToolButton2Click",
+     [](FrontdeskWindows& f, TmainForm&) { OpenReservationList(f.YdglForm.get()); }},
+    {"ToolButton4Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenConsumptionWindow(f.ZjxfForm.get(), console.SelectedUnitNumber());
+     }},
+    {"N40Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenTechnicianChange(f.XzjsForm.get(), console.SelectedUnitNumber());
+     }},
+    {"N29Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenConsumptionDetail(f.XfmxForm.get(), console.SelectedUnitNumber());
+     }},
+    {"N38Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenRoomGuests(f.XfmxForm.get(), console.SelectedUnitNumber());
+     }},
+    {"N18Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenRegistrationChange(f.XgdjForm.get(), console.SelectedUnitNumber());
+     }},
+    {"N22Click", [](FrontdeskWindows& f, TmainForm&) { OpenBillMerge(f.BtjsForm.get()); }},
+    {"N17Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenUnitSwap(f.ThspForm.get(), console.SelectedUnitNumber());
+     }},
+    {"N36Click",
+     [](FrontdeskWindows&, TmainForm& console) { CheckOutRoom(console.SelectedUnitNumber()); }},
+    {"N28Click", &OpenReservationForSelection},
+    {"N41Click", &OpenReservationForSelection},
+    {"N19Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenUnitState(f.SpztForm.get(), console.SelectedUnitNumber());
+     }},
+    {"N35Click",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         OpenRoomOpeningFor(f.KfjForm.get(), f.XzydbkForm.get(), console.SelectedUnitNumber());
+     }},
+    {"NewListViewDblClick",
+     [](FrontdeskWindows& f, TmainForm& console) {
+         f.DoubleClick.Run(console.DoubleClickedListView);
+     }},
+};
+
 const QStringList& FrontdeskWindows::CommandHandlers() {
-    static const QStringList names{
-        QStringLiteral("ToolButton1Click"), QStringLiteral("N25Click"),
-        QStringLiteral("ToolButton2Click"), QStringLiteral("ToolButton4Click"),
-        QStringLiteral("N40Click"),         QStringLiteral("N29Click"),
-        QStringLiteral("N38Click"),         QStringLiteral("N18Click"),
-        QStringLiteral("N22Click"),         QStringLiteral("N17Click"),
-        QStringLiteral("N36Click"),         QStringLiteral("N28Click"),
-        QStringLiteral("N41Click"),         QStringLiteral("N19Click"),
-        QStringLiteral("N35Click"),         QStringLiteral("NewListViewDblClick")};
+    static const QStringList names = ConsoleTargetHandlers(kConsoleTargets);
     return names;
 }
 
@@ -68,7 +118,8 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
       SpztForm(std::make_unique<TspztForm>()),
       KfjForm(std::make_unique<TkfjForm>()),
       DoubleClick(console),
-      console_(console) {
+      console_(console),
+      consoleTargets_(console, *this, kConsoleTargets) {
     LbdjForm->YzhyForm = YzhyForm.get();
     LbdjForm->KdxxreportForm = KdxxreportForm.get();
     YdglForm->SjcxForm = SjcxForm.get();
@@ -84,22 +135,9 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
 
     TlbdjForm* registration = LbdjForm.get();
     TxzydbkForm* pick = XzydbkForm.get();
-    TydglForm* reservations = YdglForm.get();
-    console.SetCommandTarget(QStringLiteral("ToolButton1Click"),
-                             [registration] { OpenGuestRegistration(registration); });
-    console.SetCommandTarget(QStringLiteral("N25Click"), [registration, pick, &console] {
-        OpenGuestRegistrationFor(registration, pick, console.SelectedUnitNumber());
-    });
-    console.SetCommandTarget(QStringLiteral("ToolButton2Click"),
-                             [reservations] { OpenReservationList(reservations); });
     TyddjlrForm* entry = YddjlrForm.get();
-    reservations->OpenNewReservation = [entry] { OpenReservationEntry(entry); };
-    reservations->OpenReservationForEdit = [entry] { OpenReservationEntryForChange(entry); };
-    for (const char* handler : {"N28Click", "N41Click"}) {
-        console.SetCommandTarget(QString::fromLatin1(handler), [entry, &console] {
-            OpenReservationEntry(entry, console.SelectedUnitNumber());
-        });
-    }
+    YdglForm->OpenNewReservation = [entry] { OpenReservationEntry(entry); };
+    YdglForm->OpenReservationForEdit = [entry] { OpenReservationEntryForChange(entry); };
 
     const auto openRegistration = [registration, pick](const BoardUnit& unit) {
         OpenGuestRegistrationFor(registration, pick, unit.number);
@@ -108,42 +146,13 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     DoubleClick.AddRow(kWristbandBoard, kUnitReserved, kCheckInRight, openRegistration);
 
     TzjxfForm* consumption = ZjxfForm.get();
-    TxzjsForm* technicians = XzjsForm.get();
-    console.SetCommandTarget(QStringLiteral("ToolButton4Click"), [consumption, &console] {
-        OpenConsumptionWindow(consumption, console.SelectedUnitNumber());
-    });
-    console.SetCommandTarget(QStringLiteral("N40Click"), [technicians, &console] {
-        OpenTechnicianChange(technicians, console.SelectedUnitNumber());
-    });
     DoubleClick.AddRow(
         kWristbandBoard, kUnitOccupied, QString(),
         [consumption](const BoardUnit& unit) { OpenConsumptionWindow(consumption, unit.number); });
-    TxfmxForm* detail = XfmxForm.get();
-    console.SetCommandTarget(QStringLiteral("N29Click"), [detail, &console] {
-        OpenConsumptionDetail(detail, console.SelectedUnitNumber());
-    });
-    console.SetCommandTarget(QStringLiteral("N38Click"), [detail, &console] {
-        OpenRoomGuests(detail, console.SelectedUnitNumber());
-    });
-    TxgdjForm* registrationChange = XgdjForm.get();
-    console.SetCommandTarget(QStringLiteral("N18Click"), [registrationChange, &console] {
-        OpenRegistrationChange(registrationChange, console.SelectedUnitNumber());
-    });
-    TbtjsForm* merge = BtjsForm.get();
-    console.SetCommandTarget(QStringLiteral("N22Click"), [merge] { OpenBillMerge(merge); });
-    TthspForm* swap = ThspForm.get();
-    console.SetCommandTarget(QStringLiteral("N17Click"), [swap, &console] {
-        OpenUnitSwap(swap, console.SelectedUnitNumber());
-    });
-    console.SetCommandTarget(QStringLiteral("N36Click"),
-                             [&console] { CheckOutRoom(console.SelectedUnitNumber()); });
     TspztForm* unitState = SpztForm.get();
     unitState->LbdjForm = registration;
     unitState->XzydbkForm = pick;
     unitState->YddjlrForm = entry;
-    console.SetCommandTarget(QStringLiteral("N19Click"), [unitState, &console] {
-        OpenUnitState(unitState, console.SelectedUnitNumber());
-    });
     for (const int board : {kWristbandBoard, kRoomBoard}) {
         DoubleClick.AddRow(
             board, kUnitDisabled, QStringLiteral("手牌状态"),
@@ -152,9 +161,6 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
     KfjForm->YzhyForm = YzhyForm.get();
     KfjForm->KdxxreportForm = KdxxreportForm.get();
     TkfjForm* roomOpening = KfjForm.get();
-    console.SetCommandTarget(QStringLiteral("N35Click"), [roomOpening, pick, &console] {
-        OpenRoomOpeningFor(roomOpening, pick, console.SelectedUnitNumber());
-    });
     // Any room that is not disabled (the state window has that row); a room
     // without a row opens nothing, as the pop-up refuses it.
     DoubleClick.AddRow(kRoomBoard, BoardDoubleClick::kAnyOtherState, kCheckInRight,
@@ -163,8 +169,6 @@ FrontdeskWindows::FrontdeskWindows(TmainForm& console)
                        });
     SetRoomOpening(
         [roomOpening, pick](const QString& room) { OpenRoomOpeningFor(roomOpening, pick, room); });
-    console.SetCommandTarget(QStringLiteral("NewListViewDblClick"),
-                             [this] { DoubleClick.Run(console_.DoubleClickedListView); });
 }
 
 void FrontdeskWindows::SetRoomOpening(std::function<void(const QString& roomNumber)> open) {
@@ -172,7 +176,4 @@ void FrontdeskWindows::SetRoomOpening(std::function<void(const QString& roomNumb
     roomOpening_ = std::move(open);
 }
 
-FrontdeskWindows::~FrontdeskWindows() {
-    console_.SetCommandTarget(QStringLiteral("NewListViewDblClick"), {});
-    for (const QString& handler : CommandHandlers()) console_.SetCommandTarget(handler, {});
-}
+FrontdeskWindows::~FrontdeskWindows() = default;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/console_targets.h"
 #include "frontdesk/board_double_click.h"
 
 class TmainForm;
@@ -28,7 +29,7 @@ class TydglForm;
 class TyzhyForm;
 class TzjxfForm;
 
-// The front desk's windows: created once with the console, given the
+// The front desk's windows: created once for the run, given the
 // windows they open, and the console's targets of the check-in and
 // reservation commands installed. The board's double click runs one
 // dispatcher (DoubleClick), to which each front-desk window adds its rows.
@@ -75,4 +76,8 @@ class FrontdeskWindows {
   private:
     TmainForm& console_;
     std::function<void(const QString& roomNumber)> roomOpening_;
+    // The console commands the set opens and the board's double click: the
+    // one list it installs and removes, and CommandHandlers().
+    static const ConsoleTarget<FrontdeskWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

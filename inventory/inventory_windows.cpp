@@ -17,6 +17,10 @@
 #include "inventory/warehouse_window.h"
 #include "platform/ui/modal.h"
 
+const ConsoleTarget<InventoryWindows> InventoryWindows::kConsoleTargets[] = {
+    {"ToolButton9Click", [](InventoryWindows& i, TmainForm&) { PrepareAndShow(i.SpglForm.get()); }},
+};
+
 InventoryWindows::InventoryWindows(TmainForm& console)
     : CgjhreportForm(std::make_unique<TcgjhreportForm>()),
       GhsxxreportForm(std::make_unique<TghsxxreportForm>()),
@@ -40,7 +44,8 @@ InventoryWindows::InventoryWindows(TmainForm& console)
       KcbjForm(std::make_unique<TkcbjForm>()),
       CbfxreportForm(std::make_unique<TcbfxreportForm>()),
       CbfxForm(std::make_unique<TcbfxForm>()),
-      SpglForm(std::make_unique<TspglForm>()) {
+      SpglForm(std::make_unique<TspglForm>()),
+      consoleTargets_(console, *this, kConsoleTargets) {
     CgjhxgspForm->CgjhForm = CgjhForm.get();
     CgjhxgspForm->CgthForm = CgthForm.get();
     CgjhzjspForm->CgjhxgspForm = CgjhxgspForm.get();
@@ -80,16 +85,12 @@ InventoryWindows::InventoryWindows(TmainForm& console)
     SpglForm->BsbyForm = BsbyForm.get();
     SpglForm->GhsxxForm = GhsxxForm.get();
     SpglForm->CkszForm = CkszForm.get();
-
-    TspglForm* launcher = SpglForm.get();
-    console.SetCommandTarget(QStringLiteral("ToolButton9Click"),
-                             [launcher] { PrepareAndShow(launcher); });
 }
 
 InventoryWindows::~InventoryWindows() = default;
 
 const QStringList& InventoryWindows::CommandHandlers() {
-    static const QStringList names = {QStringLiteral("ToolButton9Click")};
+    static const QStringList names = ConsoleTargetHandlers(kConsoleTargets);
     return names;
 }
 

@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class TmainForm;
 class TxtszForm;
 class TspglForm;
@@ -66,4 +68,10 @@ class InventoryWindows {
     std::unique_ptr<TcbfxreportForm> CbfxreportForm;
     std::unique_ptr<TcbfxForm> CbfxForm;
     std::unique_ptr<TspglForm> SpglForm;
+
+  private:
+    // The console commands the set opens: the one list it installs and
+    // removes, and CommandHandlers().
+    static const ConsoleTarget<InventoryWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

@@ -28,6 +28,12 @@
 #include "platform/ui/grid_look.h"
 #include "platform/ui/modal.h"
 
+const ConsoleTarget<MembersWindows> MembersWindows::kConsoleTargets[] = {
+    {"ToolButton5Click", [](MembersWindows& m, TmainForm&) { m.ShowMemberManagement(); }},
+    {"ToolButton8Click",
+     [](MembersWindows& m, TmainForm&) { m.ShowSmsWindow({}, TfsdxForm::kUserPage); }},
+};
+
 MembersWindows::MembersWindows(TmainForm& console)
     : MrtxForm(std::make_unique<TmrtxForm>()),
       HymmForm(std::make_unique<ThymmForm>()),
@@ -42,7 +48,8 @@ MembersWindows::MembersWindows(TmainForm& console)
       JckczForm(std::make_unique<TjckczForm>()),
       HyzzForm(std::make_unique<ThyzzForm>()),
       XzdhspForm(std::make_unique<TxzdhspForm>()),
-      FsdxForm(std::make_unique<TfsdxForm>(console)) {
+      FsdxForm(std::make_unique<TfsdxForm>(console)),
+      consoleTargets_(console, *this, kConsoleTargets) {
     HyglForm->HyxxForm = HyxxForm.get();
     HyglForm->XgmmForm = XgmmForm.get();
     HyglForm->HyhkForm = HyhkForm.get();
@@ -50,10 +57,6 @@ MembersWindows::MembersWindows(TmainForm& console)
     HyxxForm->Console = &console;
     HyxxForm->MemberListChanged = [this] { HyglForm->ReopenMemberList(); };
     HyhkForm->MemberListChanged = [this] { HyglForm->ReopenMemberList(); };
-    console.SetCommandTarget(QStringLiteral("ToolButton5Click"),
-                             [this] { ShowMemberManagement(); });
-    console.SetCommandTarget(QStringLiteral("ToolButton8Click"),
-                             [this] { ShowSmsWindow({}, TfsdxForm::kUserPage); });
     MrtxForm->OpenSmsWindow = [this](const QStringList& numbers) {
         ShowSmsWindow(numbers, TfsdxForm::kNumbersPage);
     };
@@ -69,8 +72,7 @@ MembersWindows::MembersWindows(TmainForm& console)
 MembersWindows::~MembersWindows() = default;
 
 const QStringList& MembersWindows::CommandHandlers() {
-    static const QStringList handlers{QStringLiteral("ToolButton5Click"),
-                                      QStringLiteral("ToolButton8Click")};
+    static const QStringList handlers = ConsoleTargetHandlers(kConsoleTargets);
     return handlers;
 }
 

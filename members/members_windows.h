@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class Query;
 class TmainForm;
 class ThyglForm;
@@ -20,7 +22,7 @@ class TxzdhspForm;
 class ThyczreportForm;
 class TfsdxForm;
 
-// The members' windows: created once with the console, for the run.
+// The members' windows: created once, for the run.
 // After every login the birthday list is rebuilt and shown when it has rows.
 class MembersWindows {
   public:
@@ -62,4 +64,9 @@ class MembersWindows {
     void InstallMemberOperations(TmainForm& console);
     // The SMS window as every opener fills it, with these numbers, on this page.
     void ShowSmsWindow(const QStringList& numbers, int page);
+
+    // The console commands the set opens: the one list it installs and
+    // removes, and CommandHandlers().
+    static const ConsoleTarget<MembersWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

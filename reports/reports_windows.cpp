@@ -15,9 +15,13 @@
 #include "reports/settled_bill_query.h"
 #include "reports/type_list_window.h"
 
+const ConsoleTarget<ReportsWindows> ReportsWindows::kConsoleTargets[] = {
+    {"ToolButton6Click", [](ReportsWindows& r, TmainForm&) { r.ShowBusinessQueries(); }},
+    {"ToolButton10Click", [](ReportsWindows& r, TmainForm&) { r.ShowFinance(); }},
+};
+
 const QStringList& ReportsWindows::CommandHandlers() {
-    static const QStringList handlers{QStringLiteral("ToolButton6Click"),
-                                      QStringLiteral("ToolButton10Click")};
+    static const QStringList handlers = ConsoleTargetHandlers(kConsoleTargets);
     return handlers;
 }
 
@@ -33,7 +37,8 @@ ReportsWindows::ReportsWindows(TmainForm& console)
       SrszForm(std::make_unique<TsrszForm>()),
       FyszForm(std::make_unique<TfyszForm>()),
       FyxmForm(std::make_unique<TfyxmForm>()),
-      CwzhglForm(std::make_unique<TcwzhglForm>()) {
+      CwzhglForm(std::make_unique<TcwzhglForm>()),
+      consoleTargets_(console, *this, kConsoleTargets) {
     YycxForm->LbxxcxForm = LbxxcxForm.get();
     YycxForm->SymxcxForm = SymxcxForm.get();
     YycxForm->BkxfmxForm = BkxfmxForm.get();
@@ -51,9 +56,6 @@ ReportsWindows::ReportsWindows(TmainForm& console)
     }
     FyxmForm->SrszForm = SrszForm.get();
     FyxmForm->FyszForm = FyszForm.get();
-
-    console.SetCommandTarget(QStringLiteral("ToolButton6Click"), [this] { ShowBusinessQueries(); });
-    console.SetCommandTarget(QStringLiteral("ToolButton10Click"), [this] { ShowFinance(); });
 }
 
 ReportsWindows::~ReportsWindows() = default;

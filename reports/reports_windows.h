@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class TmainForm;
 class TbkxfmxForm;
 class TcwzhglForm;
@@ -47,4 +49,10 @@ class ReportsWindows {
     std::unique_ptr<TfyszForm> FyszForm;
     std::unique_ptr<TfyxmForm> FyxmForm;
     std::unique_ptr<TcwzhglForm> CwzhglForm;
+
+  private:
+    // The console commands the set opens: the one list it installs and
+    // removes, and CommandHandlers().
+    static const ConsoleTarget<ReportsWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

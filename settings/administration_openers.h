@@ -11,7 +11,7 @@ void ShowTechnicianManagement(TjsglForm* window);
 void ShowOperatorRights(TczszForm* window);
 
 // Checks the operator's right first and stops at a refusal; otherwise as above.
-// TmainForm::ToolButton12Click (toolbar "技师管理"), right "技师管理".
+// The console command "ToolButton12Click" (toolbar "技师管理"), right "技师管理".
 void OpenTechnicianManagement(TjsglForm* window);
-// TmainForm::N11Click (menu "操作权限"), right "操作权限".
+// The console command "N11Click" (menu "操作权限"), right "操作权限".
 void OpenOperatorRights(TczszForm* window);

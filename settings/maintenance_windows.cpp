@@ -10,36 +10,38 @@
 #include "settings/progress_window.h"
 #include "settings/restore_window.h"
 
+const ConsoleTarget<MaintenanceWindows> MaintenanceWindows::kConsoleTargets[] = {
+    {"N12Click",
+     [](MaintenanceWindows& m, TmainForm&) {
+         m.BackupForm->SetBackupPath(MaintenanceBackupFolder());
+         PrepareAndShow(m.BackupForm.get());
+     }},
+    {"N13Click",
+     [](MaintenanceWindows& m, TmainForm&) {
+         m.RestoreForm->SetRestorePath(MaintenanceBackupFolder());
+         PrepareAndShow(m.RestoreForm.get());
+     }},
+    {"N14Click", [](MaintenanceWindows& m, TmainForm&) { PrepareAndShow(m.SjysForm.get()); }},
+    {"N15Click", [](MaintenanceWindows& m, TmainForm&) { PrepareAndShow(m.SjqlForm.get()); }},
+};
+
 MaintenanceWindows::MaintenanceWindows(TmainForm& console)
     : YsgcForm(std::make_unique<TysgcForm>()),
       SelctdirectoryForm(std::make_unique<TselctdirectoryForm>()),
       BackupForm(std::make_unique<TbackupForm>()),
       RestoreForm(std::make_unique<TrestoreForm>()),
       SjysForm(std::make_unique<TsjysForm>()),
-      SjqlForm(std::make_unique<TsjqlForm>()) {
+      SjqlForm(std::make_unique<TsjqlForm>()),
+      consoleTargets_(console, *this, kConsoleTargets) {
     BackupForm->SelctdirectoryForm = SelctdirectoryForm.get();
     SelctdirectoryForm->BackupForm = BackupForm.get();
     SjysForm->YsgcForm = YsgcForm.get();
     SjqlForm->YsgcForm = YsgcForm.get();
-
-    console.SetCommandTarget(QStringLiteral("N12Click"), [backup = BackupForm.get()] {
-        backup->SetBackupPath(MaintenanceBackupFolder());
-        PrepareAndShow(backup);
-    });
-    console.SetCommandTarget(QStringLiteral("N13Click"), [restore = RestoreForm.get()] {
-        restore->SetRestorePath(MaintenanceBackupFolder());
-        PrepareAndShow(restore);
-    });
-    console.SetCommandTarget(QStringLiteral("N14Click"),
-                             [compaction = SjysForm.get()] { PrepareAndShow(compaction); });
-    console.SetCommandTarget(QStringLiteral("N15Click"),
-                             [cleanup = SjqlForm.get()] { PrepareAndShow(cleanup); });
 }
 
 MaintenanceWindows::~MaintenanceWindows() = default;
 
 const QStringList& MaintenanceWindows::CommandHandlers() {
-    static const QStringList names = {QStringLiteral("N12Click"), QStringLiteral("N13Click"),
-                                      QStringLiteral("N14Click"), QStringLiteral("N15Click")};
+    static const QStringList names = ConsoleTargetHandlers(kConsoleTargets);
     return names;
 }

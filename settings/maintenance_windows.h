@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class TmainForm;
 class TbackupForm;
 class TselctdirectoryForm;
@@ -31,4 +33,10 @@ class MaintenanceWindows {
     std::unique_ptr<TrestoreForm> RestoreForm;
     std::unique_ptr<TsjysForm> SjysForm;
     std::unique_ptr<TsjqlForm> SjqlForm;
+
+  private:
+    // The menu commands the set opens: the one list it installs and removes,
+    // and CommandHandlers().
+    static const ConsoleTarget<MaintenanceWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

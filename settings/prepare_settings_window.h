@@ -13,7 +13,7 @@ inline const QString kGoodsPage = QStringLiteral("商品项目设置");
 // hides the discount-scheme panel, and shows the window modally.
 void PrepareSettingsWindow(TxtszForm* window, const QString& startPage);
 
-// The console's toolbar button "系统设置" (TmainForm::ToolButton7Click): the
+// The console's toolbar button "系统设置" (command "ToolButton7Click"): the
 // right "系统设置", then the window on "基础项目设置".
 void OpenSettingsFromConsole(TxtszForm* window);
 

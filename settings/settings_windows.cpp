@@ -17,8 +17,23 @@
 #include "settings/settings_window.h"
 #include "settings/shift_change_login.h"
 #include "settings/shift_handover.h"
-#include "settings/shift_rotation.h"
 #include "settings/technician_management_window.h"
+
+// The console checks the right of each command before it runs its target.
+const ConsoleTarget<SettingsWindows> SettingsWindows::kConsoleTargets[] = {
+    {"ToolButton7Click",
+     [](SettingsWindows& s, TmainForm&) { PrepareSettingsWindow(s.XtszForm.get(), kBasePage); }},
+    {"ToolButton12Click",
+     [](SettingsWindows& s, TmainForm&) { ShowTechnicianManagement(s.JsglForm.get()); }},
+    {"N11Click", [](SettingsWindows& s, TmainForm&) { ShowOperatorRights(s.CzszForm.get()); }},
+    {"N43Click", [](SettingsWindows& s, TmainForm&) { s.UserinfoForm->FillAndShow(); }},
+    {"N8Click", [](SettingsWindows& s, TmainForm&) { PrepareAndShow(s.BqxxForm.get()); }},
+    {"N10Click", [](SettingsWindows& s, TmainForm&) { PrepareAndShow(s.XtjsForm.get()); }},
+    {"N5Click", [](SettingsWindows& s, TmainForm&) { PrepareAndShow(s.SrfForm.get()); }},
+    {"N44Click", [](SettingsWindows& s, TmainForm&) { OpenPasswordChange(s.ChangemmForm.get()); }},
+    {"ToolButton11Click",
+     [](SettingsWindows& s, TmainForm&) { OpenShiftHandover(s.HbdlForm.get()); }},
+};
 
 SettingsWindows::SettingsWindows(TmainForm& console)
     : XtszForm(std::make_unique<TxtszForm>()),
@@ -33,53 +48,29 @@ SettingsWindows::SettingsWindows(TmainForm& console)
       JbxxhzreportForm(std::make_unique<TjbxxhzreportForm>()),
       ReloginForm(std::make_unique<TreloginForm>()),
       HbdlForm(std::make_unique<ThbdlForm>()),
-      Maintenance(std::make_unique<MaintenanceWindows>(console)) {
-    // The console checks the right of each command before it runs its target.
-    TxtszForm* settings = XtszForm.get();
-    console.SetCommandTarget("ToolButton7Click",
-                             [settings] { PrepareSettingsWindow(settings, kBasePage); });
-    TjsglForm* technicians = JsglForm.get();
-    console.SetCommandTarget("ToolButton12Click",
-                             [technicians] { ShowTechnicianManagement(technicians); });
-    TczszForm* rights = CzszForm.get();
-    console.SetCommandTarget("N11Click", [rights] { ShowOperatorRights(rights); });
-    TuserinfoForm* company = UserinfoForm.get();
-    console.SetCommandTarget("N43Click", [company] { company->FillAndShow(); });
-    TbqxxForm* copyright = BqxxForm.get();
-    console.SetCommandTarget("N8Click", [copyright] { PrepareAndShow(copyright); });
-    TxtjsForm* introduction = XtjsForm.get();
-    console.SetCommandTarget("N10Click", [introduction] { PrepareAndShow(introduction); });
-    TsrfForm* inputMethod = SrfForm.get();
-    console.SetCommandTarget("N5Click", [inputMethod] { PrepareAndShow(inputMethod); });
-    TchangemmForm* password = ChangemmForm.get();
-    console.SetCommandTarget("N44Click", [password] { OpenPasswordChange(password); });
+      Maintenance(std::make_unique<MaintenanceWindows>(console)),
+      consoleTargets_(console, *this, kConsoleTargets) {
     ThbdlForm* handover = HbdlForm.get();
     handover->ReloginForm = ReloginForm.get();
     handover->JbxxreportForm = JbxxreportForm.get();
     handover->JbxxhzreportForm = JbxxhzreportForm.get();
     ReloginForm->HbdlForm = handover;
     ReloginForm->MainForm = &console;
-    console.SetCommandTarget("ToolButton11Click", [handover] { OpenShiftHandover(handover); });
 
+    TuserinfoForm* company = UserinfoForm.get();
     company->MainForm = &console;
     QObject::connect(&console, &TmainForm::CompanyNameShown, company,
                      [company](const QString& name) { company->CompanyName = name; });
-    QObject::connect(settings, &TxtszForm::VoicePromptChanged, &console,
+    QObject::connect(XtszForm.get(), &TxtszForm::VoicePromptChanged, &console,
                      [main = &console](bool on) { main->SetVoicePromptEnabled(on); });
 
     SetExitBackup([] { BackupOnExit(); });
-    // The rest of the console's creation: the shifts move on by the days
-    // elapsed, before anybody logs in.
-    RotateShifts();
 }
 
 SettingsWindows::~SettingsWindows() { SetExitBackup(nullptr); }
 
 const QStringList& SettingsWindows::CommandHandlers() {
     static const QStringList handlers =
-        QStringList{"ToolButton7Click", "ToolButton12Click", "N11Click",
-                    "N43Click",         "N8Click",           "N10Click",
-                    "N5Click",          "N44Click",          "ToolButton11Click"} +
-        MaintenanceWindows::CommandHandlers();
+        ConsoleTargetHandlers(kConsoleTargets) + MaintenanceWindows::CommandHandlers();
     return handlers;
 }

@@ -2,6 +2,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/console_targets.h"
+
 class MaintenanceWindows;
 class TbqxxForm;
 class TchangemmForm;
@@ -20,7 +22,7 @@ class TxtszForm;
 // The settings and administration windows: the system settings, the
 // technician management, the operator rights, the company window, the About
 // windows, the input-method window, the password change and the shift
-// handover. Created once with the console, for the
+// handover. Created once, for the
 // run; the set installs the console commands that open them, follows the
 // console's company name and gives the console the voice setting.
 class SettingsWindows {
@@ -46,4 +48,10 @@ class SettingsWindows {
     std::unique_ptr<TreloginForm> ReloginForm;            // the shift-change login
     std::unique_ptr<ThbdlForm> HbdlForm;                  // "换班登录"
     std::unique_ptr<MaintenanceWindows> Maintenance;      // backup, restore, compaction, clean-up
+
+  private:
+    // The console commands the set opens: the one list it installs and
+    // removes, and CommandHandlers().
+    static const ConsoleTarget<SettingsWindows> kConsoleTargets[];
+    InstalledConsoleTargets consoleTargets_;
 };

@@ -1,35 +1,29 @@
 // The program measured by the start-up benchmark, run as its own process:
-//   club_start_probe empty             shows an empty window and ends
-//   club_start_probe login <folder>    starts the program on <folder> up to the
-//                                      login window and ends
-// Each ends once its window has been shown and painted.
-#include <QApplication>
+//   club_start_probe <folder>
+// runs the program's own start (RunClubProgram, as app/main.cpp runs it: the
+// input method, the skin and its style sheet, the start-up) on the program
+// folder <folder>, prints "shown: " and the login's caption once the login has
+// been painted, and ends.
+#include <QCoreApplication>
 #include <QWidget>
-#include <cstring>
+#include <cstdio>
 
 #include "app/club_application_windows.h"
-#include "core/shutdown.h"
+#include "app/club_program.h"
+#include "core/login_window.h"
+#include "platform/ui/after_first_paint.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "empty") == 0) {
-        QWidget window;
-        window.show();
-        QCoreApplication::processEvents();
-        return 0;
-    }
-    if (argc >= 3 && std::strcmp(argv[1], "login") == 0) {
-        const QString folder = QString::fromLocal8Bit(argv[2]);
-        int code = 1;
-        {
-            ClubApplicationWindows windows;
-            if (windows.Start(folder, folder + QStringLiteral("/club.INI"))) {
-                QCoreApplication::processEvents();
-                code = 0;
-            }
-        }
-        StopBackgroundWork();
-        return code;
-    }
-    return 2;
+    if (argc < 2) return 2;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    return RunClubProgram(argc, argv, folder + QStringLiteral("/club.INI"), folder,
+                          [](ClubApplicationWindows& windows) {
+                              QWidget* login = windows.LoginForm.get();
+                              AfterFirstPaint(login, [login] {
+                                  std::printf("shown: %s\n",
+                                              login->windowTitle().toUtf8().constData());
+                                  std::fflush(stdout);
+                                  QCoreApplication::exit(0);
+                              });
+                          });
 }

@@ -19,6 +19,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/sqlite.h"
 #include "platform/report/report_preview.h"
+#include "program_fixture.h"
 #include "reports/cashier_takings.h"
 #include "reports/reports_windows.h"
 #include "reports/settled_bill_query.h"
@@ -41,6 +42,7 @@ TEST(ApplicationWindowsTest, StartUpWiresTheAdministrationWindowsToTheConsole) {
         ClubApplicationWindows windows;
         ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
         ASSERT_TRUE(windows.MainForm);
+        ASSERT_TRUE(WindowSetsMadeBehindTheLogin(windows));
         for (const char* handler : {"ToolButton7Click", "ToolButton12Click", "N11Click"}) {
             EXPECT_TRUE(windows.MainForm->HasCommandTarget(handler)) << handler;
         }
@@ -80,6 +82,7 @@ TEST(ApplicationWindowsTest, TheBusinessQueriesPrintBillLinesWithTheMemberLayout
     PreviewRecorder previews;
     ClubApplicationWindows windows;
     ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
+    ASSERT_TRUE(WindowSetsMadeBehindTheLogin(windows));
     Query& lines = windows.DataModule.ADOQ_grxfmx;
     lines.bindText(QStringLiteral("zdh"), QStringLiteral("ZD1"));
     lines.open();
@@ -135,6 +138,7 @@ TEST(ApplicationWindowsTest, TheCreditBillsOpenFromTheConsoleAndTheBusinessQueri
     {
         ClubApplicationWindows windows;
         ASSERT_TRUE(windows.Start(folder.path(), folder.file("club.INI")));
+        ASSERT_TRUE(WindowSetsMadeBehindTheLogin(windows));
         windows.LoginForm->hide();
         SetCurrentOperatorName(SuperUserName);
         modals.on("TyycxForm", [](QWidget* launcher) {

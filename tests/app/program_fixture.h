@@ -1,12 +1,16 @@
 #pragma once
 // The whole program started over a new club database in a temporary program
-// folder, the login put away and the super user at the console, with the
-// recording seams and a clock standing on 2024-03-15 10:30. A fixture changes
-// the database before the start in BeforeStart, through its own connection.
+// folder and the super user logged in at the login window (the windows the
+// console opens and its board made, the console shown), with the recording
+// seams and a clock standing on 2024-03-15 10:30. A fixture changes the
+// database before the start in BeforeStart, through its own connection.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QString>
 #include <QVariant>
 
@@ -25,19 +29,32 @@
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 
+// The rest of the start-up, behind the login: the event loop paints the login,
+// then makes the window sets, one a turn. True once all exist.
+inline bool WindowSetsMadeBehindTheLogin(ClubApplicationWindows& program) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!program.WindowSetsCreated() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return program.WindowSetsCreated();
+}
+
+// The super user (the first in the list) logs in at the login window.
+inline void LogInAsSuperUser(ClubApplicationWindows& program) {
+    TLoginForm* login = program.LoginForm.get();
+    FindOwnControl<QLineEdit>(login, QStringLiteral("Edit1"))->setText(kTestSuperUserPassword);
+    FindOwnControl<QAbstractButton>(login, QStringLiteral("BitBtn1"))->click();
+}
+
 class ProgramFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        CopyTemplateDatabase(folder.databasePath());
-        WriteDatabasePassword(folder.path(), kTestDatabaseKey);
-        {
-            Connection setup;
-            setup.open(folder.databasePath(), kTestDatabaseKey);
-            BeforeStart(setup);
-        }
-        ASSERT_TRUE(app.Start(folder.path(), folder.file("club.INI")));
-        app.LoginForm->hide();
-        SetCurrentOperatorName(SuperUserName);
+        StartProgram();
+        if (HasFatalFailure()) return;
+        LogInAsSuperUser(app);
+        ASSERT_EQ(CurrentOperatorName(), SuperUserName);
+        ASSERT_TRUE(app.WindowSetsCreated());
         console = app.MainForm.get();
     }
     void TearDown() override {
@@ -46,6 +63,17 @@ class ProgramFixture : public ::testing::Test {
     }
     // Settings the program reads when it starts.
     virtual void BeforeStart(Connection&) {}
+    // The start-up up to the login window, over the new database.
+    void StartProgram() {
+        CopyTemplateDatabase(folder.databasePath());
+        WriteDatabasePassword(folder.path(), kTestDatabaseKey);
+        {
+            Connection setup;
+            setup.open(folder.databasePath(), kTestDatabaseKey);
+            BeforeStart(setup);
+        }
+        ASSERT_TRUE(app.Start(folder.path(), folder.file("club.INI")));
+    }
 
     // A control of a window by its object name; a press of one of its buttons.
     template <class T = QWidget>

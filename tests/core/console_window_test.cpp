@@ -222,6 +222,35 @@ TEST_F(ConsoleWindowTest, CreationBuildsTheWristbandBoardAndEmptiesTheReminders)
     EXPECT_TRUE(console->SmsGatewayUrl.endsWith("/smsgbk.aspx"));
 }
 
+// The program's console: created in full but for its board, which the first
+// BuildBoardOnce builds as creation would; later calls leave it as it stands.
+TEST_F(ConsoleWindowTest, ABoardThatWaitsForTheOperatorIsBuiltOnce) {
+    execute("insert into [即时提醒] values (1,'10:00:00','旧提醒')");
+    console = std::make_unique<TmainForm>(nullptr, TmainForm::FirstBoard::OnceOperatorIn);
+    EXPECT_EQ(console->BoardTabCount, 0);
+    EXPECT_EQ(tabs(), QStringList{});
+    EXPECT_EQ(scalar("select count(*) from [即时提醒]").toInt(), 0);
+    EXPECT_EQ(text("Label1"), "手牌信息");
+    EXPECT_EQ(console->SmsLoginState, "未登录");
+
+    console->BuildBoardOnce();
+    EXPECT_EQ(tabs(), (QStringList{"男宾(男)", "女宾(女)"}));
+    EXPECT_EQ(counters(), (QStringList{"5", "2", "1", "1", "1"}));
+    execute("update [手牌房间] set [状态]='可供' where [编号]='A02'");
+    console->BuildBoardOnce();
+    EXPECT_EQ(counters(), (QStringList{"5", "2", "1", "1", "1"})) << "not built again";
+    EXPECT_EQ(console->FindBoardItem("A02")->data(kBoardIconRole).toInt(), 1);
+}
+
+// A board the operator has already switched counts as built.
+TEST_F(ConsoleWindowTest, ASwitchedBoardIsNotBuiltAgainByBuildBoardOnce) {
+    console = std::make_unique<TmainForm>(nullptr, TmainForm::FirstBoard::OnceOperatorIn);
+    console->Image1MouseDown(300);
+    console->BuildBoardOnce();
+    EXPECT_EQ(console->BoardMode, 2);
+    EXPECT_EQ(tabs(), (QStringList{"VIP", "大厅"}));
+}
+
 TEST_F(ConsoleWindowTest, ClickingAWristbandFillsThePanelAndEmptySpaceClearsIt) {
     create();
     QListWidget* men = console->BoardListViews[0];

@@ -20,7 +20,7 @@ TEST_F(LauncherTest, TheConsoleCommandOpensTheLauncher) {
     }
     modals.on<TspglForm>(
         [](TspglForm* launcher) { EXPECT_EQ(launcher->windowTitle(), "商品管理"); });
-    console->ToolButton9Click();
+    console->RunConsoleCommand(QStringLiteral("ToolButton9Click"));
     EXPECT_EQ(modals.shown(), QStringList{"TspglForm"});
     EXPECT_EQ(windows->SpglForm->size(), QSize(518, 356));
 }
