@@ -1,29 +1,16 @@
 #include "bench/beside_yardstick.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <vector>
 
-#include "platform/data/sqlite.h"
+#include "bench/statement_trace.h"
 
 namespace {
-
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 QString Checked(const std::function<QString()>& check, const char* side) {
     if (!check) return {};
@@ -59,7 +46,7 @@ QStringList TracedRun(const std::function<sqlite3*()>& connection,
     {
         StatementTrace trace(connection());
         run();
-        statements = trace.statements();
+        statements = trace.texts();
     }
     if (const QString problem = Checked(check, side); !problem.isEmpty())
         throw std::runtime_error(problem.toStdString());
@@ -117,6 +104,19 @@ void Measure(benchmark::State& state, const BesideYardstick& work) {
     state.counters["ratio"] = base > 0 ? Median(ours) / base : 0;
 }
 
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 void Timed(benchmark::internal::Benchmark* b) { b->UseManualTime()->Unit(benchmark::kMillisecond); }
 
 void Fail(benchmark::State& state, const QString& message) {
@@ -124,9 +124,28 @@ void Fail(benchmark::State& state, const QString& message) {
     state.SkipWithError(message.toUtf8().constData());
 }
 
+QString Expect(bool holds, const QString& otherwise) { return holds ? QString() : otherwise; }
+
 QString ExpectCount(const QString& what, qint64 got, qint64 wanted) {
     if (got == wanted) return {};
     return QStringLiteral("%1: %2, wanted %3").arg(what).arg(got).arg(wanted);
+}
+
+QString ExpectRows(const QString& what, qint64 got, qint64 wanted) {
+    if (wanted <= 0) return QStringLiteral("%1: the data set has none").arg(what);
+    return ExpectCount(what, got, wanted);
+}
+
+QString ExpectAmount(const QString& what, double got, double wanted) {
+    // Less than half a cent apart, or the same cents once rounded.
+    if (std::fabs(got - wanted) < 0.005 || std::llround(got * 100) == std::llround(wanted * 100))
+        return {};
+    return QStringLiteral("%1: %2, wanted %3").arg(what).arg(got, 0, 'f', 2).arg(wanted, 0, 'f', 2);
+}
+
+QString ExpectText(const QString& what, const QString& got, const QString& wanted) {
+    if (got == wanted) return {};
+    return QStringLiteral("%1: \"%2\", wanted \"%3\"").arg(what, got, wanted);
 }
 
 QString FirstProblem(std::initializer_list<QString> verdicts) {
@@ -134,72 +153,4 @@ QString FirstProblem(std::initializer_list<QString> verdicts) {
         if (!verdict.isEmpty()) return verdict;
     }
     return {};
-}
-
-namespace {
-
-StatementTrace* gTrace = nullptr;  // the one recording, if any
-
-int TraceStatement(unsigned, void*, void*, void* text) {
-    if (gTrace) gTrace->record(static_cast<const char*>(text));
-    return 0;
-}
-
-// Run by SQLite on every connection it opens: each is traced (recording only
-// while a trace lives).
-int TraceNewConnection(sqlite3* connection, char**, const void*) {
-    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &TraceStatement, nullptr);
-    return SQLITE_OK;
-}
-
-void (*NewConnectionHook())() { return reinterpret_cast<void (*)()>(&TraceNewConnection); }
-
-}  // namespace
-
-StatementTrace::StatementTrace(sqlite3* connection) {
-    gTrace = this;
-    sqlite3_auto_extension(NewConnectionHook());
-    if (connection) sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, &TraceStatement, nullptr);
-}
-
-// The traces stay on the connections, idle: a side may have closed the one
-// it was given.
-StatementTrace::~StatementTrace() {
-    sqlite3_cancel_auto_extension(NewConnectionHook());
-    gTrace = nullptr;
-}
-
-void StatementTrace::record(const char* text) {
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    static const QRegularExpression control(
-        QStringLiteral("^(BEGIN|COMMIT|END|SAVEPOINT|RELEASE|ROLLBACK)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression rowid(QStringLiteral(" ?, ?(\"[^\"]*\"\\.)?rowid (?=from )"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QString statement = QString::fromUtf8(text)
-                                  .replace(space, QStringLiteral(" "))
-                                  .trimmed()
-                                  .replace(rowid, QStringLiteral(" "));
-    if (!control.match(statement).hasMatch()) statements_ << statement;
-}
-
-QString SameStatements(const QStringList& ours, const QStringList& yardstick) {
-    const qsizetype common = std::min(ours.size(), yardstick.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (ours[i] != yardstick[i]) {
-            return QStringLiteral(
-                       "statement %1 of %2 (yardstick %3) differs: ours \"%4\", "
-                       "yardstick \"%5\"")
-                .arg(i + 1)
-                .arg(ours.size())
-                .arg(yardstick.size())
-                .arg(ours[i], yardstick[i]);
-        }
-    }
-    if (ours.size() == yardstick.size()) return {};
-    const bool oursLonger = ours.size() > yardstick.size();
-    return QStringLiteral("ours runs %1 statements, the yardstick %2; the first extra: \"%3\"")
-        .arg(ours.size())
-        .arg(yardstick.size())
-        .arg(oursLonger ? ours[common] : yardstick[common]);
 }

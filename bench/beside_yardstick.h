@@ -16,13 +16,15 @@
 // Where the yardstick claims to run exactly our statements, give both sides'
 // connections: one more run of each after the timed ones, untimed, traces the
 // statements they run, and the benchmark fails unless they are the same, in
-// the same order. Set CLUB_BENCH_STATEMENTS=1 to print both lists of that run.
+// the same order (statement_trace.h). Set CLUB_BENCH_STATEMENTS=1 to print
+// both lists of that run.
 #include <benchmark/benchmark.h>
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 struct sqlite3;
 
@@ -55,38 +57,26 @@ std::function<sqlite3*()> ConnectionOf(Owner& owner) {
 // throws fails the benchmark with the exception's text.
 void Measure(benchmark::State& state, const BesideYardstick& work);
 
+// The seconds `work` takes, and the median of such times.
+double SecondsOf(const std::function<void()>& work);
+double Median(std::vector<double> values);
+
 // The arguments the suite's benchmarks share: milliseconds, manual time.
 void Timed(benchmark::internal::Benchmark* b);
 
 // Fails the benchmark with `message`; the first failure is the one reported.
 void Fail(benchmark::State& state, const QString& message);
 
-// A check's verdict: empty when `got` is `wanted`, else what differs.
+// What a check is made of: each verdict is empty when it holds, else it says
+// what differs, naming `what`.
+QString Expect(bool holds, const QString& otherwise);
 QString ExpectCount(const QString& what, qint64 got, qint64 wanted);
+// Rows a side wrote or read: `wanted` of them, and some (a data set without
+// any to count fails too).
+QString ExpectRows(const QString& what, qint64 got, qint64 wanted);
+// An amount of money, to the cent.
+QString ExpectAmount(const QString& what, double got, double wanted);
+// Figures as shown.
+QString ExpectText(const QString& what, const QString& got, const QString& wanted);
 // The first verdict that is not empty, or empty when all are.
 QString FirstProblem(std::initializer_list<QString> verdicts);
-
-// The statements run on a connection, and on every connection opened, while
-// this lives (SQLite's statement trace; the connections a side opens for a
-// copy or a check count too), each as prepared, its white space collapsed.
-// Transaction control (BEGIN, COMMIT, SAVEPOINT, RELEASE, ROLLBACK) is left
-// out: the data layer nests savepoints where the yardstick opens one
-// transaction; so is the rowid the data layer appends to the columns of an
-// editable select. One trace at a time; run it after the timed runs (its
-// callbacks stay on the connections, idle). Not around sqlcipher_export:
-// SQLCipher crashes when a connection with a trace exports.
-class StatementTrace {
-  public:
-    explicit StatementTrace(sqlite3* connection);
-    ~StatementTrace();
-    StatementTrace(const StatementTrace&) = delete;
-    StatementTrace& operator=(const StatementTrace&) = delete;
-    const QStringList& statements() const { return statements_; }
-    void record(const char* statement);
-
-  private:
-    QStringList statements_;
-};
-
-// Empty when both lists are the same, else where they part.
-QString SameStatements(const QStringList& ours, const QStringList& yardstick);

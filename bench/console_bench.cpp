@@ -112,29 +112,21 @@ void SwitchBoard(ConsoleOn& side) {
     side.console->Image1MouseDown(kBannerWristbands);
 }
 
-void CheckBoth(benchmark::State& state, const QString& settled, const QString& leftOpen) {
-    if (!settled.isEmpty())
-        state.SkipWithError(("history settled: " + settled).toStdString().c_str());
-    if (!leftOpen.isEmpty())
-        state.SkipWithError(("history left open: " + leftOpen).toStdString().c_str());
-}
-
 void RunBesideSettled(benchmark::State& state, const DatasetSpec& sizes, void (*work)(ConsoleOn&),
                       bool clicks) {
     SetCurrentOperatorName(SuperUserName);
     {
         Consoles consoles(sizes);
+        // What a side's console shows after its run.
+        auto shows = [&](ConsoleOn& side) {
+            return clicks ? side.panelFault(kClicked) : side.wristbandBoardFault(sizes);
+        };
         BesideYardstick measured;
         measured.yardstick = [&] { work(consoles.settled); };
         measured.ours = [&] { work(consoles.leftOpen); };
+        measured.checkYardstick = [&] { return shows(consoles.settled); };
+        measured.checkOurs = [&] { return shows(consoles.leftOpen); };
         Measure(state, measured);
-        if (clicks) {
-            CheckBoth(state, consoles.settled.panelFault(kClicked),
-                      consoles.leftOpen.panelFault(kClicked));
-        } else {
-            CheckBoth(state, consoles.settled.wristbandBoardFault(sizes),
-                      consoles.leftOpen.wristbandBoardFault(sizes));
-        }
     }
     SetCurrentOperatorName(QString());
 }
@@ -165,14 +157,12 @@ void BM_BoardSwitchBackToWristbands_Year(benchmark::State& state) {
         work.prepareOurs = [&] { side.console->Image1MouseDown(kBannerRooms); };
         work.ours = [&] { side.console->Image1MouseDown(kBannerWristbands); };
         work.yardstick = [&] { rawUnits = RawBoardSwitch(raw, QStringLiteral("手牌类")); };
+        work.checkOurs = [&] { return side.wristbandBoardFault(sizes); };
+        work.checkYardstick = [&] {
+            return ExpectRows(QStringLiteral("wristbands read"), rawUnits, sizes.wristbands);
+        };
         Measure(state, work);
         state.counters["target_ms"] = kSwitchTargetMs;
-        const QString fault = side.wristbandBoardFault(sizes);
-        if (!fault.isEmpty()) {
-            state.SkipWithError(("ours: " + fault).toStdString().c_str());
-        } else if (rawUnits != sizes.wristbands) {
-            state.SkipWithError("yardstick: not every wristband read");
-        }
     }
     SetCurrentOperatorName(QString());
 }

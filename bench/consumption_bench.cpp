@@ -121,7 +121,8 @@ void BM_ConsumptionWindowOpens_2000Goods(benchmark::State& state) {
     // tree, the wristband's bill and its lines, and the new-consumption
     // scratch table emptied.
     work.yardstick = [&] {
-        listed = raw.statement(kGoods).readAll();
+        listed = raw.statement(kGoods).holdAll();
+        // The tree reads every cell of its two selects.
         raw.statement(QStringLiteral("select [商品类别] from [商品类别] order by rowid")).readAll();
         raw.statement(QStringLiteral("select [项目编码],[项目名称],[预设单价],[项目类别] from "
                                      "[商品信息] order by rowid"))
@@ -134,7 +135,7 @@ void BM_ConsumptionWindowOpens_2000Goods(benchmark::State& state) {
         RawStatement& billLines = raw.statement(kLines);
         billLines.bind(":zdh", number);
         billLines.bind(":sph", wristband);
-        lines = billLines.readAll();
+        lines = billLines.holdAll();
         raw.statement(QStringLiteral("delete from [新增消费]")).run();
     };
     work.oursConnection = ConnectionOf(side.module.mainADOC);
@@ -296,7 +297,7 @@ void BM_ConsumptionPackageWithTechnician_Year(benchmark::State& state) {
                            "[起始时间]<=:time1 and [终止时间]>=:time2"));
         onShift.bind(":time1", now);
         onShift.bind(":time2", now);
-        onShift.readAll();
+        onShift.holdAll();
         first(raw.statement(
             QStringLiteral("select [启用状态],[连续服务] from [技师状态] order by rowid limit 1")));
         RawStatement& technician = raw.statement(QStringLiteral(
@@ -384,7 +385,7 @@ void BM_ConsumptionPackageWithTechnician_Year(benchmark::State& state) {
         RawStatement& reread = raw.statement(kLines);
         reread.bind(":zdh", bill);
         reread.bind(":sph", wristband);
-        reread.readAll();
+        reread.holdAll();
     };
     work.oursConnection = ConnectionOf(side.module.mainADOC);
     work.yardstickConnection = ConnectionOf(raw);

@@ -119,7 +119,7 @@ void RawSale(RawDatabase& raw) {
     // The till's next sale: its number shown, the basket emptied and reread.
     RawNextDailyNumber(raw, QStringLiteral("PK"), QStringLiteral("销售单号"));
     raw.statement(QStringLiteral("delete from [临时销售单]")).run();
-    raw.statement(QStringLiteral("select * from [临时销售单]")).readAll();
+    raw.statement(QStringLiteral("select * from [临时销售单]")).holdAll();
 }
 
 // A side's sale as both write it: the latest settled bill the counter's with
@@ -154,7 +154,7 @@ void RawVouchers(RawDatabase& raw) {
         insert.run();
     }
     raw.exec("commit");
-    raw.statement(QStringLiteral("select * from [代金券]")).readAll();
+    raw.statement(QStringLiteral("select * from [代金券]")).holdAll();
 }
 
 QString CheckVouchers(RawDatabase& raw) {

@@ -23,13 +23,23 @@ void CreditBills(benchmark::State& state, const DatasetSpec& sizes, bool withPar
         module.mainADOC.executeScript(QStringLiteral("drop index [ix_结帐单_挂帐]"));
     RawDatabase raw(path, kDatasetKey);
     RawStatement statement(raw, module.ADODS_gzd.sql());
+    const int member = statement.column(QStringLiteral("会员编号"));
     const qint64 credit =
         raw.scalar(QStringLiteral("select count(*) from [结帐单] where "
                                   "[结帐状态]='挂帐'"));
     qint64 oursRead = 0;
     qint64 theirsRead = 0;
     BesideYardstick work;
-    work.yardstick = [&] { theirsRead = statement.readAll(); };
+    // The rows held as the list holds them, each row's member read as text.
+    work.yardstick = [&] {
+        qint64 characters = 0;
+        theirsRead = 0;
+        while (statement.holdNext()) {
+            ++theirsRead;
+            characters += statement.text(member).size();
+        }
+        benchmark::DoNotOptimize(characters);
+    };
     work.ours = [&] {
         Query& bills = module.ADODS_gzd;
         bills.close();
@@ -46,12 +56,10 @@ void CreditBills(benchmark::State& state, const DatasetSpec& sizes, bool withPar
     work.oursConnection = ConnectionOf(module.mainADOC);
     work.yardstickConnection = ConnectionOf(raw);
     // Each side lists every credit bill, and there are some to list.
-    auto listed = [credit](qint64 read) {
-        if (credit == 0) return QStringLiteral("the data set has no credit bill");
-        return ExpectCount(QStringLiteral("credit bills"), read, credit);
+    work.checkOurs = [&] { return ExpectRows(QStringLiteral("credit bills"), oursRead, credit); };
+    work.checkYardstick = [&] {
+        return ExpectRows(QStringLiteral("credit bills"), theirsRead, credit);
     };
-    work.checkOurs = [&] { return listed(oursRead); };
-    work.checkYardstick = [&] { return listed(theirsRead); };
     Measure(state, work);
 }
 

@@ -413,6 +413,14 @@ void Generate(const QString& path, const DatasetSpec& sizes, HistoryShape shape)
 
 DatasetSpec DatasetSpec::Year() { return {}; }
 
+DatasetSpec DatasetSpec::BusyYear() {
+    DatasetSpec sizes;
+    sizes.goods = 2000;
+    sizes.commissions = 300000;
+    sizes.technicians = 200;
+    return sizes;
+}
+
 DatasetSpec DatasetSpec::Day() {
     DatasetSpec sizes;
     sizes.historyDays = 1;

@@ -48,6 +48,9 @@ struct DatasetSpec {
     static DatasetSpec Day();
     // A year: 100 000 bills, 1 000 000 lines, 200 000 commission rows.
     static DatasetSpec Year();
+    // A year of a busy club: 2 000 goods, 300 000 commission rows, 200
+    // technicians.
+    static DatasetSpec BusyYear();
     // Names the size in the cache file's name.
     QString cacheKey() const;
 };

@@ -3,25 +3,25 @@
 #include "bench/raw_database.h"
 #include "platform/data/sqlite.h"
 
-InMemoryGrid::InMemoryGrid(RawStatement& select, const std::vector<int>& searched)
-    : searched_(searched), columns_(sqlite3_column_count(select.get())) {
+InMemoryGrid::InMemoryGrid(RawStatement& select, std::vector<int> searched)
+    : searched_(std::move(searched)) {
+    for (int c = 0; c < sqlite3_column_count(select.get()); ++c)
+        columns_ << QString::fromUtf8(sqlite3_column_name(select.get(), c));
     while (select.next()) {
         QStringList row;
-        for (int c = 0; c < columns_; ++c) row << select.text(c);
+        for (int c = 0; c < columns_.size(); ++c) row << select.text(c);
         rows_.push_back(row);
         visible_.push_back(int(rows_.size()) - 1);
     }
     view_.setModel(this);
 }
 
-void InMemoryGrid::filter(const QString& text) {
-    const QString wanted = text.trimmed();
+template <class Predicate>
+void InMemoryGrid::show(const Predicate& keep) {
     beginResetModel();
     visible_.clear();
     for (int r = 0; r < int(rows_.size()); ++r) {
-        bool match = wanted.isEmpty();
-        for (int c : searched_) match = match || rows_[r][c].contains(wanted, Qt::CaseInsensitive);
-        if (match) visible_.push_back(r);
+        if (keep(rows_[r])) visible_.push_back(r);
     }
     endResetModel();
     if (!visible_.empty()) {
@@ -30,12 +30,23 @@ void InMemoryGrid::filter(const QString& text) {
     }
 }
 
+void InMemoryGrid::filter(const QString& text) {
+    const QString wanted = text.trimmed();
+    show([&](const QStringList& row) {
+        bool match = wanted.isEmpty();
+        for (int c : searched_) match = match || row[c].contains(wanted, Qt::CaseInsensitive);
+        return match;
+    });
+}
+
+void InMemoryGrid::filter(const Keep& keep) { show(keep); }
+
 int InMemoryGrid::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(visible_.size());
 }
 
 int InMemoryGrid::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columns_;
+    return parent.isValid() ? 0 : int(columns_.size());
 }
 
 QVariant InMemoryGrid::data(const QModelIndex& index, int role) const {

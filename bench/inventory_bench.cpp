@@ -2,10 +2,12 @@
 // warehouses (10 000 [商品库存] rows), 3 000 stock documents with 60 000 lines
 // over the year, one overflow line per goods item today, and 1 000 000
 // settled lines. Each runs beside exactly the statements it runs, through raw
-// sqlite3: a 500-line purchase saved, the stock query prepared with its five
-// sums, a row click, a warehouse switch, the alarm box ticked, the document
-// query over the year and the cost analysis of a month. Each side's result
-// (rows written, rows listed, sums shown) is checked against the other's.
+// sqlite3 (checked on a traced run): a 500-line purchase saved, the stock
+// query prepared with its five sums, a row click, a warehouse switch, the
+// alarm box ticked and the document query over the year. Each side checks
+// its own result after each run (rows written, rows listed, sums shown)
+// against the figures read straight from its copy. (The cost analysis of a
+// month is measured with the reports.)
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -25,7 +27,6 @@
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "db/data_module.h"
-#include "inventory/cost_analysis.h"
 #include "inventory/document_query_window.h"
 #include "inventory/inventory_windows.h"
 #include "inventory/stock_alarm_window.h"
@@ -35,15 +36,6 @@
 #include "platform/ui/clock.h"
 
 namespace {
-
-DatasetSpec YearSpec() {
-    DatasetSpec sizes = DatasetSpec::Year();
-    sizes.members = 20000;
-    sizes.goods = 2000;
-    sizes.commissions = 300000;
-    sizes.technicians = 200;
-    return sizes;
-}
 
 constexpr int kDocuments = 3000;
 constexpr int kLinesPerDocument = 20;
@@ -117,21 +109,10 @@ class DatasetClock : public ClockSeam {
     ClockSeam* previous_;
 };
 
-void BindNamed(RawStatement& s, const char* name, const QString& value) {
-    s.bindText(sqlite3_bind_parameter_index(s.get(), name), value);
-}
-void BindNamed(RawStatement& s, const char* name, double value) {
-    sqlite3_bind_double(s.get(), sqlite3_bind_parameter_index(s.get(), name), value);
-}
-QString TextAt(RawStatement& s, int column) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), column)));
-}
 // The first column of the first row, then reset.
-double FirstValue(RawStatement& s, bool* found = nullptr) {
-    const bool row = sqlite3_step(s.get()) == SQLITE_ROW;
-    const double value = row ? sqlite3_column_double(s.get(), 0) : 0;
-    if (found) *found = row;
-    sqlite3_reset(s.get());
+double FirstValue(RawStatement& s) {
+    const double value = s.next() ? s.real(0) : 0;
+    s.reset();
     return value;
 }
 
@@ -153,158 +134,120 @@ void StageLines(RawDatabase& raw) {
 // per line the item's stock, the warehouse's stock and the document line.
 void RawPurchase(RawDatabase& raw) {
     raw.exec("begin");
-    RawStatement lines(raw,
-                       QStringLiteral("select [项目编码],[项目名称],[单位],[单价],[数量],[金额],"
-                                      "[当前时间] from [临时货单] order by rowid"));
+    RawStatement& lines =
+        raw.statement(QStringLiteral("select [项目编码],[项目名称],[单位],[单价],[数量],[金额],"
+                                     "[当前时间] from [临时货单] order by rowid"));
     struct Line {
         QString code, name, unit, at;
         double price, quantity, amount;
     };
     std::vector<Line> working;
-    while (sqlite3_step(lines.get()) == SQLITE_ROW) {
-        working.push_back({TextAt(lines, 0), TextAt(lines, 1), TextAt(lines, 2), TextAt(lines, 6),
-                           sqlite3_column_double(lines.get(), 3),
-                           sqlite3_column_double(lines.get(), 4),
-                           sqlite3_column_double(lines.get(), 5)});
+    while (lines.next()) {
+        working.push_back({lines.text(0), lines.text(1), lines.text(2), lines.text(6),
+                           lines.real(3), lines.real(4), lines.real(5)});
     }
     const QString day = QStringLiteral("2026-01-01 00:00:00");
-    RawStatement last(raw, QStringLiteral("select max([单据号]) from [进货单号] where "
-                                          "[开单日期]=:kdrq"));
-    BindNamed(last, ":kdrq", day);
+    RawStatement& last =
+        raw.statement(QStringLiteral("select max([单据号]) from [进货单号] where "
+                                     "[开单日期]=:kdrq"));
+    last.bind(":kdrq", day);
     int counter = 0;
-    if (sqlite3_step(last.get()) == SQLITE_ROW && sqlite3_column_text(last.get(), 0)) {
-        counter = TextAt(last, 0).mid(10, 4).toInt();
-    }
-    sqlite3_reset(last.get());
+    if (last.next() && !last.isNull(0)) counter = last.text(0).mid(10, 4).toInt();
+    last.reset();
     const QString number = QStringLiteral("JH20260101%1").arg(counter + 1, 4, 10, QLatin1Char('0'));
-    RawStatement record(raw, QStringLiteral("insert into [进货单号] ([开单日期],[单据号]) "
-                                            "values(:kdrq,:djh)"));
-    BindNamed(record, ":kdrq", day);
-    BindNamed(record, ":djh", number);
+    RawStatement& record =
+        raw.statement(QStringLiteral("insert into [进货单号] ([开单日期],[单据号]) "
+                                     "values(:kdrq,:djh)"));
+    record.bind(":kdrq", day);
+    record.bind(":djh", number);
     record.run();
-    RawStatement header(
-        raw, QStringLiteral("insert into [单据汇总] "
-                            "([日期],[单号],[类型],[单位名称],[经手员工],[应付帐款],[已付帐款],"
-                            "[应收帐款],[已收帐款],[记录人],[登记时间],[备注]) "
-                            "values(:rq,:dh,:lx,:dwmc,:jhyg,:yfzk,"
-                            ":yifzk,:yszk,:yiszk,:jlr,:djsj,:bz)"));
-    BindNamed(header, ":rq", day);
-    BindNamed(header, ":dh", number);
-    BindNamed(header, ":lx", QStringLiteral("进货"));
-    BindNamed(header, ":dwmc", QStringLiteral("普通供货商"));
-    BindNamed(header, ":jhyg", SuperUserName);
-    BindNamed(header, ":yfzk", 3000.0);
-    BindNamed(header, ":yifzk", 3000.0);
-    BindNamed(header, ":yszk", 0.0);
-    BindNamed(header, ":yiszk", 0.0);
-    BindNamed(header, ":jlr", SuperUserName);
-    BindNamed(header, ":djsj", QStringLiteral("2026-01-01 10:30:00"));
-    BindNamed(header, ":bz", QStringLiteral(";进货仓库:主仓库"));
+    RawStatement& header = raw.statement(
+        QStringLiteral("insert into [单据汇总] "
+                       "([日期],[单号],[类型],[单位名称],[经手员工],[应付帐款],[已付帐款],"
+                       "[应收帐款],[已收帐款],[记录人],[登记时间],[备注]) "
+                       "values(:rq,:dh,:lx,:dwmc,:jhyg,:yfzk,"
+                       ":yifzk,:yszk,:yiszk,:jlr,:djsj,:bz)"));
+    header.bind(":rq", day);
+    header.bind(":dh", number);
+    header.bind(":lx", QStringLiteral("进货"));
+    header.bind(":dwmc", QStringLiteral("普通供货商"));
+    header.bind(":jhyg", SuperUserName);
+    header.bind(":yfzk", 3000.0);
+    header.bind(":yifzk", 3000.0);
+    header.bind(":yszk", 0.0);
+    header.bind(":yiszk", 0.0);
+    header.bind(":jlr", SuperUserName);
+    header.bind(":djsj", QStringLiteral("2026-01-01 10:30:00"));
+    header.bind(":bz", QStringLiteral(";进货仓库:主仓库"));
     header.run();
-    RawStatement onHand(raw, QStringLiteral("select [当前库存] from [商品信息] where "
-                                            "[项目编码]=:xmbm order by rowid"));
-    RawStatement total(raw, QStringLiteral("update [商品信息] set [当前库存]=:dqkc where "
-                                           "[项目编码]=:xmbm"));
-    RawStatement stockRead(raw, QStringLiteral("select [数量] from [商品库存] where "
-                                               "[项目编码]=:xmbm and [仓库名称]=:ckmc order by "
-                                               "rowid"));
-    RawStatement stock(raw, QStringLiteral("update [商品库存] set [数量]=:sl where "
-                                           "[项目编码]=:xmbm and [仓库名称]=:ckmc"));
-    RawStatement line(
-        raw,
-        QStringLiteral(
-            "insert into [单据明细] ([货单编号],[单据类型],[项目编码],[项目名称],[单位],[单价],"
-            "[数量],[金额],[时间],[单位名称]) values(:hdbh,:djlx,:xmbm,:xmmc,:dw,:dj,:sl,:je,:sj,"
-            ":dwmc)"));
+    RawStatement& onHand =
+        raw.statement(QStringLiteral("select [当前库存] from [商品信息] where "
+                                     "[项目编码]=:xmbm order by rowid"));
+    RawStatement& total =
+        raw.statement(QStringLiteral("update [商品信息] set [当前库存]=:dqkc where "
+                                     "[项目编码]=:xmbm"));
+    RawStatement& stockRead =
+        raw.statement(QStringLiteral("select [数量] from [商品库存] where "
+                                     "[项目编码]=:xmbm and [仓库名称]=:ckmc order by "
+                                     "rowid"));
+    RawStatement& stock =
+        raw.statement(QStringLiteral("update [商品库存] set [数量]=:sl where "
+                                     "[项目编码]=:xmbm and [仓库名称]=:ckmc"));
+    RawStatement& line = raw.statement(QStringLiteral(
+        "insert into [单据明细] ([货单编号],[单据类型],[项目编码],[项目名称],[单位],[单价],"
+        "[数量],[金额],[时间],[单位名称]) values(:hdbh,:djlx,:xmbm,:xmmc,:dw,:dj,:sl,:je,:sj,"
+        ":dwmc)"));
     const QString warehouse = kWarehouses[0];
     for (const Line& l : working) {
-        BindNamed(onHand, ":xmbm", l.code);
+        onHand.bind(":xmbm", l.code);
         const double held = FirstValue(onHand);
-        BindNamed(total, ":dqkc", held + l.quantity);
-        BindNamed(total, ":xmbm", l.code);
+        total.bind(":dqkc", held + l.quantity);
+        total.bind(":xmbm", l.code);
         total.run();
-        BindNamed(stockRead, ":xmbm", l.code);
-        BindNamed(stockRead, ":ckmc", warehouse);
+        stockRead.bind(":xmbm", l.code);
+        stockRead.bind(":ckmc", warehouse);
         const double kept = FirstValue(stockRead);
-        BindNamed(stock, ":sl", kept + l.quantity);
-        BindNamed(stock, ":xmbm", l.code);
-        BindNamed(stock, ":ckmc", warehouse);
+        stock.bind(":sl", kept + l.quantity);
+        stock.bind(":xmbm", l.code);
+        stock.bind(":ckmc", warehouse);
         stock.run();
-        BindNamed(line, ":hdbh", number);
-        BindNamed(line, ":djlx", QStringLiteral("进货"));
-        BindNamed(line, ":xmbm", l.code);
-        BindNamed(line, ":xmmc", l.name);
-        BindNamed(line, ":dw", l.unit);
-        BindNamed(line, ":dj", l.price);
-        BindNamed(line, ":sl", l.quantity);
-        BindNamed(line, ":je", l.amount);
-        BindNamed(line, ":sj", l.at);
-        BindNamed(line, ":dwmc", QStringLiteral("普通供货商"));
+        line.bind(":hdbh", number);
+        line.bind(":djlx", QStringLiteral("进货"));
+        line.bind(":xmbm", l.code);
+        line.bind(":xmmc", l.name);
+        line.bind(":dw", l.unit);
+        line.bind(":dj", l.price);
+        line.bind(":sl", l.quantity);
+        line.bind(":je", l.amount);
+        line.bind(":sj", l.at);
+        line.bind(":dwmc", QStringLiteral("普通供货商"));
         line.run();
     }
     raw.exec("commit");
 }
 
 // The five sums of one item's movements of the day, as the window shows them.
-QStringList RawMovementSums(RawDatabase& raw, const QString& code) {
-    RawStatement sum(raw, QStringLiteral("select sum([数量]) from [单据明细] where "
-                                         "[时间]>=:time1 and [时间]<=:time2 and [项目编码]=:xmbm "
-                                         "and [单据类型]=:djlx"));
+QString RawMovementSums(RawDatabase& raw, const QString& code) {
+    RawStatement& sum =
+        raw.statement(QStringLiteral("select sum([数量]) from [单据明细] where "
+                                     "[时间]>=:time1 and [时间]<=:time2 and [项目编码]=:xmbm "
+                                     "and [单据类型]=:djlx"));
     QStringList sums;
     for (const char* type : {"进货", "退货", "调拨", "报损", "报溢"}) {
-        BindNamed(sum, ":time1", QStringLiteral("2026-01-01 00:00:00"));
-        BindNamed(sum, ":time2", QStringLiteral("2026-01-01 23:59:59"));
-        BindNamed(sum, ":xmbm", code);
-        BindNamed(sum, ":djlx", QString::fromUtf8(type));
+        sum.bind(":time1", QStringLiteral("2026-01-01 00:00:00"));
+        sum.bind(":time2", QStringLiteral("2026-01-01 23:59:59"));
+        sum.bind(":xmbm", code);
+        sum.bind(":djlx", QString::fromUtf8(type));
         sums << QString::number(FirstValue(sum), 'f', 2);
     }
-    return sums;
+    return sums.join(QLatin1Char(' '));
 }
 
-// Reads every row of a statement whose parameters take `texts` in order;
-// returns the number of rows.
-qint64 RawRead(RawDatabase& raw, const QString& sql, const QStringList& texts = {}) {
-    RawStatement q(raw, sql);
-    for (int i = 0; i < texts.size(); ++i) q.bindText(i + 1, texts[i]);
-    return q.readAll();
-}
-
-qint64 RowsOf(RawDatabase& raw, const QString& sql) {
-    RawStatement q(raw, sql);
-    return qint64(FirstValue(q));
-}
-
-void RawCostAnalysis(RawDatabase& raw) {
-    raw.exec("begin");
-    raw.exec("delete from [成本分析]");
-    RawStatement lines(raw, QStringLiteral("select * from [结帐清单] where [入帐时间]>=? and "
-                                           "[入帐时间]<=? and [消费项目]<>'最低消费' and "
-                                           "[消费项目]<>'最低消费补差'"));
-    lines.bindText(1, QStringLiteral("2025-12-01 00:00:00"));
-    lines.bindText(2, QStringLiteral("2025-12-31 23:59:59"));
-    RawStatement item(raw, QStringLiteral("select * from [商品信息] where [项目编码]=?"));
-    RawStatement row(raw, QStringLiteral("select * from [成本分析] where [项目编码]=?"));
-    RawStatement insert(raw,
-                        QStringLiteral("insert into [成本分析] values('类',?,'名','瓶',1,2,1,1,2,"
-                                       "1,1)"));
-    RawStatement update(raw,
-                        QStringLiteral("update [成本分析] set [平均售价]=2,[销售数量]=[销售数量]+1,"
-                                       "[销售成本]=1,[销售金额]=2,[毛利]=1 where [项目编码]=?"));
-    while (sqlite3_step(lines.get()) == SQLITE_ROW) {
-        const QString code =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lines.get(), 2)));
-        item.bindText(1, code);
-        if (item.readAll() == 0) continue;
-        row.bindText(1, code);
-        if (row.readAll() == 0) {
-            insert.bindText(1, code);
-            insert.run();
-        } else {
-            update.bindText(1, code);
-            update.run();
-        }
-    }
-    raw.exec("commit");
+// The sums of the first item of a list laid out again: the window reads them
+// as the grid makes the item current, and again as it shows its statistics.
+QString RawSumsShown(RawDatabase& raw, const QString& code) {
+    RawMovementSums(raw, code);
+    return RawMovementSums(raw, code);
 }
 
 struct InventoryBench {
@@ -317,7 +260,7 @@ struct InventoryBench {
     std::unique_ptr<InventoryWindows> windows;
 
     InventoryBench() {
-        const DatasetSpec sizes = YearSpec();
+        const DatasetSpec sizes = DatasetSpec::BusyYear();
         const QString mine = CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("ours.cld"));
         const QString theirs =
             CopyOfDataset(sizes, HistoryShape::Settled, dir.filePath("yardstick.cld"));
@@ -341,29 +284,61 @@ struct InventoryBench {
 };
 
 // The five sums of the stock query's statistics line.
-QStringList ShownSums(QWidget* window) {
+QString ShownSums(QWidget* window) {
     QStringList sums;
     for (const char* label : {"Label16", "Label17", "Label18", "Label19", "Label20"}) {
         sums << window->findChild<QLabel*>(QString::fromLatin1(label))->text();
     }
-    return sums;
+    return sums.join(QLatin1Char(' '));
 }
 
 int GridRows(QWidget* window, const char* grid) {
     return window->findChild<QTableView*>(QString::fromLatin1(grid))->model()->rowCount();
 }
 
-// Both sides saw the same figures, and not none.
-void CheckSame(benchmark::State& state, const QStringList& ours, const QStringList& yardstick) {
-    if (yardstick.isEmpty() || yardstick.join(QString()).isEmpty()) {
-        state.SkipWithError("the yardstick read nothing");
-    } else if (ours != yardstick) {
-        state.SkipWithError("the window shows other figures than the statements read");
-    }
+// What the purchases of the day leave on a copy: the documents and their
+// lines, and the stock of the goods and of the warehouses.
+struct Purchases {
+    qint64 documents = 0;
+    qint64 lines = 0;
+    double goodsStock = 0;
+    double warehouseStock = 0;
+};
+
+Purchases PurchasesIn(RawDatabase& raw) {
+    return {raw.scalar(QStringLiteral(
+                "select count(*) from [单据汇总] where [日期]='2026-01-01 00:00:00'")),
+            raw.scalar(QStringLiteral("select count(*) from [单据明细] where [单据类型]='进货' and "
+                                      "[时间]='2026-01-01 09:00:00'")),
+            raw.real(QStringLiteral("select total([当前库存]) from [商品信息]")),
+            raw.real(QStringLiteral("select total([数量]) from [商品库存]"))};
+}
+
+// One purchase of 500 lines more than `before`, the stock 3 up a line;
+// `before` moves on to what the copy holds now.
+QString ExpectOnePurchaseMore(RawDatabase& raw, Purchases& before) {
+    const Purchases now = PurchasesIn(raw);
+    const double moved = 3.0 * kPurchaseLines;
+    const QString problem = FirstProblem(
+        {ExpectCount(QStringLiteral("purchases"), now.documents, before.documents + 1),
+         ExpectCount(QStringLiteral("purchase lines"), now.lines, before.lines + kPurchaseLines),
+         ExpectAmount(QStringLiteral("goods in stock"), now.goodsStock, before.goodsStock + moved),
+         ExpectAmount(QStringLiteral("goods in the warehouses"), now.warehouseStock,
+                      before.warehouseStock + moved)});
+    before = now;
+    return problem;
+}
+
+// Both sides on their own copy, their statements compared on a traced run.
+void OnTheirCopies(InventoryBench& b, BesideYardstick& work) {
+    work.oursConnection = ConnectionOf(b.module.mainADOC);
+    work.yardstickConnection = ConnectionOf(*b.yardstick);
 }
 
 void BM_InventoryPurchase500Lines(benchmark::State& state) {
     InventoryBench b;
+    Purchases mine = PurchasesIn(*b.ours);
+    Purchases theirs = PurchasesIn(*b.yardstick);
     BesideYardstick work;
     work.prepareYardstick = [&] { StageLines(*b.yardstick); };
     work.yardstick = [&] { RawPurchase(*b.yardstick); };
@@ -377,23 +352,10 @@ void BM_InventoryPurchase500Lines(benchmark::State& state) {
         h.total = h.settled = 3000;
         SaveStockDocument(h);
     };
+    work.checkOurs = [&] { return ExpectOnePurchaseMore(*b.ours, mine); };
+    work.checkYardstick = [&] { return ExpectOnePurchaseMore(*b.yardstick, theirs); };
+    OnTheirCopies(b, work);
     Measure(state, work);
-    // Each side wrote one purchase of 500 lines per run, and the stock moved alike.
-    const QString written = QStringLiteral(
-        "select (select count(*) from [单据汇总] where [日期]='2026-01-01 00:00:00')||'/'||"
-        "(select count(*) from [单据明细] where [单据类型]='进货' and "
-        "[时间]='2026-01-01 09:00:00')||'/'||(select total([当前库存]) from [商品信息])||'/'||"
-        "(select total([数量]) from [商品库存])");
-    RawStatement mine(*b.ours, written);
-    RawStatement theirs(*b.yardstick, written);
-    sqlite3_step(mine.get());
-    sqlite3_step(theirs.get());
-    const QString runs = QString::number(state.iterations());
-    const QString expected = runs + "/" + QString::number(state.iterations() * kPurchaseLines);
-    CheckSame(state, {TextAt(mine, 0)}, {TextAt(theirs, 0)});
-    if (!TextAt(theirs, 0).startsWith(expected + "/")) {
-        state.SkipWithError("a side did not write one purchase per run");
-    }
 }
 
 const QString kAllStock = QStringLiteral(
@@ -407,24 +369,47 @@ const QString kWarehouseStock = QStringLiteral(
     "[商品库存].[项目编码]=[商品信息].[项目编码] "
     "and [仓库名称]=:ckmc order by [商品库存].[项目编码]");
 
+// The rows of a select, counted untimed.
+qint64 CountOf(RawDatabase& raw, const QString& select, const QStringList& values = {}) {
+    return raw.scalar(QStringLiteral("select count(*) from (%1)").arg(select), values);
+}
+
+// A side's list and sums against the figures read from the copy.
+QString ExpectListed(const QString& what, qint64 listed, qint64 wanted, const QString& sums,
+                     const QString& wantedSums) {
+    return FirstProblem({ExpectRows(what, listed, wanted),
+                         ExpectText(QStringLiteral("sums of the first item"), sums, wantedSums)});
+}
+
 // The stock query's preparation: its two lists, all stock-kept goods and the
 // sums of the first one.
 void BM_InventoryStockQueryPrepared(benchmark::State& state) {
     InventoryBench b;
     TdqkccxForm* w = b.windows->DqkccxForm.get();
-    QStringList theirs;
+    const qint64 stockKept = CountOf(*b.ours, kAllStock);
+    const QString sums = RawMovementSums(*b.ours, GoodsCode(0));
+    QString theirs;
     qint64 listed = 0;
     BesideYardstick work;
     work.yardstick = [&] {
-        RawRead(*b.yardstick, QStringLiteral("select [仓库名称] from [仓库信息] order by rowid"));
-        RawRead(*b.yardstick, QStringLiteral("select [商品类别] from [商品类别] order by rowid"));
-        listed = RawRead(*b.yardstick, kAllStock);
-        theirs = RawMovementSums(*b.yardstick, GoodsCode(0));
+        // The names of the two choices, as text.
+        b.yardstick->statement(QStringLiteral("select [仓库名称] from [仓库信息] order by rowid"))
+            .readAll();
+        b.yardstick->statement(QStringLiteral("select [商品类别] from [商品类别] order by rowid"))
+            .readAll();
+        listed = b.yardstick->holdAll(kAllStock);
+        theirs = RawSumsShown(*b.yardstick, GoodsCode(0));
     };
     work.ours = [&] { w->Prepare(); };
+    work.checkOurs = [&] {
+        return ExpectListed(QStringLiteral("goods listed"), GridRows(w, "DBGrid1"), stockKept,
+                            ShownSums(w), sums);
+    };
+    work.checkYardstick = [&] {
+        return ExpectListed(QStringLiteral("goods read"), listed, stockKept, theirs, sums);
+    };
+    OnTheirCopies(b, work);
     Measure(state, work);
-    CheckSame(state, ShownSums(w) << QString::number(GridRows(w, "DBGrid1")),
-              theirs << QString::number(listed));
 }
 
 void BM_InventoryStockQueryRowClick(benchmark::State& state) {
@@ -434,7 +419,9 @@ void BM_InventoryStockQueryRowClick(benchmark::State& state) {
     auto* grid = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
     int row = 0;
     QString code;
-    QStringList theirs;
+    QString theirs;
+    // The sums of the item clicked, read from the copy.
+    auto sumsOf = [&] { return RawMovementSums(*b.ours, code); };
     BesideYardstick work;
     work.prepareYardstick = [&] {
         row = (row + 7) % grid->model()->rowCount();
@@ -442,8 +429,12 @@ void BM_InventoryStockQueryRowClick(benchmark::State& state) {
     };
     work.yardstick = [&] { theirs = RawMovementSums(*b.yardstick, code); };
     work.ours = [&] { grid->setCurrentIndex(grid->model()->index(row, 0)); };
+    work.checkOurs = [&] {
+        return ExpectText(QStringLiteral("sums shown"), ShownSums(w), sumsOf());
+    };
+    work.checkYardstick = [&] { return ExpectText(QStringLiteral("sums read"), theirs, sumsOf()); };
+    OnTheirCopies(b, work);
     Measure(state, work);
-    CheckSame(state, ShownSums(w), theirs);
 }
 
 void BM_InventoryStockQueryWarehouseSwitch(benchmark::State& state) {
@@ -451,23 +442,31 @@ void BM_InventoryStockQueryWarehouseSwitch(benchmark::State& state) {
     TdqkccxForm* w = b.windows->DqkccxForm.get();
     w->Prepare();
     auto* warehouse = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    const QString sums = RawMovementSums(*b.ours, GoodsCode(0));
     int index = 0;
     qint64 listed = 0;
-    QStringList theirs;
+    QString theirs;
+    auto stocked = [&] { return CountOf(*b.ours, kWarehouseStock, {kWarehouses[index - 1]}); };
     BesideYardstick work;
     work.prepareYardstick = [&] { index = index % 5 + 1; };
     work.yardstick = [&] {
-        listed = RawRead(*b.yardstick, kWarehouseStock, {kWarehouses[index - 1]});
-        theirs = RawMovementSums(*b.yardstick, GoodsCode(0));
+        listed = b.yardstick->holdAll(kWarehouseStock, {kWarehouses[index - 1]});
+        theirs = RawSumsShown(*b.yardstick, GoodsCode(0));
     };
     work.prepareOurs = [&] {
         const QSignalBlocker quiet(warehouse);
         warehouse->setCurrentIndex(index);
     };
     work.ours = [&] { w->ComboBox1Change(); };
+    work.checkOurs = [&] {
+        return ExpectListed(QStringLiteral("goods listed"), GridRows(w, "DBGrid1"), stocked(),
+                            ShownSums(w), sums);
+    };
+    work.checkYardstick = [&] {
+        return ExpectListed(QStringLiteral("goods read"), listed, stocked(), theirs, sums);
+    };
+    OnTheirCopies(b, work);
     Measure(state, work);
-    CheckSame(state, ShownSums(w) << QString::number(GridRows(w, "DBGrid1")),
-              theirs << QString::number(listed));
 }
 
 const QString kAlarmGoods = QStringLiteral(
@@ -484,58 +483,55 @@ void BM_InventoryAlarmTicked(benchmark::State& state) {
     TkcbjForm* w = b.windows->KcbjForm.get();
     w->Prepare();
     auto* box = w->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    const qint64 alarmed = CountOf(*b.ours, kAlarmGoods);
     qint64 listed = 0;
     BesideYardstick work;
-    work.yardstick = [&] { listed = RawRead(*b.yardstick, kAlarmGoods); };
+    work.yardstick = [&] { listed = b.yardstick->holdAll(kAlarmGoods); };
     work.prepareOurs = [&] {
         const QSignalBlocker quiet(box);
         box->setChecked(false);
     };
     work.ours = [&] { box->setChecked(true); };
+    work.checkOurs = [&] {
+        return ExpectRows(QStringLiteral("goods listed"), GridRows(w, "DBGrid1"), alarmed);
+    };
+    work.checkYardstick = [&] { return ExpectRows(QStringLiteral("goods read"), listed, alarmed); };
+    OnTheirCopies(b, work);
     Measure(state, work);
-    CheckSame(state, {QString::number(GridRows(w, "DBGrid1"))},
-              {listed > 0 ? QString::number(listed) : QString()});
 }
 
 void BM_InventoryDocumentQueryYear(benchmark::State& state) {
     InventoryBench b;
     TdjcxForm* w = b.windows->DjcxForm.get();
     w->Prepare();
+    const QStringList year{QStringLiteral("2025-01-01 00:00:00"),
+                           QStringLiteral("2025-12-31 00:00:00")};
+    const QStringList first{QStringLiteral("JH202501010000")};
+    const QString headersSql = b.module.ADOQ_djhz.sql();
+    const QString linesSql = b.module.ADOQ_djhzmx.sql();
+    const qint64 documents = CountOf(*b.ours, headersSql, year);
+    const qint64 firstLines = CountOf(*b.ours, linesSql, first);
     qint64 headers = 0;
     qint64 lines = 0;
     BesideYardstick work;
     work.yardstick = [&] {
-        headers =
-            RawRead(*b.yardstick, b.module.ADOQ_djhz.sql(),
-                    {QStringLiteral("2025-01-01 00:00:00"), QStringLiteral("2025-12-31 00:00:00")});
-        lines =
-            RawRead(*b.yardstick, b.module.ADOQ_djhzmx.sql(), {QStringLiteral("JH202501010000")});
+        headers = b.yardstick->holdAll(headersSql, year);
+        lines = b.yardstick->holdAll(linesSql, first);
     };
     work.prepareOurs = [&] {
         w->findChild<QDateEdit*>(QStringLiteral("DateEdit1"))->setDate(QDate(2025, 1, 1));
         w->findChild<QDateEdit*>(QStringLiteral("DateEdit2"))->setDate(QDate(2025, 12, 31));
     };
     work.ours = [&] { w->BitBtn1Click(); };
-    Measure(state, work);
-    CheckSame(state,
-              {QString::number(GridRows(w, "DBGrid1")), QString::number(GridRows(w, "DBGrid2"))},
-              {QString::number(headers), lines > 0 ? QString::number(lines) : QString()});
-}
-
-void BM_InventoryCostAnalysisMonth(benchmark::State& state) {
-    InventoryBench b;
-    BesideYardstick work;
-    work.yardstick = [&] { RawCostAnalysis(*b.yardstick); };
-    work.ours = [&] {
-        RebuildCostAnalysis(QDateTime(QDate(2025, 12, 1), QTime(0, 0)),
-                            QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59)));
+    auto expectRead = [&](qint64 gotDocuments, qint64 gotLines) {
+        return FirstProblem(
+            {ExpectRows(QStringLiteral("documents of the year"), gotDocuments, documents),
+             ExpectRows(QStringLiteral("lines of the first"), gotLines, firstLines)});
     };
+    work.checkOurs = [&] { return expectRead(GridRows(w, "DBGrid1"), GridRows(w, "DBGrid2")); };
+    work.checkYardstick = [&] { return expectRead(headers, lines); };
+    OnTheirCopies(b, work);
     Measure(state, work);
-    // One row per item sold in the month on each side.
-    const QString rows = QStringLiteral("select count(*) from [成本分析]");
-    const qint64 theirs = RowsOf(*b.yardstick, rows);
-    CheckSame(state, {QString::number(RowsOf(*b.ours, rows))},
-              {theirs > 0 ? QString::number(theirs) : QString()});
 }
 
 }  // namespace
@@ -546,4 +542,3 @@ BENCHMARK(BM_InventoryStockQueryRowClick)->Apply(Timed);
 BENCHMARK(BM_InventoryStockQueryWarehouseSwitch)->Apply(Timed);
 BENCHMARK(BM_InventoryAlarmTicked)->Apply(Timed);
 BENCHMARK(BM_InventoryDocumentQueryYear)->Apply(Timed);
-BENCHMARK(BM_InventoryCostAnalysisMonth)->Apply(Timed);

@@ -95,11 +95,11 @@ struct Identified {
 // read again with the level, and the goods flags of the bill's list for the
 // minimum charge.
 Identified RawIdentification(RawDatabase& raw, const QStringList& listCodes) {
-    raw.statement(QStringLiteral("select * from [消费设置] order by rowid")).readAll();
+    raw.statement(QStringLiteral("select * from [消费设置] order by rowid")).holdAll();
     RawStatement& byNumber =
         raw.statement(QStringLiteral("select * from [会员信息] where [会员编号]=:hybh"));
     byNumber.bind(":hybh", kPhone);
-    byNumber.readAll();
+    byNumber.holdAll();
     RawStatement& byPhone =
         raw.statement(QStringLiteral("select * from [会员信息] where [电话]=:dh order by rowid"));
     byPhone.bind(":dh", kPhone);
@@ -113,30 +113,32 @@ Identified RawIdentification(RawDatabase& raw, const QStringList& listCodes) {
     RawStatement& levels =
         raw.statement(QStringLiteral("select * from [会员等级] where [会员等级]=:hydj"));
     levels.bind(":hydj", level);
-    levels.readAll();
+    levels.holdAll();
     found.usedToday = RawDailyCount(raw, QDate::currentDate());
     byNumber.bind(":hybh", found.member);
-    byNumber.readAll();
+    byNumber.holdAll();
     levels.bind(":hydj", level);
-    levels.readAll();
+    levels.holdAll();
     RawStatement& flags = raw.statement(QStringLiteral(
         "select [不最低消费],[不打折],[免门票] from [商品信息] where [项目编码]=:xmbm order by "
         "rowid"));
     for (const QString& code : listCodes) {
         flags.bind(":xmbm", code);
-        flags.readAll();
+        flags.holdAll();
     }
     return found;
 }
 
 struct IdentificationBench : CashierBench {
-    QStringList listCodes;  // the bill's list: its goods other than minimum lines, once each
-    Identified found;       // the yardstick's
+    QStringList listCodes;    // the bill's list: its goods other than minimum lines, once each
+    Identified found;         // the yardstick's
+    SettlementBill prepared;  // the bill as the preparation leaves it: no member yet
 
     explicit IdentificationBench(const DatasetSpec& sizes) : CashierBench(sizes) {
         SetUpTheMember(*ours);
         SetUpTheMember(*yardstick);
         PrepareBillSettlement(*windows->SyjzForm, WristbandNumber(0), false);
+        prepared = windows->SyjzForm->Bill;
         RawStatement list(*ours, QStringLiteral("select [项目编码],[消费项目] from [临时结帐单] "
                                                 "order by rowid"));
         while (list.next()) {
@@ -147,7 +149,11 @@ struct IdentificationBench : CashierBench {
         }
     }
     QLineEdit* edit() { return windows->SyjzForm->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+    // Each run identifies the member anew: the bill as prepared, without the
+    // member the last run took, and the phone number typed.
     void retype() {
+        windows->SyjzForm->Bill = prepared;
+        windows->SyjzForm->ShowBill();
         edit()->setEnabled(true);
         edit()->setText(kPhone);
     }

@@ -21,6 +21,7 @@
 
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
+#include "bench/in_memory_grid.h"
 #include "bench/members_bench_support.h"
 #include "bench/raw_database.h"
 #include "db/data_module.h"
@@ -80,9 +81,6 @@ struct Bench {
 
     Query& list() const { return vexmorDMForm->ADODS_hyxx; }
     qint64 listed() const { return list().recordCount(); }
-    qint64 rawCount(const QString& sql, const QStringList& values = {}) {
-        return RawCount(*raw, sql, values);
-    }
 
     // The console's "会员管理": the window prepared, shown and painted.
     void open() {
@@ -93,25 +91,25 @@ struct Bench {
     void close() { window->done(QDialog::Rejected); }
     // The opened window shows every member, the one the till wrote as stored.
     QString checkOpened(int member) {
-        Verdict v;
-        v.check(listed() == DatasetSpec::Year().members, QStringLiteral("not every member listed"));
-        v.check(window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount() ==
-                    listed(),
-                QStringLiteral("the grid does not show the list"));
         const int column = list().fieldIndex(QStringLiteral("当前积分"));
         const int numbers = list().fieldIndex(QStringLiteral("会员编号"));
         const qint64 stored =
-            rawCount(QStringLiteral("select [当前积分] from [会员信息] where [会员编号]=?"),
-                     {MemberNumber(member)});
-        bool found = false;
-        for (int row = 0; row < list().recordCount() && !found; ++row) {
+            raw->scalar(QStringLiteral("select [当前积分] from [会员信息] where [会员编号]=?"),
+                        {MemberNumber(member)});
+        QString shown = QStringLiteral("the member written is not listed");
+        for (int row = 0; row < list().recordCount(); ++row) {
             if (list().fieldAt(row, numbers).asString() != MemberNumber(member)) continue;
-            found = true;
-            v.check(list().fieldAt(row, column).asInt() == stored,
-                    QStringLiteral("the member written is shown as it was"));
+            shown = Expect(list().fieldAt(row, column).asInt() == stored,
+                           QStringLiteral("the member written is shown as it was"));
+            break;
         }
-        v.check(found, QStringLiteral("the member written is not listed"));
-        return v.problem;
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("members listed"), listed(), DatasetSpec::Year().members),
+             ExpectCount(
+                 QStringLiteral("rows in the grid"),
+                 window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount(),
+                 listed()),
+             shown});
     }
 
     // Ours: the window's "查询" with a name and a level (0: all levels).
@@ -125,25 +123,26 @@ struct Bench {
         raw->exec("begin");
         for (const QString& table : MemberRecordTables()) {
             // The table names come from the fixed list.
-            RawStatement update(*raw, QStringLiteral("update [%1] set [会员编号]=? where "
-                                                     "[会员编号]=?")
-                                          .arg(table));
+            RawStatement& update =
+                raw->statement(QStringLiteral("update [%1] set [会员编号]=? where "
+                                              "[会员编号]=?")
+                                   .arg(table));
             update.bindText(1, to);
             update.bindText(2, from);
             update.run();
         }
         // The member row by its rowid, read back, as the list posts it.
         const qint64 rowid =
-            rawCount(QStringLiteral("select rowid from [会员信息] where [会员编号]=?"), {from});
-        RawStatement member(*raw,
-                            QStringLiteral("UPDATE [会员信息] SET [会员编号]=? WHERE rowid=?"));
+            raw->scalar(QStringLiteral("select rowid from [会员信息] where [会员编号]=?"), {from});
+        RawStatement& member =
+            raw->statement(QStringLiteral("UPDATE [会员信息] SET [会员编号]=? WHERE rowid=?"));
         member.bindText(1, to);
         sqlite3_bind_int64(member.get(), 2, rowid);
         member.run();
-        RawStatement reread(*raw,
-                            QStringLiteral("SELECT [会员编号] FROM [会员信息] WHERE rowid=?"));
+        RawStatement& reread =
+            raw->statement(QStringLiteral("SELECT [会员编号] FROM [会员信息] WHERE rowid=?"));
         sqlite3_bind_int64(reread.get(), 1, rowid);
-        reread.readAll();
+        reread.holdAll();
         raw->exec("commit");
     }
     // The member list on the member to replace, as "补卡" finds it.
@@ -157,14 +156,17 @@ struct Bench {
         }
     }
     QString checkRenumbered(const QString& to, qint64 bills) {
-        Verdict v;
-        v.check(rawCount(QStringLiteral("select count(*) from [结帐单] where [会员编号]=?"),
-                         {to}) == bills,
-                QStringLiteral("the replacement missed bills"));
-        v.check(rawCount(QStringLiteral("select count(*) from [会员信息] where [会员编号]=?"),
-                         {to}) == 1,
-                QStringLiteral("the member kept its number"));
-        return v.problem;
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("bills under the new number"),
+                         raw->scalar(QStringLiteral("select count(*) from [结帐单] where "
+                                                    "[会员编号]=?"),
+                                     {to}),
+                         bills),
+             ExpectCount(QStringLiteral("members under the new number"),
+                         raw->scalar(QStringLiteral("select count(*) from [会员信息] where "
+                                                    "[会员编号]=?"),
+                                     {to}),
+                         1)});
     }
 };
 
@@ -196,35 +198,17 @@ void BM_MemberWindowFirstOpening_Year(benchmark::State& state) {
 // yardstick holds them as a plain program would, each cell as text.
 void Search(benchmark::State& state, const QString& name, int levelEntry, qint64 wanted) {
     Bench b;
-    const HeldMembers held(*b.raw);
+    InMemoryGrid held = HeldMembers(*b.raw);
     const int nameColumn = held.column(QStringLiteral("会员姓名"));
     const int levelColumn = held.column(QStringLiteral("会员等级"));
     const QString level = levelEntry > 0 ? Level(levelEntry - 1) : QString();
-    Verdict ours;
-    Verdict yardstick;
-    qint64 found = 0;
-    bool oursRan = false;
-    BesideYardstick work;
-    work.ours = [&] {
-        b.search(name, levelEntry);
-        oursRan = true;
-    };
-    work.yardstick = [&] {
-        found = held.matching([&](const QStringList& row) {
+    MeasureSearch(
+        state, [&] { b.search(name, levelEntry); }, [&] { return b.listed(); }, held,
+        [&](const QStringList& row) {
             return row[nameColumn].contains(name, Qt::CaseInsensitive) &&
                    (level.isEmpty() || row[levelColumn].compare(level, Qt::CaseInsensitive) == 0);
-        });
-    };
-    work.prepareOurs = [&] {
-        yardstick.check(found == wanted, QStringLiteral("wrong members found"));
-    };
-    work.prepareYardstick = [&] {
-        if (oursRan) ours.check(b.listed() == wanted, QStringLiteral("wrong members listed"));
-    };
-    Measure(state, work);
-    ours.check(b.listed() == wanted, QStringLiteral("wrong members listed"));
-    ours.report(state);
-    yardstick.report(state);
+        },
+        wanted, 0);
 }
 
 void BM_Members_NameSearch_Year(benchmark::State& state) {
@@ -241,31 +225,23 @@ void BM_Members_CardReplacementOf50Bills_Year(benchmark::State& state) {
     const QString from = MemberNumber(0);
     const QString to = QStringLiteral("N000001");
     const qint64 bills =
-        b.rawCount(QStringLiteral("select count(*) from [结帐单] where [会员编号]=?"), {from});
-    Verdict ours;
-    Verdict yardstick;
-    ours.check(bills >= kReplacedBills, QStringLiteral("the member has too few bills"));
-    bool oursRan = false;
+        b.raw->scalar(QStringLiteral("select count(*) from [结帐单] where [会员编号]=?"), {from});
+    if (bills < kReplacedBills) {
+        Fail(state, QStringLiteral("the member has too few bills"));
+        return;
+    }
     // Each run starts with the member under its old number.
     BesideYardstick work;
     work.prepareOurs = [&] {
-        yardstick.add(b.checkRenumbered(to, bills));
         b.rawRenumber(to, from);
         b.standOn(from);
     };
-    work.ours = [&] {
-        RenumberMember(from, to, b.list());
-        oursRan = true;
-    };
-    work.prepareYardstick = [&] {
-        if (oursRan) ours.add(b.checkRenumbered(to, bills));
-        b.rawRenumber(to, from);
-    };
+    work.ours = [&] { RenumberMember(from, to, b.list()); };
+    work.prepareYardstick = [&] { b.rawRenumber(to, from); };
     work.yardstick = [&] { b.rawRenumber(from, to); };
+    work.checkOurs = [&] { return b.checkRenumbered(to, bills); };
+    work.checkYardstick = work.checkOurs;
     Measure(state, work);
-    ours.add(b.checkRenumbered(to, bills));
-    ours.report(state);
-    yardstick.report(state);
 }
 
 }  // namespace

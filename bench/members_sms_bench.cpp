@@ -22,6 +22,7 @@
 
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
+#include "bench/in_memory_grid.h"
 #include "bench/members_bench_support.h"
 #include "bench/raw_database.h"
 #include "core/console_window.h"
@@ -118,9 +119,6 @@ struct SmsBench {
     }
 
     qint64 listed() const { return module.ADODS_hyxx.recordCount(); }
-    qint64 rawCount(const QString& sql, const QStringList& values = {}) {
-        return RawCount(*raw, sql, values);
-    }
 
     // The console's "短信群发": the window prepared, on its first page, shown
     // and painted.
@@ -132,44 +130,24 @@ struct SmsBench {
     }
     void close() { window->done(QDialog::Rejected); }
     QString checkOpened() {
-        Verdict v;
-        v.check(listed() == rawCount(QStringLiteral(
-                                "select count(*) from [会员信息] where [当前状态]='可用'")),
-                QStringLiteral("the usable members are not all listed"));
-        v.check(window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount() ==
-                    listed(),
-                QStringLiteral("the grid does not show the list"));
-        return v.problem;
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("usable members listed"), listed(),
+                         raw->scalar(QStringLiteral(
+                             "select count(*) from [会员信息] where [当前状态]='可用'"))),
+             ExpectCount(
+                 QStringLiteral("rows in the grid"),
+                 window->findChild<QTableView*>(QStringLiteral("DBGrid1"))->model()->rowCount(),
+                 listed())});
+    }
+
+    // Ours and the yardstick filter the rows they hold; both must find `wanted`.
+    void filter(benchmark::State& state, const std::function<void()>& ours, InMemoryGrid& held,
+                const InMemoryGrid::Keep& keep, qint64 wanted) {
+        MeasureSearch(
+            state, ours, [this] { return listed(); }, held, keep, wanted, kSearchTargetMs);
+        state.counters["listed"] = double(listed());
     }
 };
-
-// Ours and the yardstick filter the rows they hold; both must find `wanted`.
-void Filter(benchmark::State& state, SmsBench& b, const std::function<void()>& ours,
-            const std::function<qint64()>& yardstick, qint64 wanted) {
-    Verdict oursVerdict;
-    Verdict yardstickVerdict;
-    oursVerdict.check(wanted > 0, QStringLiteral("the filter finds nobody"));
-    qint64 found = 0;
-    bool oursRan = false;
-    BesideYardstick work;
-    work.ours = [&] {
-        ours();
-        oursRan = true;
-    };
-    work.yardstick = [&] { found = yardstick(); };
-    work.prepareOurs = [&] {
-        yardstickVerdict.check(found == wanted, QStringLiteral("the yardstick found others"));
-    };
-    work.prepareYardstick = [&] {
-        if (oursRan) oursVerdict.check(b.listed() == wanted, QStringLiteral("ours listed others"));
-    };
-    Measure(state, work);
-    oursVerdict.check(b.listed() == wanted, QStringLiteral("ours listed others"));
-    state.counters["target_ms"] = kSearchTargetMs;
-    state.counters["listed"] = double(b.listed());
-    oursVerdict.report(state);
-    yardstickVerdict.report(state);
-}
 
 void BM_SmsWindowOpens_Year(benchmark::State& state) {
     SmsBench b;
@@ -184,28 +162,26 @@ void BM_SmsWindowOpens_Year(benchmark::State& state) {
 
 void BM_MembersSmsKeyword_Year(benchmark::State& state) {
     SmsBench b;
-    const HeldMembers held(*b.raw);
+    InMemoryGrid held = HeldMembers(*b.raw);
     const int number = held.column(QStringLiteral("会员编号"));
     const int name = held.column(QStringLiteral("会员姓名"));
     const QString keyword = QStringLiteral("张");
     b.window->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(keyword);
-    Filter(
-        state, b, [&] { b.window->BitBtn3Click(); },
-        [&] {
-            return held.matching([&](const QStringList& row) {
-                return row[number].contains(keyword, Qt::CaseInsensitive) ||
-                       row[name].contains(keyword, Qt::CaseInsensitive);
-            });
+    b.filter(
+        state, [&] { b.window->BitBtn3Click(); }, held,
+        [&](const QStringList& row) {
+            return row[number].contains(keyword, Qt::CaseInsensitive) ||
+                   row[name].contains(keyword, Qt::CaseInsensitive);
         },
-        b.rawCount(QStringLiteral("select count(*) from [会员信息] where [会员编号] like ? or "
-                                  "[会员姓名] like ?"),
-                   {QStringLiteral("%张%"), QStringLiteral("%张%")}));
+        b.raw->scalar(QStringLiteral("select count(*) from [会员信息] where [会员编号] like ? or "
+                                     "[会员姓名] like ?"),
+                      {QStringLiteral("%张%"), QStringLiteral("%张%")}));
 }
 
 void BM_MembersSmsCombinedFilter_Year(benchmark::State& state) {
     SmsBench b;
     CombinedChoice choice;
-    const HeldMembers held(*b.raw);
+    InMemoryGrid held = HeldMembers(*b.raw);
     const int level = held.column(QStringLiteral("会员等级"));
     const int usable = held.column(QStringLiteral("当前状态"));
     const int points = held.column(QStringLiteral("当前积分"));
@@ -213,20 +189,17 @@ void BM_MembersSmsCombinedFilter_Year(benchmark::State& state) {
     const int expiry = held.column(QStringLiteral("有效日期"));
     const QString from = kExpiryFrom.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
     const QString to = kExpiryTo.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    Filter(
-        state, b, [&] { b.window->N4Click(); },
-        [&] {
-            return held.matching([&](const QStringList& row) {
-                return row[level] == QStringLiteral("等级3") &&
-                       row[usable] == QStringLiteral("可用") && row[points].toLongLong() >= 1000 &&
-                       row[permanent] == QStringLiteral("0") && row[expiry] >= from &&
-                       row[expiry] <= to;
-            });
+    b.filter(
+        state, [&] { b.window->N4Click(); }, held,
+        [&](const QStringList& row) {
+            return row[level] == QStringLiteral("等级3") && row[usable] == QStringLiteral("可用") &&
+                   row[points].toLongLong() >= 1000 && row[permanent] == QStringLiteral("0") &&
+                   row[expiry] >= from && row[expiry] <= to;
         },
-        b.rawCount(QStringLiteral("select count(*) from [会员信息] where [会员等级]='等级3' and "
-                                  "[当前状态]='可用' and [当前积分]>=1000 and [永久会员]=0 and "
-                                  "[有效日期]>=? and [有效日期]<=?"),
-                   {from, to}));
+        b.raw->scalar(QStringLiteral("select count(*) from [会员信息] where [会员等级]='等级3' and "
+                                     "[当前状态]='可用' and [当前积分]>=1000 and [永久会员]=0 and "
+                                     "[有效日期]>=? and [有效日期]<=?"),
+                      {from, to}));
 }
 
 }  // namespace

@@ -57,12 +57,8 @@ void Compare(benchmark::State& state, const DatasetSpec& sizes, const QString& s
     work.ours = [&] { largeRows = largeRead.readAll(); };
     work.oursConnection = ConnectionOf(large);
     work.yardstickConnection = ConnectionOf(small);
-    auto readAll = [rows](qint64 read) {
-        if (rows == 0) return QStringLiteral("the data set has no such line");
-        return ExpectCount(QStringLiteral("lines read"), read, rows);
-    };
-    work.checkOurs = [&] { return readAll(largeRows); };
-    work.checkYardstick = [&] { return readAll(smallRows); };
+    work.checkOurs = [&] { return ExpectRows(QStringLiteral("lines read"), largeRows, rows); };
+    work.checkYardstick = [&] { return ExpectRows(QStringLiteral("lines read"), smallRows, rows); };
     Measure(state, work);
 }
 

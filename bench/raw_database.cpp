@@ -57,14 +57,46 @@ RawStatement& RawDatabase::statement(const QString& sql) {
     return *kept;
 }
 
-qint64 RawDatabase::scalar(const QString& sql) {
-    RawStatement select(*this, sql);
-    return select.next() ? select.integer(0) : 0;
+void RawDatabase::run(const QString& sql, const QStringList& values) {
+    RawStatement& write = statement(sql);
+    write.bindTexts(values);
+    write.run();
 }
 
-double RawDatabase::real(const QString& sql) {
-    RawStatement select(*this, sql);
-    return select.next() ? select.real(0) : 0;
+qint64 RawDatabase::holdAll(const QString& sql, const QStringList& values) {
+    RawStatement& select = statement(sql);
+    select.bindTexts(values);
+    return select.holdAll();
+}
+
+namespace {
+
+// What `read` takes of the first row of a kept select (a default without
+// one), the statement reset after.
+template <class Read>
+auto FirstRow(RawStatement& select, const QStringList& values, Read read) {
+    select.bindTexts(values);
+    const auto value = select.next() ? read(select) : decltype(read(select))();
+    select.reset();
+    return value;
+}
+
+}  // namespace
+
+qint64 RawDatabase::scalar(const QString& sql, const QStringList& values) {
+    return FirstRow(statement(sql), values, [](const RawStatement& s) { return s.integer(0); });
+}
+
+double RawDatabase::real(const QString& sql, const QStringList& values) {
+    return FirstRow(statement(sql), values, [](const RawStatement& s) { return s.real(0); });
+}
+
+QStringList RawDatabase::row(const QString& sql, const QStringList& values) {
+    return FirstRow(statement(sql), values, [](const RawStatement& s) {
+        QStringList cells;
+        for (int c = 0; c < sqlite3_column_count(s.get()); ++c) cells << s.text(c);
+        return cells;
+    });
 }
 
 RawStatement::~RawStatement() { sqlite3_finalize(statement_); }
@@ -72,6 +104,10 @@ RawStatement::~RawStatement() { sqlite3_finalize(statement_); }
 void RawStatement::bindText(int position, const QString& value) {
     const QByteArray bytes = value.toUtf8();
     sqlite3_bind_text(statement_, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
+void RawStatement::bindTexts(const QStringList& values) {
+    for (int i = 0; i < values.size(); ++i) bindText(i + 1, values[i]);
 }
 
 namespace {
@@ -110,7 +146,10 @@ bool RawStatement::next() {
     return false;
 }
 
-void RawStatement::reset() { sqlite3_reset(statement_); }
+void RawStatement::reset() {
+    sqlite3_reset(statement_);
+    holding_ = false;
+}
 
 QString RawStatement::text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -126,7 +165,7 @@ int RawStatement::column(const QString& name) const {
     for (int c = 0; c < sqlite3_column_count(statement_); ++c) {
         if (wanted == sqlite3_column_name(statement_, c)) return c;
     }
-    return -1;
+    throw std::runtime_error("no column " + wanted.toStdString());
 }
 
 bool RawStatement::isNull(int column) const {
@@ -151,6 +190,53 @@ qint64 RawStatement::readAll() {
         throw std::runtime_error(std::string("raw read failed: ") +
                                  sqlite3_errmsg(sqlite3_db_handle(statement_)));
     benchmark::DoNotOptimize(characters);
+    return rows;
+}
+
+bool RawStatement::holdNext() {
+    if (!holding_) {
+        held_.clear();
+        heldBytes_.clear();
+        holding_ = true;
+    }
+    if (!next()) {
+        holding_ = false;
+        return false;
+    }
+    const int columns = sqlite3_column_count(statement_);
+    for (int c = 0; c < columns; ++c) {
+        HeldCell cell;
+        cell.type = sqlite3_column_type(statement_, c);
+        switch (cell.type) {
+            case SQLITE_INTEGER:
+                cell.integer = sqlite3_column_int64(statement_, c);
+                break;
+            case SQLITE_FLOAT:
+                cell.real = sqlite3_column_double(statement_, c);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const auto* data =
+                    cell.type == SQLITE_TEXT
+                        ? reinterpret_cast<const char*>(sqlite3_column_text(statement_, c))
+                        : static_cast<const char*>(sqlite3_column_blob(statement_, c));
+                cell.size = sqlite3_column_bytes(statement_, c);
+                cell.offset = qint64(heldBytes_.size());
+                if (cell.size > 0) heldBytes_.append(data, cell.size);
+                break;
+            }
+            default:
+                break;
+        }
+        held_.push_back(cell);
+    }
+    return true;
+}
+
+qint64 RawStatement::holdAll() {
+    qint64 rows = 0;
+    while (holdNext()) ++rows;
+    benchmark::DoNotOptimize(heldBytes_.size());
     return rows;
 }
 

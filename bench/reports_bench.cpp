@@ -14,11 +14,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "bench/beside_yardstick.h"
@@ -46,6 +43,12 @@ QString Stamp(const QDate& day, const char* time) {
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QLatin1String(time);
 }
 
+// The stored times of a report's period, from the start of `first` to the end
+// of the history, as ?1 and ?2.
+QStringList PeriodFrom(const QDate& first) {
+    return {Stamp(first, "00:00:00"), Stamp(kLastDay, "23:59:59")};
+}
+
 // A copy of a data set, opened by the data module and by raw sqlite3.
 struct BenchDatabase {
     QTemporaryDir dir;
@@ -65,114 +68,38 @@ struct BenchDatabase {
     // The data module the windows and rebuilds reach.
     void use() { vexmorDMForm = &module; }
 
-    // Raw statements with ?1, ?2 ... bound to texts.
-    void bind(RawStatement& s, const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) s.bindText(i + 1, values[i]);
-    }
-    void run(const QString& sql, const QStringList& values = {}) {
-        RawStatement s(*raw, sql);
-        bind(s, values);
-        s.run();
-    }
-    qint64 read(const QString& sql, const QStringList& values = {}) {
-        RawStatement s(*raw, sql);
-        bind(s, values);
-        return s.readAll();
-    }
-    // The first row of a select, as numbers and as texts.
-    QStringList row(const QString& sql, const QStringList& values = {}) {
-        RawStatement s(*raw, sql);
-        bind(s, values);
-        QStringList cells;
-        if (sqlite3_step(s.get()) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(s.get()); ++c) {
-                cells << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(s.get(), c)),
-                    sqlite3_column_bytes(s.get(), c));
-            }
-        }
-        sqlite3_reset(s.get());
-        return cells;
-    }
-    double number(const QString& sql, const QStringList& values = {}) {
-        return row(sql, values).value(0).toDouble();
-    }
     // The yardstick's rebuild of a scratch table: its delete and one insert
     // of the figures in one transaction, then its list read as ours opens it.
     void rebuild(const QString& table, const QString& insert, const QStringList& values,
                  const QString& list) {
         raw->exec("begin");
-        run(QStringLiteral("delete from [%1]").arg(table));
-        run(insert, values);
+        raw->run(QStringLiteral("delete from [%1]").arg(table));
+        raw->run(insert, values);
         raw->exec("commit");
-        read(list);
+        raw->holdAll(list);
+    }
+    // Both sides rebuild `tables` and check what they hold there; each run
+    // starts with them empty, so a side that wrote nothing fails.
+    void measure(benchmark::State& state, BesideYardstick& work, const QStringList& tables,
+                 const std::function<QString()>& check) {
+        work.prepareOurs = work.prepareYardstick = [this, tables] {
+            for (const QString& table : tables)
+                raw->run(QStringLiteral("delete from [%1]").arg(table));
+        };
+        work.checkOurs = work.checkYardstick = check;
+        Measure(state, work);
     }
 };
 
-// What one side left: an empty text when it is right, else what is wrong.
-using Check = std::function<QString(const char* side)>;
-
-// Measure(), with `check` run after every run of either side (untimed: as the
-// next run's preparation, and once at the end). A failed check fails the
-// benchmark with the side's name and the fault.
-void MeasureChecked(benchmark::State& state, BesideYardstick work, const Check& check) {
-    const char* last = nullptr;
-    bool failed = false;
-    auto verify = [&] {
-        if (!last || failed) return;
-        const QString fault = check(last);
-        if (!fault.isEmpty()) {
-            failed = true;
-            state.SkipWithError((std::string(last) + ": " + fault.toStdString()).c_str());
-        }
-        last = nullptr;
-    };
-    const auto ours = work.ours;
-    const auto yardstick = work.yardstick;
-    const auto prepareOurs = work.prepareOurs;
-    const auto prepareYardstick = work.prepareYardstick;
-    work.ours = [&last, ours] {
-        ours();
-        last = "ours";
-    };
-    work.yardstick = [&last, yardstick] {
-        yardstick();
-        last = "yardstick";
-    };
-    work.prepareOurs = [&verify, prepareOurs] {
-        verify();
-        prepareOurs();
-    };
-    work.prepareYardstick = [&verify, prepareYardstick] {
-        verify();
-        prepareYardstick();
-    };
-    Measure(state, work);
-    verify();
-}
-
-QString ExpectRows(const QString& what, qint64 actual, qint64 expected) {
-    if (actual == expected && expected > 0) return {};
-    return QStringLiteral("%1 %2, expected %3").arg(what).arg(actual).arg(expected);
-}
-
-// A rebuilt table against the history: `actual` and `expected` hold a count
-// of rows and then sums, named by `names`; the count must match and not be
-// 0, the sums to the cent.
-QString Matches(const QStringList& actual, const QStringList& expected, const QStringList& names) {
-    QString fault =
-        ExpectRows(names.value(0), actual.value(0).toLongLong(), expected.value(0).toLongLong());
-    for (int i = 1; fault.isEmpty() && i < names.size(); ++i) {
-        const double a = actual.value(i).toDouble();
-        const double e = expected.value(i).toDouble();
-        if (std::fabs(a - e) >= 0.005) {
-            fault = QStringLiteral("%1 %2, expected %3")
-                        .arg(names[i])
-                        .arg(a, 0, 'f', 2)
-                        .arg(e, 0, 'f', 2);
-        }
-    }
-    return fault;
+// A rebuilt table against the history: `got` and `wanted` hold a count of
+// rows and then sums, named by `names`; the count must match and not be 0,
+// the sums to the cent.
+QString Matches(const QStringList& got, const QStringList& wanted, const QStringList& names) {
+    QString problem =
+        ExpectRows(names.value(0), got.value(0).toLongLong(), wanted.value(0).toLongLong());
+    for (int i = 1; problem.isEmpty() && i < names.size(); ++i)
+        problem = ExpectAmount(names[i], got.value(i).toDouble(), wanted.value(i).toDouble());
+    return problem;
 }
 
 // ---------------------------------------------------------------------------
@@ -205,18 +132,6 @@ const QString kDeparted = QStringLiteral(
     "[结帐单] "
     "where [进店时间]>=?1 and [进店时间]<=?2 order by [进店时间]");
 
-double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 void BM_GuestInfoQueryOpens_Year(benchmark::State& state) {
     state.SetLabel("target: 100 ms, and 2x the one-day data set (vs_day)");
     DayClock clock;
@@ -224,10 +139,10 @@ void BM_GuestInfoQueryOpens_Year(benchmark::State& state) {
     GuestWindowOn day(DatasetSpec::Day());
     GuestWindowOn year(DatasetSpec::Year());
     const QStringList period{Stamp(kLastDay, "00:00:00"), Stamp(kLastDay, "23:59:59")};
-    const qint64 departed = year.number(
+    const qint64 departed = year.raw->scalar(
         QStringLiteral("select count(*) from [结帐单] where [进店时间]>=?1 and [进店时间]<=?2"),
         period);
-    const qint64 open = year.number(QStringLiteral("select count(*) from [顾客开单]"));
+    const qint64 open = year.raw->scalar(QStringLiteral("select count(*) from [顾客开单]"));
     qint64 yardstickInHouse = 0;
     qint64 yardstickDeparted = 0;
     BesideYardstick work;
@@ -235,26 +150,30 @@ void BM_GuestInfoQueryOpens_Year(benchmark::State& state) {
     work.yardstick = [&] {
         year.raw->exec("begin");
         yardstickInHouse =
-            year.read(QStringLiteral("select * from [顾客开单] order by [进店时间]"));
-        yardstickDeparted = year.read(kDeparted, period);
+            year.raw->holdAll(QStringLiteral("select * from [顾客开单] order by [进店时间]"));
+        yardstickDeparted = year.raw->holdAll(kDeparted, period);
         year.raw->exec("commit");
     };
-    MeasureChecked(state, work, [&](const char* side) -> QString {
-        if (side == std::string("ours"))
-            return ExpectRows("departed listed", year.listed("DBGrid2"), departed);
-        const QString fault = ExpectRows("open bills read", yardstickInHouse, open);
-        return fault.isEmpty() ? ExpectRows("departed read", yardstickDeparted, departed) : fault;
-    });
+    work.checkOurs = [&] {
+        return ExpectRows(QStringLiteral("departed listed"), year.listed("DBGrid2"), departed);
+    };
+    work.checkYardstick = [&] {
+        return FirstProblem(
+            {ExpectRows(QStringLiteral("open bills read"), yardstickInHouse, open),
+             ExpectRows(QStringLiteral("departed read"), yardstickDeparted, departed)});
+    };
+    Measure(state, work);
     // The same opening on one day of history, beside the year's.
     std::vector<double> days;
     std::vector<double> years;
     for (int i = 0; i < 5; ++i) {
-        days.push_back(MillisecondsOf([&] { day.open(); }));
-        years.push_back(MillisecondsOf([&] { year.open(); }));
+        days.push_back(SecondsOf([&] { day.open(); }));
+        years.push_back(SecondsOf([&] { year.open(); }));
     }
-    if (day.listed("DBGrid2") == 0) state.SkipWithError("the one-day window listed nothing");
-    state.counters["day_ms"] = Median(days);
-    state.counters["vs_day"] = Median(years) / std::max(Median(days), 1e-3);
+    if (day.listed("DBGrid2") == 0)
+        Fail(state, QStringLiteral("the one-day window listed nothing"));
+    state.counters["day_ms"] = Median(days) * 1000;
+    state.counters["vs_day"] = Median(years) / std::max(Median(days), 1e-6);
     year.use();
     SetClockSeam(previous);
 }
@@ -265,8 +184,8 @@ void BM_GuestInfoQueryOpens_Year(benchmark::State& state) {
 void BM_Reports_MonthlyRevenueOverAYear(benchmark::State& state) {
     state.SetLabel("target: 1.5 s");
     BenchDatabase b;
-    const QStringList year{Stamp(kFirstDay, "00:00:00"), Stamp(kLastDay, "23:59:59")};
-    const QStringList expected = b.row(
+    const QStringList year = PeriodFrom(kFirstDay);
+    const QStringList expected = b.raw->row(
         QStringLiteral("select count(distinct substr([收款时间],1,10)),total([实收金额]) from "
                        "[结帐单] where [收款时间]>=?1 and [收款时间]<=?2"),
         year);
@@ -294,9 +213,10 @@ void BM_Reports_MonthlyRevenueOverAYear(benchmark::State& state) {
         b.rebuild(QStringLiteral("月营业报表"), rebuild, year,
                   QStringLiteral("select * from [月营业报表] order by [结算日期]"));
     };
-    MeasureChecked(state, work, [&](const char*) {
-        return Matches(b.row(QStringLiteral("select count(*),total([实收金额]) from [月营业报表]")),
-                       expected, {QStringLiteral("days"), QStringLiteral("takings")});
+    b.measure(state, work, {QStringLiteral("月营业报表")}, [&] {
+        return Matches(
+            b.raw->row(QStringLiteral("select count(*),total([实收金额]) from [月营业报表]")),
+            expected, {QStringLiteral("days"), QStringLiteral("takings")});
     });
 }
 
@@ -311,21 +231,22 @@ const QString kCommission = QStringLiteral(
 void BM_Reports_CommissionRefreshOverAYear(benchmark::State& state) {
     state.SetLabel("target: 1.5 s");
     BenchDatabase b;
-    const QStringList year{Stamp(kFirstDay, "00:00:00"), Stamp(kLastDay, "23:59:59")};
-    const QStringList expected =
-        b.row(QStringLiteral("select count(distinct [技师编号]),round(total(%1),2) from [员工提成] "
-                             "where [服务时间]>=?1 and [服务时间]<=?2")
-                  .arg(kCommission),
-              year);
+    const QStringList year = PeriodFrom(kFirstDay);
+    const QStringList expected = b.raw->row(
+        QStringLiteral("select count(distinct [技师编号]),round(total(%1),2) from [员工提成] "
+                       "where [服务时间]>=?1 and [服务时间]<=?2")
+            .arg(kCommission),
+        year);
     const QString first =
-        b.row(QStringLiteral("select [技师编号] from [员工提成] where [服务时间]>=?1 and "
-                             "[服务时间]<=?2 order by rowid limit 1"),
-              year)
+        b.raw
+            ->row(QStringLiteral("select [技师编号] from [员工提成] where [服务时间]>=?1 and "
+                                 "[服务时间]<=?2 order by rowid limit 1"),
+                  year)
             .value(0);
-    const qint64 firstRows = b.number(QStringLiteral("select count(*) from [员工提成] where "
-                                                     "[技师编号]=?3 and [服务时间]>=?1 and "
-                                                     "[服务时间]<=?2"),
-                                      year + QStringList{first});
+    const qint64 firstRows = b.raw->scalar(QStringLiteral("select count(*) from [员工提成] where "
+                                                          "[技师编号]=?3 and [服务时间]>=?1 and "
+                                                          "[服务时间]<=?2"),
+                                           year + QStringList{first});
     const QDateTime begin(kFirstDay, QTime(0, 0, 0));
     const QDateTime end(kLastDay, QTime(23, 59, 59));
     BesideYardstick work;
@@ -340,15 +261,16 @@ void BM_Reports_CommissionRefreshOverAYear(benchmark::State& state) {
     // commission of the data set is a whole number of cents.
     work.yardstick = [&] {
         b.raw->exec("begin");
-        b.run(QStringLiteral("delete from [员工提成汇总]"));
-        b.run(QStringLiteral("insert into [员工提成汇总] ([技师编号],[技师姓名],[提成金额]) select "
-                             "[技师编号],[技师姓名],round(total(%1),2) from [员工提成] where "
-                             "[服务时间]>=?1 and [服务时间]<=?2 group by [技师编号] order by "
-                             "min(rowid)")
-                  .arg(kCommission),
-              year);
-        b.run(QStringLiteral("delete from [员工提成明细]"));
-        b.run(
+        b.raw->run(QStringLiteral("delete from [员工提成汇总]"));
+        b.raw->run(
+            QStringLiteral("insert into [员工提成汇总] ([技师编号],[技师姓名],[提成金额]) select "
+                           "[技师编号],[技师姓名],round(total(%1),2) from [员工提成] where "
+                           "[服务时间]>=?1 and [服务时间]<=?2 group by [技师编号] order by "
+                           "min(rowid)")
+                .arg(kCommission),
+            year);
+        b.raw->run(QStringLiteral("delete from [员工提成明细]"));
+        b.raw->run(
             QStringLiteral(
                 "insert into [员工提成明细] "
                 "([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) select "
@@ -360,19 +282,17 @@ void BM_Reports_CommissionRefreshOverAYear(benchmark::State& state) {
                 .arg(kCommission),
             year);
         b.raw->exec("commit");
-        b.read(QStringLiteral("select * from [员工提成汇总] order by rowid"));
-        b.read(QStringLiteral("select * from [员工提成明细] order by [服务时间]"));
+        b.raw->holdAll(QStringLiteral("select * from [员工提成汇总] order by rowid"));
+        b.raw->holdAll(QStringLiteral("select * from [员工提成明细] order by [服务时间]"));
     };
-    MeasureChecked(state, work, [&](const char*) {
-        QString fault =
-            Matches(b.row(QStringLiteral("select count(*),total([提成金额]) from [员工提成汇总]")),
-                    expected, {QStringLiteral("technicians"), QStringLiteral("commission")});
-        if (fault.isEmpty()) {
-            fault = ExpectRows(QStringLiteral("detail rows"),
-                               b.number(QStringLiteral("select count(*) from [员工提成明细]")),
-                               firstRows);
-        }
-        return fault;
+    b.measure(state, work, {QStringLiteral("员工提成汇总"), QStringLiteral("员工提成明细")}, [&] {
+        return FirstProblem(
+            {Matches(b.raw->row(
+                         QStringLiteral("select count(*),total([提成金额]) from [员工提成汇总]")),
+                     expected, {QStringLiteral("technicians"), QStringLiteral("commission")}),
+             ExpectRows(QStringLiteral("detail rows"),
+                        b.raw->scalar(QStringLiteral("select count(*) from [员工提成明细]")),
+                        firstRows)});
     });
 }
 
@@ -382,11 +302,11 @@ void BM_Reports_CommissionRefreshOverAYear(benchmark::State& state) {
 void BM_Reports_GoodsStatisticsOverAMonth(benchmark::State& state) {
     state.SetLabel("target: 300 ms");
     BenchDatabase b;
-    const QStringList month{Stamp(kMonthStart, "00:00:00"), Stamp(kLastDay, "23:59:59")};
+    const QStringList month = PeriodFrom(kMonthStart);
     const QString lines = QStringLiteral(
         "from [结帐清单] where [入帐时间]>=?1 and [入帐时间]<=?2 and [消费项目]<>'最低消费' and "
         "[消费项目]<>'最低消费补差'");
-    const QStringList expected = b.row(
+    const QStringList expected = b.raw->row(
         QStringLiteral("select count(distinct [消费项目]),total([应收金额]) ") + lines, month);
     BesideYardstick work;
     work.ours = [] {
@@ -408,9 +328,9 @@ void BM_Reports_GoodsStatisticsOverAMonth(benchmark::State& state) {
             month,
             QStringLiteral("select * from [商品消费汇总] where [销售数量]<>0 order by [消费项目]"));
     };
-    MeasureChecked(state, work, [&](const char*) {
+    b.measure(state, work, {QStringLiteral("商品消费汇总")}, [&] {
         return Matches(
-            b.row(QStringLiteral("select count(*),total([销售金额]) from [商品消费汇总]")),
+            b.raw->row(QStringLiteral("select count(*),total([销售金额]) from [商品消费汇总]")),
             expected, {QStringLiteral("items"), QStringLiteral("amount")});
     });
 }
@@ -421,16 +341,16 @@ void BM_Reports_GoodsStatisticsOverAMonth(benchmark::State& state) {
 void BM_Reports_CostAnalysisOverAMonth(benchmark::State& state) {
     state.SetLabel("target: 300 ms");
     BenchDatabase b;
-    const QStringList month{Stamp(kMonthStart, "00:00:00"), Stamp(kLastDay, "23:59:59")};
+    const QStringList month = PeriodFrom(kMonthStart);
     const QString lines = QStringLiteral(
         "from [结帐清单],[商品信息] where [结帐清单].[项目编码]=[商品信息].[项目编码] and "
         "[入帐时间]>=?1 and [入帐时间]<=?2 and [消费项目]<>'最低消费' and "
         "[消费项目]<>'最低消费补差'");
     const QStringList expected =
-        b.row(QStringLiteral("select count(distinct [结帐清单].[项目编码]),total([应收金额]),"
-                             "total([消费数量]*[单位成本]) ") +
-                  lines,
-              month);
+        b.raw->row(QStringLiteral("select count(distinct [结帐清单].[项目编码]),total([应收金额]),"
+                                  "total([消费数量]*[单位成本]) ") +
+                       lines,
+                   month);
     BesideYardstick work;
     work.ours = [] {
         RebuildCostAnalysis(QDateTime(kMonthStart, QTime(0, 0, 0)),
@@ -438,23 +358,28 @@ void BM_Reports_CostAnalysisOverAMonth(benchmark::State& state) {
         vexmorDMForm->ADODS_cbfx.open();
     };
     // Plain sums per item: the same figures here, as every quantity of the
-    // data set is a whole number and every item has one price.
+    // data set is a whole number and every item has one price. The month's
+    // lines are summed through the index of their time, then each sum meets
+    // its item, as ours reads them.
     work.yardstick = [&] {
         b.rebuild(QStringLiteral("成本分析"),
                   QStringLiteral(
                       "insert into [成本分析] ([项目类别],[项目编码],[项目名称],[单位],[单位成本],"
                       "[平均售价],[销售数量],[销售成本],[销售金额],[毛利],[进货标记]) select "
-                      "[商品信息].[项目类别],[结帐清单].[项目编码],[商品信息].[项目名称],"
-                      "[商品信息].[单位],[单位成本],case when count(*)=1 then "
-                      "round(min([项目单价]*[打折比例]),2) when total([消费数量])<>0 then "
-                      "round(total([应收金额])/total([消费数量]),2) else 0 end,total([消费数量]),"
-                      "round(total([消费数量])*[单位成本],2),total([应收金额]),"
-                      "round(total([应收金额])-total([消费数量])*[单位成本],2),[进货标记] ") +
-                      lines + QStringLiteral(" group by [结帐清单].[项目编码]"),
+                      "g.[项目类别],l.[项目编码],g.[项目名称],g.[单位],g.[单位成本],case when "
+                      "l.n=1 then round(l.price,2) when l.quantity<>0 then "
+                      "round(l.amount/l.quantity,2) else 0 end,l.quantity,"
+                      "round(l.quantity*g.[单位成本],2),l.amount,"
+                      "round(l.amount-l.quantity*g.[单位成本],2),g.[进货标记] from (select "
+                      "[项目编码],count(*) as n,min([项目单价]*[打折比例]) as price,"
+                      "total([消费数量]) as quantity,total([应收金额]) as amount from [结帐清单] "
+                      "where [入帐时间]>=?1 and [入帐时间]<=?2 and [消费项目]<>'最低消费' and "
+                      "[消费项目]<>'最低消费补差' group by [项目编码]) as l join [商品信息] as g "
+                      "on l.[项目编码]=g.[项目编码]"),
                   month, QStringLiteral("select * from [成本分析] order by [项目编码]"));
     };
-    MeasureChecked(state, work, [&](const char*) {
-        return Matches(b.row(QStringLiteral(
+    b.measure(state, work, {QStringLiteral("成本分析")}, [&] {
+        return Matches(b.raw->row(QStringLiteral(
                            "select count(*),total([销售金额]),total([销售成本]) from [成本分析]")),
                        expected,
                        {QStringLiteral("items"), QStringLiteral("amount"), QStringLiteral("cost")});
@@ -470,15 +395,15 @@ void BM_Reports_BusinessStatementOverAYear(benchmark::State& state) {
     const QStringList year{Stamp(kFirstDay, "00:00:00"), Stamp(kLastDay, "23:59:59"),
                            Stamp(kFirstDay, "00:00:00"), Stamp(kLastDay, "00:00:00")};
     // The figures as plain sums of their own, to check both sides by.
-    const QString sales = FormatMoney(
-        b.number(QStringLiteral("select total([实收金额]) from [结帐单] where [收款时间]>=?1 and "
-                                "[收款时间]<=?2"),
-                 year));
+    const QString sales = FormatMoney(b.raw->real(
+        QStringLiteral("select total([实收金额]) from [结帐单] where [收款时间]>=?1 and "
+                       "[收款时间]<=?2"),
+        year));
     const QString cost = FormatMoney(
-        b.number(QStringLiteral("select total([消费数量]*[单位成本]) from [结帐清单],[商品信息] "
-                                "where [结帐清单].[项目编码]=[商品信息].[项目编码] and "
-                                "[入帐时间]>=?1 and [入帐时间]<=?2"),
-                 year));
+        b.raw->real(QStringLiteral("select total([消费数量]*[单位成本]) from [结帐清单],[商品信息] "
+                                   "where [结帐清单].[项目编码]=[商品信息].[项目编码] and "
+                                   "[入帐时间]>=?1 and [入帐时间]<=?2"),
+                    year));
     // The statements ours runs, in its order.
     const QStringList sums{
         QStringLiteral("select sum([实收金额]) from [结帐单] where [收款时间]>=?1 and "
@@ -502,10 +427,10 @@ void BM_Reports_BusinessStatementOverAYear(benchmark::State& state) {
     };
     work.yardstick = [&] {
         b.raw->exec("begin");
-        b.run(QStringLiteral("delete from [经营情况]"));
+        b.raw->run(QStringLiteral("delete from [经营情况]"));
         std::vector<double> figures;
         for (const QString& sql : sums) {
-            RawStatement s(*b.raw, sql);
+            RawStatement& s = b.raw->statement(sql);
             for (int p = 1; p <= sqlite3_bind_parameter_count(s.get()); ++p) {
                 s.bindText(p, year[p - 1]);
             }
@@ -520,9 +445,10 @@ void BM_Reports_BusinessStatementOverAYear(benchmark::State& state) {
         const double i[2] = {figures[1], figures[4]};
         const double c[2] = {figures[7], figures[6]};
         const double e[2] = {-figures[2], -figures[5]};
-        RawStatement insert(*b.raw, QStringLiteral("insert into [经营情况] values (?,?,?)"));
+        RawStatement& insert =
+            b.raw->statement(QStringLiteral("insert into [经营情况] values (?,?,?)"));
         auto add = [&](const char* label, double period, double allTime) {
-            b.bind(insert, {QString::fromUtf8(label), FormatMoney(period), FormatMoney(allTime)});
+            insert.bindTexts({QString::fromUtf8(label), FormatMoney(period), FormatMoney(allTime)});
             insert.run();
         };
         add("[收入类]", s[0] + i[0], s[1] + i[1]);
@@ -532,24 +458,25 @@ void BM_Reports_BusinessStatementOverAYear(benchmark::State& state) {
         add("  销售成本", c[0], c[1]);
         add("  其它支出", e[0], e[1]);
         add("[总利润]", s[0] + i[0] - c[0] - e[0], s[1] + i[1] - c[1] - e[1]);
-        b.bind(insert,
-               {QStringLiteral("  利润率"), ProfitRateText(s[0] + i[0], s[0] + i[0] - c[0] - e[0]),
-                ProfitRateText(s[1] + i[1], s[1] + i[1] - c[1] - e[1])});
+        insert.bindTexts({QStringLiteral("  利润率"),
+                          ProfitRateText(s[0] + i[0], s[0] + i[0] - c[0] - e[0]),
+                          ProfitRateText(s[1] + i[1], s[1] + i[1] - c[1] - e[1])});
         insert.run();
         b.raw->exec("commit");
-        b.read(QStringLiteral("select * from [经营情况] order by rowid"));
+        b.raw->holdAll(QStringLiteral("select * from [经营情况] order by rowid"));
     };
-    MeasureChecked(state, work, [&](const char*) -> QString {
-        if (b.number(QStringLiteral("select count(*) from [经营情况]")) != 8) {
-            return QStringLiteral("not the statement's eight rows");
-        }
-        const QStringList salesRow = b.row(
-            QStringLiteral("select [发生金额(元)] from [经营情况] where [项目名称]='  销售收入'"));
-        const QStringList costRow = b.row(
-            QStringLiteral("select [发生金额(元)] from [经营情况] where [项目名称]='  销售成本'"));
-        if (salesRow.value(0) != sales) return QStringLiteral("sales ") + salesRow.value(0);
-        if (costRow.value(0) != cost) return QStringLiteral("cost of sales ") + costRow.value(0);
-        return {};
+    auto shown = [&](const char* item) {
+        return b.raw
+            ->row(QStringLiteral("select [发生金额(元)] from [经营情况] where [项目名称]=?"),
+                  {QString::fromUtf8(item)})
+            .value(0);
+    };
+    b.measure(state, work, {QStringLiteral("经营情况")}, [&] {
+        return FirstProblem(
+            {ExpectCount(QStringLiteral("rows of the statement"),
+                         b.raw->scalar(QStringLiteral("select count(*) from [经营情况]")), 8),
+             ExpectText(QStringLiteral("sales"), shown("  销售收入"), sales),
+             ExpectText(QStringLiteral("cost of sales"), shown("  销售成本"), cost)});
     });
 }
 

@@ -41,16 +41,6 @@
 
 namespace {
 
-// A year with the sizes of a busy club; the day on the suite's base data.
-DatasetSpec YearSpec() {
-    DatasetSpec sizes = DatasetSpec::Year();
-    sizes.members = 20000;
-    sizes.goods = 2000;
-    sizes.commissions = 300000;
-    sizes.technicians = 200;
-    return sizes;
-}
-
 const QString kBill = QStringLiteral("KDBENCH0001");
 constexpr int kLines = 30;
 constexpr double kBalance = 100000;  // the member's stored value as Restore leaves it
@@ -258,7 +248,7 @@ Prepared RawPrepare(RawDatabase& raw, std::vector<BillLine>& lines) {
     RawNextDailyNumber(raw, QStringLiteral("ZD"), QStringLiteral("结帐单号"));
 
     raw.statement(QStringLiteral("delete from [临时结帐单]")).run();
-    raw.statement(QStringLiteral("select * from [临时结帐单] order by rowid")).readAll();
+    raw.statement(QStringLiteral("select * from [临时结帐单] order by rowid")).holdAll();
     RawStatement& append = raw.statement(
         QStringLiteral("INSERT INTO \"临时结帐单\" (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
             .arg(kListColumns));
@@ -282,7 +272,7 @@ Prepared RawPrepare(RawDatabase& raw, std::vector<BillLine>& lines) {
         appended.next();
         appended.reset();
     }
-    raw.statement(QStringLiteral("select * from [消费设置] order by rowid")).readAll();
+    raw.statement(QStringLiteral("select * from [消费设置] order by rowid")).holdAll();
 
     // A free ticket when a goods of the list gives one: none does here.
     FlagsOnce ticketFlags{raw};
@@ -483,12 +473,12 @@ void PrepareAndCommit(benchmark::State& state, const DatasetSpec& sizes) {
 }
 
 void BM_SettlementCommit_Day(benchmark::State& state) { Commit(state, DatasetSpec::Day()); }
-void BM_SettlementCommit_Year(benchmark::State& state) { Commit(state, YearSpec()); }
+void BM_SettlementCommit_Year(benchmark::State& state) { Commit(state, DatasetSpec::BusyYear()); }
 void BM_SettlementPrepareAndCommit_Day(benchmark::State& state) {
     PrepareAndCommit(state, DatasetSpec::Day());
 }
 void BM_SettlementPrepareAndCommit_Year(benchmark::State& state) {
-    PrepareAndCommit(state, YearSpec());
+    PrepareAndCommit(state, DatasetSpec::BusyYear());
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 // 300 open bills) with 2 000 handovers in its log, and before the first
 // handover ever: the log listed newest first, the latest handover, the
 // takings since it and the deposits held, and the operator list; beside the
-// same statements through raw sqlite3. Each side's figures are checked
-// against the other's.
+// same statements through raw sqlite3. Each side checks the figures it read
+// after each run against those read straight from the file.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 
 #include "bench/beside_yardstick.h"
 #include "bench/dataset.h"
@@ -58,15 +57,19 @@ struct HandoverRead {
     qint64 operators = -1;
 };
 
-bool SameCents(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
-
-bool SameRead(const HandoverRead& a, const HandoverRead& b) {
-    if (a.logRows != b.logRows || a.operators != b.operators) return false;
-    if (!SameCents(a.deposits, b.deposits)) return false;
-    for (int i = 0; i < 7; ++i) {
-        if (!SameCents(a.takings[i], b.takings[i])) return false;
+// Empty when `read` holds the figures `wanted` holds, else the first that
+// differs.
+QString ExpectRead(const HandoverRead& read, const HandoverRead& wanted) {
+    static const char* const kTakings[7] = {"cash",   "stored value", "vouchers", "bank card",
+                                            "signed", "WeChat",       "Alipay"};
+    QString problem = FirstProblem(
+        {ExpectCount(QStringLiteral("handovers listed"), read.logRows, wanted.logRows),
+         ExpectRows(QStringLiteral("operators listed"), read.operators, wanted.operators),
+         ExpectAmount(QStringLiteral("deposits"), read.deposits, wanted.deposits)});
+    for (int i = 0; problem.isEmpty() && i < 7; ++i) {
+        problem = ExpectAmount(QString::fromUtf8(kTakings[i]), read.takings[i], wanted.takings[i]);
     }
-    return true;
+    return problem;
 }
 
 // `handovers` in the log (none: the first handover ever, whose shift starts
@@ -85,25 +88,39 @@ void PrepareHandover(benchmark::State& state, const DatasetSpec& sizes, int hand
     RawDatabase raw(path, kDatasetKey);
     RawStatement log(raw, module.ADODS_jbxx.sql());
     RawStatement latest(raw, kLatestHandoverSql);
-    RawStatement takings(raw, handovers > 0 ? module.ADOQ_jzdjexx.sql() : kFirstShiftTakingsSql);
+    const QString takingsSql = handovers > 0 ? module.ADOQ_jzdjexx.sql() : kFirstShiftTakingsSql;
+    RawStatement takings(raw, takingsSql);
     RawStatement deposits(raw, QStringLiteral("select sum([押金金额]) from [顾客开单]"));
     RawStatement operators(raw, QStringLiteral("select [操作人员] from [操作人员] order by rowid"));
+
+    // The figures read straight from the file, untimed: the log's rows, the
+    // takings since the shift's start (some), the deposits, the operators.
+    HandoverRead wanted;
+    wanted.logRows = raw.scalar(QStringLiteral("select count(*) from [交班信息]"));
+    {
+        RawStatement sums(raw, takingsSql);
+        sums.bindText(1, start);
+        if (sums.next()) {
+            for (int i = 0; i < 7; ++i) wanted.takings[i] = sums.real(i);
+        }
+    }
+    wanted.deposits = raw.real(QStringLiteral("select total([押金金额]) from [顾客开单]"));
+    wanted.operators = raw.scalar(QStringLiteral("select count(*) from [操作人员]"));
 
     HandoverRead theirs;
     HandoverRead mine;
     BesideYardstick work;
     work.yardstick = [&] {
-        theirs.logRows = log.readAll();
-        latest.readAll();
+        theirs.logRows = log.holdAll();
+        latest.holdAll();
         takings.bindText(1, start);
-        if (sqlite3_step(takings.get()) == SQLITE_ROW) {
-            for (int i = 0; i < 7; ++i) theirs.takings[i] = sqlite3_column_double(takings.get(), i);
+        if (takings.next()) {
+            for (int i = 0; i < 7; ++i) theirs.takings[i] = takings.real(i);
         }
-        sqlite3_reset(takings.get());
-        if (sqlite3_step(deposits.get()) == SQLITE_ROW) {
-            theirs.deposits = sqlite3_column_double(deposits.get(), 0);
-        }
-        sqlite3_reset(deposits.get());
+        takings.reset();
+        theirs.deposits = deposits.next() ? deposits.real(0) : 0;
+        deposits.reset();
+        // The operators' names, as the choice lists them.
         theirs.operators = operators.readAll();
     };
     work.ours = [&] {
@@ -116,11 +133,14 @@ void PrepareHandover(benchmark::State& state, const DatasetSpec& sizes, int hand
         mine.deposits = f.deposits;
         mine.operators = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->count() - 1;
     };
-    Measure(state, work);
-    if (theirs.logRows != handovers || theirs.takings[0] <= 0 || theirs.operators <= 0) {
-        state.SkipWithError("the yardstick read no log, takings or operators");
-    } else if (!SameRead(mine, theirs)) {
-        state.SkipWithError("the window's figures differ from the statements'");
+    work.checkOurs = [&] { return ExpectRead(mine, wanted); };
+    work.checkYardstick = [&] { return ExpectRead(theirs, wanted); };
+    if (handovers > 0 && wanted.logRows != handovers) {
+        Fail(state, QStringLiteral("the log holds other handovers"));
+    } else if (wanted.takings[0] <= 0) {
+        Fail(state, QStringLiteral("no takings to read"));
+    } else {
+        Measure(state, work);
     }
     window.reject();  // the log closed before its module
     vexmorDMForm = nullptr;

@@ -2,9 +2,9 @@
 // lines, 300 of them billed by the hour, and nothing else due; beside the same
 // statements through raw sqlite3 in one transaction with a savepoint per
 // priced line (console_yardsticks.h). Each side works on a copy of its own
-// at the same fixed time, and each is checked on its own copy: its 300 lines
-// priced from nothing, every open bill's total the sum of its lines, and the
-// same figures on both copies.
+// at the same fixed time, and each checks its own copy after each run: its
+// 300 lines priced from nothing, every open bill's total the sum of its
+// lines; at the end both copies hold the same figures.
 //   BM_WorkerPass_300TimeBilledLines_Year    the pass alone; target ratio <= 1.5
 //   BM_WorkerPassWithBoardRefresh_Year       the console's pass (RunBoardPass) with
 //                                            its board of 2 000 wristbands in 96 types
@@ -90,7 +90,6 @@ QString PassFault(Connection& db) {
 // through raw sqlite3.
 struct Copies {
     QTemporaryDir dir;
-    QString yardstickPath;
     TvexmorDMForm module;
     std::unique_ptr<RawDatabase> raw;
     Connection rawCheck;  // the yardstick's copy as the data layer reads it
@@ -99,7 +98,7 @@ struct Copies {
     Copies() {
         const QString ours =
             CopyOfDataset(DatasetSpec::Year(), HistoryShape::Settled, dir.filePath("ours.cld"));
-        yardstickPath =
+        const QString yardstickPath =
             CopyOfDataset(DatasetSpec::Year(), HistoryShape::Settled, dir.filePath("raw.cld"));
         {
             RawDatabase prepare(ours, kDatasetKey);
@@ -109,25 +108,27 @@ struct Copies {
         BillTheFirstLinesByTheHour(*raw);
         module.open(ours, kDatasetKey);
         vexmorDMForm = &module;
+        rawCheck.open(yardstickPath, kDatasetKey);
     }
     ~Copies() {
+        rawCheck.close();
         raw.reset();
         vexmorDMForm = nullptr;
     }
 
-    // Each side's own result, then the two agree.
-    void check(benchmark::State& state, int rawPriced) {
-        rawCheck.open(yardstickPath, kDatasetKey);
-        const QString ours = PassFault(module.mainADOC);
-        const QString yardstick = PassFault(rawCheck);
-        if (!ours.isEmpty()) {
-            state.SkipWithError(("ours: " + ours).toStdString().c_str());
-        } else if (!yardstick.isEmpty() || rawPriced != kTimeBilled) {
-            state.SkipWithError(("yardstick: " + yardstick).toStdString().c_str());
-        } else if (PricedLines(module.mainADOC) != PricedLines(rawCheck)) {
-            state.SkipWithError("the two sides priced the lines differently");
-        }
-        rawCheck.close();
+    // Each side checks its own copy after each of its runs.
+    void checkEach(BesideYardstick& work, const int& rawPriced) {
+        work.checkOurs = [this] { return PassFault(module.mainADOC); };
+        work.checkYardstick = [this, &rawPriced] {
+            return FirstProblem(
+                {ExpectCount(QStringLiteral("lines priced"), rawPriced, kTimeBilled),
+                 PassFault(rawCheck)});
+        };
+    }
+    // At the end, the two copies agree.
+    void compare(benchmark::State& state) {
+        if (PricedLines(module.mainADOC) != PricedLines(rawCheck))
+            Fail(state, QStringLiteral("the two sides priced the lines differently"));
     }
 };
 
@@ -137,9 +138,10 @@ void BM_WorkerPass_300TimeBilledLines_Year(benchmark::State& state) {
     BesideYardstick work;
     work.ours = [&] { RunWorkerPass(c.running, {}, kPassTime); };
     work.yardstick = [&] { rawPriced = RawWorkerPass(*c.raw, kPassTime); };
+    c.checkEach(work, rawPriced);
     Measure(state, work);
+    c.compare(state);
     state.counters["target_ratio"] = kTargetRatio;
-    c.check(state, rawPriced);
 }
 
 // The console's pass: the pass, then the board refreshed with its counters
@@ -169,21 +171,28 @@ void BM_WorkerPassWithBoardRefresh_Year(benchmark::State& state) {
         rawUnits = RawBoardUnits(*c.raw, types);
         RawWristbandPanel(*c.raw, shown);
     };
-    Measure(state, work);
-    state.counters["target_ms"] = kTargetWithBoardMs;
-
+    c.checkEach(work, rawPriced);
     const DatasetSpec sizes = DatasetSpec::Year();
     auto* total = console->findChild<QLabel*>(QStringLiteral("Label22"));
-    if (!console->SelectedBoardItem || console->SelectedBoardItem->text() != shown) {
-        state.SkipWithError("ours: the selected wristband was dropped");
-    } else if (!total || total->text() != QString::number(sizes.wristbands) ||
-               console->BoardTabCount != sizes.wristbandTypes) {
-        state.SkipWithError("ours: the board was not refreshed");
-    } else if (rawUnits != sizes.wristbands) {
-        state.SkipWithError("yardstick: the board's units were not read");
-    } else {
-        c.check(state, rawPriced);
-    }
+    const auto passChecked = work.checkOurs;
+    work.checkOurs = [&] {
+        return FirstProblem(
+            {Expect(console->SelectedBoardItem && console->SelectedBoardItem->text() == shown,
+                    QStringLiteral("the selected wristband was dropped")),
+             Expect(total && total->text() == QString::number(sizes.wristbands) &&
+                        console->BoardTabCount == sizes.wristbandTypes,
+                    QStringLiteral("the board was not refreshed")),
+             passChecked()});
+    };
+    const auto yardstickPassChecked = work.checkYardstick;
+    work.checkYardstick = [&] {
+        return FirstProblem(
+            {ExpectRows(QStringLiteral("wristbands read"), rawUnits, sizes.wristbands),
+             yardstickPassChecked()});
+    };
+    Measure(state, work);
+    c.compare(state);
+    state.counters["target_ms"] = kTargetWithBoardMs;
 
     SetBoardLink(previousBoard);
     console.reset();
