@@ -22,7 +22,6 @@
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
-#include "qstring_printer.h"
 #include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"

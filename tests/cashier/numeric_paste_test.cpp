@@ -7,7 +7,6 @@
 #include "cashier/signing_discount_window.h"
 #include "cashier/voucher_dialog.h"
 #include "platform/ui/numeric_text.h"
-#include "qstring_printer.h"
 #include "support/operator_paste.h"
 
 namespace {

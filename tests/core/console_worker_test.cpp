@@ -67,7 +67,6 @@ TEST_F(ConsoleWorkerTest, ThePassBringsUpTheReminderWindowAtTheConsolesBottomRig
     EXPECT_EQ(grid->columnWidth(1), 60);
     EXPECT_EQ(grid->columnWidth(2), 250);
     EXPECT_EQ(grid->horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
-    window.grab().save(QStringLiteral("/tmp/i12/reminder_window.png"));
 
     // A second reminder while it shows is appended; after a close the list
     // starts again.

@@ -107,7 +107,6 @@ TEST_F(ReservationEntryTest, TheWindowNamesEveryFieldAsTheDeskKnowsIt) {
     }
     EXPECT_EQ(titles, (QStringList{"宾客姓名", "预抵时间", "预离时间"}));
     choose("男宾(男)", "A06");
-    entry->grab().save("/tmp/a21/reservation_entry.png");
 }
 
 TEST_F(ReservationEntryTest, ANewReservationOpensOnTheClockWithTheUnitPickedInAdvance) {

@@ -310,7 +310,6 @@ TEST_F(RoomOpeningTest, TheWindowAsTheOperatorSeesIt) {
     stage("A01");
     stage("A02");
     window->show();
-    window->grab().save("/tmp/i12/room_opening.png");
     window->hide();
     EXPECT_EQ(window->windowTitle(), "开房间");
     EXPECT_EQ(window->size(), QSize(730, 432));

@@ -81,7 +81,6 @@ TEST_F(UnitStateTest, TheWindowShowsTheUnitAndFourFlatButtons) {
         EXPECT_TRUE(button->autoRaise());
         EXPECT_FALSE(button->icon().isNull());
     }
-    window->grab().save("/tmp/a21/unit_state.png");
 }
 
 TEST_F(UnitStateTest, PreparingReadsTheUnitOrLeavesEverythingEmpty) {

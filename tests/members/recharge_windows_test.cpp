@@ -389,7 +389,6 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         in<QLineEdit>(w, "CurrencyEdit1")->setText("10");
         EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "15.00");
         EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::MemberManagement);
-        w->grab().save("/tmp/recharge_window.png");
     });
     modals.on("TyzkczForm", [](QWidget* w) {
         EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "3");
@@ -397,7 +396,6 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         EXPECT_EQ(static_cast<TyzkczForm*>(w)->MemberPhone, "139");
         // Digits only, at most nine of them.
         EXPECT_EQ(in<QLineEdit>(w, "Edit1")->maxLength(), 9);
-        w->grab().save("/tmp/bath_fee_recharge.png");
     });
     modals.on("TjckczForm", [](QWidget* w) {
         EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25.00");
@@ -414,7 +412,6 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
         EXPECT_EQ(grid->columnWidth(3), 95);
         EXPECT_EQ(grid->columnWidth(4), 110);
         EXPECT_EQ(static_cast<TjckczForm*>(w)->MemberPhone, "137");
-        w->grab().save("/tmp/count_card_recharge.png");
     });
     for (const char* m : {"S1", "B1", "C1"}) RechargeMember(recharges(), m);
     EXPECT_EQ(modals.shown(), (QStringList{"ThyczForm", "TyzkczForm", "TjckczForm"}));

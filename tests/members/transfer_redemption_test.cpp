@@ -52,7 +52,6 @@ TEST_F(TransferTest, OnlyAStoredValuePayerOpensTheWindow) {
         receiver->setText("M00");
         EXPECT_EQ(in<QLineEdit>(w, "Edit3")->text(), "");
         EXPECT_FALSE(in<QLineEdit>(w, "Edit3")->isEnabled());
-        w->grab().save("/tmp/transfer_window.png");
     });
     windows->HyzzForm->ShowForMember("M001");
     EXPECT_EQ(modals.shown(), QStringList{"ThyzzForm"});
@@ -230,7 +229,6 @@ TEST_F(RedemptionTest, TheBasketOfFourHundredFiftyPoints) {
         EXPECT_EQ(w->BasketPoints, 450);
         EXPECT_EQ(GridColumnTexts(in<QTableView>(w, "DBGrid2"), 3), (QStringList{"200", "250"}));
         EXPECT_EQ(in<QLineEdit>(w, "Edit1")->maxLength(), 9);
-        w->grab().save("/tmp/points_redemption.png");
     });
     EXPECT_EQ(prompts.texts(), QStringList{"确定要兑换商品吗？"});
     EXPECT_EQ(records(), "M001,积分王,G1,2,200,300;M001,积分王,G2,1,250,50");

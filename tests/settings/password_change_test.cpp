@@ -64,7 +64,6 @@ TEST_F(PasswordChangeTest, TheWindowMasksTheThreePasswords) {
     }
     EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn1")->text(), "确定");
     EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn2")->text(), "取消");
-    window->grab().save("/tmp/a21/password_change.png");
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -275,11 +275,8 @@ TEST_F(ShiftHandoverTest, TheWindowsAreLaidOutAsTheCounterUsesThem) {
 
     addFirstShiftBills();
     openHandover([&](ThbdlForm* shown) {
-        shown->grab().save(QStringLiteral("/tmp/handover_window.png"));
         pages->setCurrentIndex(1);
-        shown->grab().save(QStringLiteral("/tmp/handover_history.png"));
         relogin->Prepare();
-        relogin->grab().save(QStringLiteral("/tmp/handover_relogin.png"));
         shown->reject();
     });
 }

@@ -4,7 +4,6 @@
 
 #include <QTableView>
 
-#include "cashier/qstring_printer.h"
 #include "platform/data/query.h"
 #include "platform/data/query_table_model.h"
 #include "scratch_database.h"

@@ -3,7 +3,6 @@
 #include <QMap>
 #include <QSet>
 
-#include "cashier/qstring_printer.h"
 #include "platform/data/grid_columns.h"
 #include "platform/data/query.h"
 #include "support/database_fixture.h"

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-#include "cashier/qstring_printer.h"
 #include "platform/ui/money_edit.h"
 #include "platform/ui/numeric_key_filter.h"
 #include "platform/ui/numeric_text.h"
