@@ -10,7 +10,6 @@
 
 #include "platform/ui/money_edit.h"
 #include "program_fixture.h"
-#include "support/bill_rows.h"
 #include "support/table_rows.h"
 #include "support/window_controls.h"
 
@@ -23,9 +22,11 @@ class CashierAcrossWindowsTest : public ProgramFixture {
     void SetUp() override {
         ProgramFixture::SetUp();
         if (HasFatalFailure()) return;
-        billrows::AddUnitType(db(), "男宾", "手牌类", "男");
+        test_rows::AddUnitType(
+            db(), {.name = "男宾", .kind = "手牌类", .nature = "男", .billing = std::nullopt});
         for (const char* unit : {"A01", "A02", "A03"})
-            billrows::AddUnit(db(), unit, "男宾", "男", "占用");
+            test_rows::AddUnit(db(),
+                               {.number = unit, .type = "男宾", .nature = "男", .state = "占用"});
         console->RebuildBoard();
     }
     // Types an amount of the combined payment and leaves it.
@@ -80,10 +81,14 @@ TEST_F(CashierAcrossWindowsTest, TheDaysTakingsAgreeInEveryWindowThatShowsThem) 
         double amount;
     } bills[] = {{"KD1", "A01", 308}, {"KD2", "A02", 308}, {"KD3", "A03", 100}};
     for (const auto& b : bills) {
-        billrows::OpenBill(db(), b.bill, b.unit, 10);
-        billrows::AddLine(db(), b.bill, b.unit, {"G01", "啤酒", b.amount});
+        test_rows::AddOpenBill(db(), {.bill = b.bill, .wristband = b.unit, .deposit = 10});
+        test_rows::AddLine(db(), {.bill = b.bill,
+                                  .wristband = b.unit,
+                                  .code = "G01",
+                                  .item = "啤酒",
+                                  .price = b.amount});
     }
-    billrows::AddMember(db(), {.number = "M01", .name = "张三", .balance = 500});
+    test_rows::AddMember(db(), {.number = "M01", .name = "张三", .balance = 500});
 
     settle("A01", [](QWidget* till) { click(till, "BitBtn1"); });
     settle("A02", [this](QWidget* till) {
@@ -138,14 +143,14 @@ TEST_F(CashierAcrossWindowsTest, TheDaysTakingsAgreeInEveryWindowThatShowsThem) 
 TEST_F(CashierAcrossWindowsTest, PayingACreditBillNeedsItsRightWhicheverWayTheListOpens) {
     const QString clerk = QStringLiteral("收银员");
     const QString refusal = QStringLiteral("对不起，您无权进行已挂帐单结帐操作！");
-    billrows::AddMember(db(), {.number = "M02", .name = "李四", .card = "折扣卡"});
-    billrows::InsertRow(db(), "结帐单",
-                        {{"帐单号", "ZD202403140001"},
-                         {"手牌号", "A09"},
-                         {"消费金额", 80},
-                         {"结帐状态", "挂帐"},
-                         {"会员编号", "M02"},
-                         {"会员姓名", "李四(折扣卡)"}});
+    test_rows::AddMember(db(), {.number = "M02", .name = "李四", .card = "折扣卡"});
+    test_rows::InsertRow(db(), "结帐单",
+                         {{"帐单号", "ZD202403140001"},
+                          {"手牌号", "A09"},
+                          {"消费金额", 80},
+                          {"结帐状态", "挂帐"},
+                          {"会员编号", "M02"},
+                          {"会员姓名", "李四(折扣卡)"}});
     const auto grid = [](QWidget* list) { return control<QTableView>(list, "DBGrid1"); };
     const auto doubleClickFirst = [grid](QWidget* list) {
         QTableView* bills = grid(list);
@@ -176,8 +181,9 @@ TEST_F(CashierAcrossWindowsTest, PayingACreditBillNeedsItsRightWhicheverWayTheLi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         execute("delete from [工作人员操作权限]");
-        test_rows::GiveRight(db(), clerk, "挂帐单查询", true);
-        test_rows::GiveRight(db(), clerk, "已挂帐单结帐", c.mayPay);
+        test_rows::GiveRight(db(), {.operatorName = clerk, .right = "挂帐单查询", .allowed = true});
+        test_rows::GiveRight(db(),
+                             {.operatorName = clerk, .right = "已挂帐单结帐", .allowed = c.mayPay});
         SetCurrentOperatorName(clerk);
         prompts.clear();
         const qsizetype before = modals.shown().size();

@@ -52,9 +52,12 @@ class LoginFirstTest : public ProgramFixture {
   protected:
     void SetUp() override { StartProgram(); }
     void BeforeStart(Connection& setup) override {
-        test_rows::AddUnitType(setup, "男宾", test_rows::kWristbands, "男");
-        test_rows::AddUnit(setup, "A01", "男宾", "男", "可供");
-        test_rows::AddUnit(setup, "A02", "男宾", "男", "占用");
+        test_rows::AddUnitType(setup,
+                               {.name = "男宾", .kind = test_rows::kWristbands, .nature = "男"});
+        test_rows::AddUnit(setup,
+                           {.number = "A01", .type = "男宾", .nature = "男", .state = "可供"});
+        test_rows::AddUnit(setup,
+                           {.number = "A02", .type = "男宾", .nature = "男", .state = "占用"});
         Query(setup, "insert into [即时提醒] values (1,'10:00:00','旧提醒')").exec();
         Query(setup, "update [技师状态] set [启用状态]=1,[自动排班]=1").exec();
         Query(setup,
@@ -120,7 +123,12 @@ TEST_F(LoginFirstTest, TheLoginShowsBeforeTheWindowSetsAndTheBoardWaitsForTheOpe
 // A login before the event loop has made the sets makes them first: the
 // birthday list and the windows that keep the company name hear the login.
 TEST_F(LoginFirstTest, ALoginBeforeTheWindowSetsMakesThemBeforeItShowsTheConsole) {
-    test_rows::AddMember(db(), "0001", QDate(1990, 3, 16), "13900000001");
+    test_rows::AddMember(db(), {.number = "0001",
+                                .name = "会员0001",
+                                .card = std::nullopt,
+                                .phone = "13900000001",
+                                .birthday = QDate(1990, 3, 16),
+                                .state = std::nullopt});
     test_rows::SetBirthdayReminder(db(), true, 3);
     ASSERT_FALSE(app.WindowSetsCreated());
     bool consoleShown = false;

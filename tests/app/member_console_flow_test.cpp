@@ -23,9 +23,9 @@
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
 #include "program_fixture.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"
+#include "support/table_rows.h"
 #include "support/temp_program_folder.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
@@ -86,7 +86,7 @@ class MemberConsoleFlowTest : public ProgramFixture {
 // second, points for goods, a new card, and the member deleted; every list
 // the window shows follows each step.
 TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
-    billrows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
+    test_rows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
     execute("update [商品信息] set [允许兑换]=1,[兑换积分]=100 where [项目编码]='G1'");
     execute("update [会员设置] set [启用比例]=1,[折对比例]=1.2");
     execute(
@@ -231,9 +231,9 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
 // "短信群发": log in on the user page, take the listed members' phones, send
 // to them, and the remaining count read again.
 TEST_F(MemberConsoleFlowTest, TheToolbarsSmsWindowLogsInAndSends) {
-    billrows::AddMember(db(), {.number = "M001", .name = "张三", .phone = "13800000001"});
-    billrows::AddMember(db(), {.number = "M002", .name = "李四", .phone = "13800000002"});
-    billrows::AddMember(db(), {.number = "M003", .name = "王五", .phone = "13800000003"});
+    test_rows::AddMember(db(), {.number = "M001", .name = "张三", .phone = "13800000001"});
+    test_rows::AddMember(db(), {.number = "M002", .name = "李四", .phone = "13800000002"});
+    test_rows::AddMember(db(), {.number = "M003", .name = "王五", .phone = "13800000003"});
     execute("update [会员信息] set [当前状态]='可用'");
     execute("update [会员信息] set [当前状态]='停用' where [会员编号]='M003'");
     LoopbackHttpServer gateway;
@@ -280,12 +280,18 @@ TEST_F(MemberConsoleFlowTest, TheToolbarsSmsWindowLogsInAndSends) {
 // member through the members' window, and the second press settles against
 // the new balance.
 TEST_F(MemberConsoleFlowTest, TheTillRechargesThroughTheMemberWindowThenSettles) {
-    billrows::AddUnitType(db(), "男宾", "手牌类", "男");
-    billrows::AddUnit(db(), "A01", "男宾", "男", "占用");
-    billrows::OpenBill(db(), "KD1", "A01");
-    billrows::AddGoods(db(), {.code = "G1", .name = "啤酒"});
-    billrows::AddLine(db(), "KD1", "A01", {"G1", "啤酒", 40, 2});
-    billrows::AddMember(db(), {.number = "M001", .name = "张三", .balance = 50});
+    test_rows::AddUnitType(
+        db(), {.name = "男宾", .kind = "手牌类", .nature = "男", .billing = std::nullopt});
+    test_rows::AddUnit(db(), {.number = "A01", .type = "男宾", .nature = "男", .state = "占用"});
+    test_rows::AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+    test_rows::AddGoods(db(), {.code = "G1", .name = "啤酒"});
+    test_rows::AddLine(db(), {.bill = "KD1",
+                              .wristband = "A01",
+                              .code = "G1",
+                              .item = "啤酒",
+                              .price = 40,
+                              .quantity = 2});
+    test_rows::AddMember(db(), {.number = "M001", .name = "张三", .balance = 50});
     execute("update [会员设置] set [启用比例]=1,[折对比例]=1.5");
     TsyjzForm* till = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

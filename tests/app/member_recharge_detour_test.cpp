@@ -13,8 +13,8 @@
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "members/members_windows.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 
@@ -36,7 +36,7 @@ class MemberRechargeDetourTest : public DatabaseFixture {
 // balance back in the till's label.
 TEST_F(MemberRechargeDetourTest, TheTillsDetourRechargesByNumber) {
     SetCurrentOperatorName(SuperUserName);
-    billrows::AddMember(db(), {.number = "M001", .name = "张三", .balance = 50});
+    test_rows::AddMember(db(), {.number = "M001", .name = "张三", .balance = 50});
     execute("update [会员设置] set [启用比例]=1,[折对比例]=1.2");
     TmainForm console;
     MembersWindows members(console);

@@ -9,7 +9,6 @@
 
 #include "platform/ui/money_edit.h"
 #include "program_fixture.h"
-#include "support/bill_rows.h"
 #include "support/table_rows.h"
 #include "support/window_controls.h"
 
@@ -31,23 +30,27 @@ class RightsAtEveryDoorTest : public ProgramFixture {
         if (HasFatalFailure()) return;
         // A bill of 100 on A01 and a credit bill of 100, both of a member
         // whose stored value (10) does not cover them.
-        billrows::AddUnitType(db(), "男宾", "手牌类", "男");
-        billrows::AddUnit(db(), "A01", "男宾", "男", "占用");
-        billrows::OpenBill(db(), "KD1", "A01");
-        billrows::AddLine(db(), "KD1", "A01", {"G01", "啤酒", 100});
-        billrows::AddGoods(db(), {.code = "G01", .name = "啤酒"});
-        billrows::AddMember(db(), {.number = "M01", .name = "张三", .balance = 10});
-        billrows::InsertRow(db(), "结帐单",
-                            {{"帐单号", "ZD202403140001"},
-                             {"手牌号", "A09"},
-                             {"消费金额", 100},
-                             {"结帐状态", "挂帐"},
-                             {"会员编号", "M01"},
-                             {"会员姓名", "张三(储值卡)"}});
+        test_rows::AddUnitType(
+            db(), {.name = "男宾", .kind = "手牌类", .nature = "男", .billing = std::nullopt});
+        test_rows::AddUnit(db(),
+                           {.number = "A01", .type = "男宾", .nature = "男", .state = "占用"});
+        test_rows::AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+        test_rows::AddLine(
+            db(), {.bill = "KD1", .wristband = "A01", .code = "G01", .item = "啤酒", .price = 100});
+        test_rows::AddGoods(db(), {.code = "G01", .name = "啤酒"});
+        test_rows::AddMember(db(), {.number = "M01", .name = "张三", .balance = 10});
+        test_rows::InsertRow(db(), "结帐单",
+                             {{"帐单号", "ZD202403140001"},
+                              {"手牌号", "A09"},
+                              {"消费金额", 100},
+                              {"结帐状态", "挂帐"},
+                              {"会员编号", "M01"},
+                              {"会员姓名", "张三(储值卡)"}});
         // A row in every list of the settings pages that a write acts on.
-        test_rows::AddUnitType(db(), "包厢", test_rows::kRooms, "中");
-        billrows::AddUnit(db(), "R01", "包厢", "中", "可供");
-        test_rows::AddHourlyBilling(db(), "小时计费", 60, 30);
+        test_rows::AddUnitType(db(), {.name = "包厢", .kind = test_rows::kRooms, .nature = "中"});
+        test_rows::AddUnit(db(),
+                           {.number = "R01", .type = "包厢", .nature = "中", .state = "可供"});
+        test_rows::AddHourlyBilling(db(), {.name = "小时计费", .unitMinutes = 60, .unitPrice = 30});
         execute("insert into [优惠方案] ([方案名称],[消费金额]) values ('满百',100)");
         execute(
             "insert into [优惠明细] ([方案名称],[项目编码],[项目名称],[打折比例]) values "
@@ -79,7 +82,8 @@ class RightsAtEveryDoorTest : public ProgramFixture {
     // The operator who holds exactly these rights, logged in.
     void logInWith(const QStringList& rights) {
         execute("delete from [工作人员操作权限]");
-        for (const QString& right : rights) test_rows::GiveRight(db(), kClerk, right, true);
+        for (const QString& right : rights)
+            test_rows::GiveRight(db(), {.operatorName = kClerk, .right = right, .allowed = true});
         SetCurrentOperatorName(kClerk);
     }
 
@@ -399,7 +403,7 @@ TEST_F(RightsAtEveryDoorTest, WithTheWritesRightTheSameDoorsWrite) {
         execute("delete from [会员充值]");
         execute("delete from [结帐单] where [结帐状态]='充值卡充值'");
         execute("delete from [商品信息] where [项目编码]='G01'");
-        billrows::AddGoods(db(), {.code = "G01", .name = "啤酒"});
+        test_rows::AddGoods(db(), {.code = "G01", .name = "啤酒"});
     }
 }
 

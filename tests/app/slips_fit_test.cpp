@@ -23,8 +23,8 @@
 #include "platform/report/report_renderer.h"
 #include "platform/ui/numeric_text.h"
 #include "settings/handover_reports.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 
@@ -143,9 +143,9 @@ class SlipsFitTest : public DatabaseFixture {
     }
 
     // Empties a scratch table and puts `rows` of one row into it.
-    void fill(const QString& table, const billrows::Columns& row, int rows = 1) {
+    void fill(const QString& table, const test_rows::Columns& row, int rows = 1) {
         execute(QStringLiteral("delete from [%1]").arg(table));
-        for (int i = 0; i < rows; ++i) billrows::InsertRow(db(), table, row);
+        for (int i = 0; i < rows; ++i) test_rows::InsertRow(db(), table, row);
     }
 
     FixedClock clock;
@@ -203,7 +203,7 @@ TEST_F(SlipsFitTest, EverySlipHoldsTheLargestAmountAndCutsALongName) {
                    {"服务生", kLongName}},
                   2);
              execute("delete from [会员信息]");
-             billrows::AddMember(
+             test_rows::AddMember(
                  db(),
                  {.number = kLongName, .name = kLongName, .card = "储值卡", .balance = amount});
              SettlementBill bill;

@@ -22,9 +22,9 @@
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
 #include "program_fixture.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/recording_sound.h"
+#include "support/table_rows.h"
 #include "support/temp_program_folder.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
@@ -53,8 +53,8 @@ class TillMemberCardTest : public ProgramFixture {
                                    "values ('%1','手牌类','男宾','男','可供')")
                         .arg(QLatin1String(unit)));
         }
-        billrows::AddGoods(db(), {.code = "S01", .name = "搓澡"});
-        billrows::AddGoods(db(), {.code = "G01", .name = "啤酒"});
+        test_rows::AddGoods(db(), {.code = "S01", .name = "搓澡"});
+        test_rows::AddGoods(db(), {.code = "G01", .name = "啤酒"});
         execute("update [商品信息] set [预设单价]=30 where [项目编码]='S01'");
         execute("update [商品信息] set [预设单价]=12 where [项目编码]='G01'");
         // A count card "按实际消费" paying 搓澡, three uses of it left (five in all).
@@ -73,12 +73,12 @@ class TillMemberCardTest : public ProgramFixture {
     }
     // A member whose card has the password "1234".
     void member(const QString& number, const QString& name, const QString& card, double uses) {
-        billrows::AddMember(
-            db(), {.number = number, .name = name, .card = card, .balance = uses, .phone = "139"});
-        Query q(db(), "update [会员信息] set [密码]=:mm,[永久会员]=1 where [会员编号]=:hybh");
-        q.bindText("mm", StoreOperatorPassword("1234"));
-        q.bindText("hybh", number);
-        q.exec();
+        test_rows::AddMember(db(), {.number = number,
+                                    .name = name,
+                                    .card = card,
+                                    .balance = uses,
+                                    .phone = "139",
+                                    .password = StoreOperatorPassword("1234")});
     }
     template <class T>
     static T* control(QWidget* window, const char* name) {

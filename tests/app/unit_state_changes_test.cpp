@@ -20,15 +20,15 @@
 #include "frontdesk/unit_state.h"
 #include "frontdesk/unit_swap.h"
 #include "platform/data/connection.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/recording_board.h"
+#include "support/table_rows.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using billrows::InsertRow;
+using test_rows::InsertRow;
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
@@ -70,8 +70,13 @@ class UnitStateChangeTest : public DatabaseFixture,
         unit("A04", "停用");
         unit("R01", "可供", kRoomKind);
         unit("R02", "占用", kRoomKind);
-        billrows::OpenBill(db(), "KD01", "A02");
-        roomLine = billrows::AddLine(db(), "KD01", "A02", {"R02", "R02包间", 100, 1});
+        test_rows::AddOpenBill(db(), {.bill = "KD01", .wristband = "A02"});
+        roomLine = test_rows::AddLine(db(), {.bill = "KD01",
+                                             .wristband = "A02",
+                                             .code = "R02",
+                                             .item = "R02包间",
+                                             .price = 100,
+                                             .quantity = 1});
         InsertRow(db(), "技师", {{"编号", "T1"}, {"姓名", "小李"}, {"当前状态", "忙"}});
         InsertRow(db(), "员工提成",
                   {{"技师编号", "T1"}, {"服务项目", "R02包间"}, {"标记编号", roomLine}});

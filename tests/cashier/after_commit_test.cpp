@@ -34,8 +34,13 @@ class AfterCommitTest : public CounterSaleFixture {
   protected:
     void SetUp() override {
         CounterSaleFixture::SetUp();
-        OpenBill(db(), "KD1", "A01");
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30, 2});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 30,
+                       .quantity = 2});
         goods("G1", "可乐", 12.5);
         AddMember(db(), {.number = "M002", .name = "李四", .card = "折扣卡"});
         InsertRow(db(), "结帐单",
@@ -75,8 +80,10 @@ TEST_F(AfterCommitTest, AFailingStepIsReportedAndTheWindowStillCloses) {
          "[结帐单] where [手牌号]='A01'", "打印机不可用"},
         {"the receipt of a combined payment",
          [&] {
-             OpenBill(db(), "KD2", "A02");
-             AddLine(db(), "KD2", "A02", {"G1", "啤酒", 30});
+             AddOpenBill(db(), {.bill = "KD2", .wristband = "A02"});
+             AddLine(
+                 db(),
+                 {.bill = "KD2", .wristband = "A02", .code = "G1", .item = "啤酒", .price = 30});
              modals.on("TlhjzForm", [](QWidget* w) {
                  click(w, "CheckBox1");
                  commitAndClose(w, "BitBtn3");

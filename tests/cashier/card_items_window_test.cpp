@@ -18,19 +18,75 @@ class CardItemsWindowTest : public CashierFixture {
         CashierFixture::SetUp();
         AddGoods(db(), {.code = "G1", .name = "啤酒"});
         // A01: two bath-fee items among other lines.
-        OpenBill(db(), "KD1", "A01");
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 15, 1, 1, ""});
-        bathFee = AddLine(db(), "KD1", "A01", {"002", "浴资", 38, 2, 1, ""});
-        AddLine(db(), "KD1", "A01", {"003", "夜场浴资", 25, 1, 0.8, ""});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 15,
+                       .quantity = 1,
+                       .rate = 1,
+                       .waiter = ""});
+        bathFee = AddLine(db(), {.bill = "KD1",
+                                 .wristband = "A01",
+                                 .code = "002",
+                                 .item = "浴资",
+                                 .price = 38,
+                                 .quantity = 2,
+                                 .rate = 1,
+                                 .waiter = ""});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "003",
+                       .item = "夜场浴资",
+                       .price = 25,
+                       .quantity = 1,
+                       .rate = 0.8,
+                       .waiter = ""});
         // A02: count-card items G7 (twice), G8, and beer.
-        OpenBill(db(), "KD2", "A02");
-        AddLine(db(), "KD2", "A02", {"G7", "按摩", 60, 2, 1, ""});
-        AddLine(db(), "KD2", "A02", {"G1", "啤酒", 15, 1, 1, ""});
-        AddLine(db(), "KD2", "A02", {"G8", "足疗", 50, 1, 1, ""});
-        AddLine(db(), "KD2", "A02", {"G7", "按摩", 60, 2, 1, ""});
+        AddOpenBill(db(), {.bill = "KD2", .wristband = "A02"});
+        AddLine(db(), {.bill = "KD2",
+                       .wristband = "A02",
+                       .code = "G7",
+                       .item = "按摩",
+                       .price = 60,
+                       .quantity = 2,
+                       .rate = 1,
+                       .waiter = ""});
+        AddLine(db(), {.bill = "KD2",
+                       .wristband = "A02",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 15,
+                       .quantity = 1,
+                       .rate = 1,
+                       .waiter = ""});
+        AddLine(db(), {.bill = "KD2",
+                       .wristband = "A02",
+                       .code = "G8",
+                       .item = "足疗",
+                       .price = 50,
+                       .quantity = 1,
+                       .rate = 1,
+                       .waiter = ""});
+        AddLine(db(), {.bill = "KD2",
+                       .wristband = "A02",
+                       .code = "G7",
+                       .item = "按摩",
+                       .price = 60,
+                       .quantity = 2,
+                       .rate = 1,
+                       .waiter = ""});
         // A03: no bath-fee item at all.
-        OpenBill(db(), "KD3", "A03");
-        AddLine(db(), "KD3", "A03", {"G1", "啤酒", 15, 1, 1, ""});
+        AddOpenBill(db(), {.bill = "KD3", .wristband = "A03"});
+        AddLine(db(), {.bill = "KD3",
+                       .wristband = "A03",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 15,
+                       .quantity = 1,
+                       .rate = 1,
+                       .waiter = ""});
 
         InsertRow(db(), "计次卡类型",
                   {{"卡名称", "按次卡"}, {"卡编号", "K1"}, {"扣除类型", "按实际消费"}});

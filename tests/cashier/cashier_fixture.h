@@ -22,15 +22,15 @@
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 #include "support/window_set_fixture.h"
 
 namespace cashiertest {
 
-using namespace billrows;
+using namespace test_rows;
 
 inline const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
@@ -46,12 +46,24 @@ class CashierFixture : public WindowSetFixture<CashierWindows> {
   protected:
     void BeforeWindows() override {
         SetCurrentOperatorName(SuperUserName);
-        AddUnitType(db(), "男宾", "手牌类", "男");
-        AddUnitType(db(), "VIP", "区域类", "房间");
+        AddUnitType(db(),
+                    {.name = "男宾", .kind = "手牌类", .nature = "男", .billing = std::nullopt});
+        AddUnitType(db(),
+                    {.name = "VIP", .kind = "区域类", .nature = "房间", .billing = std::nullopt});
         for (const char* w : {"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08"})
-            AddUnit(db(), w, "男宾", "男", "占用");
-        AddUnit(db(), "888", "VIP", "房间", "占用", "A01", 2);
-        AddUnit(db(), "889", "VIP", "房间", "占用", "A02", 1);
+            AddUnit(db(), {.number = w, .type = "男宾", .nature = "男", .state = "占用"});
+        AddUnit(db(), {.number = "888",
+                       .type = "VIP",
+                       .nature = "房间",
+                       .state = "占用",
+                       .guests = 2,
+                       .guestWristbands = "A01"});
+        AddUnit(db(), {.number = "889",
+                       .type = "VIP",
+                       .nature = "房间",
+                       .state = "占用",
+                       .guests = 1,
+                       .guestWristbands = "A02"});
     }
 
     TsyjzForm& form() { return *windows->SyjzForm; }

@@ -74,9 +74,15 @@ class CombinedTest : public CashierFixture {
     void SetUp() override {
         CashierFixture::SetUp();
         AddGoods(db(), {.code = "G1", .name = "啤酒", .stocked = true, .onHand = 10});
-        OpenBill(db(), "KD1", "A01", 20);
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30, 2});
-        AddLine(db(), "KD1", "A01", {"888", "888包间", 60});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 20});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 30,
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "888", .item = "888包间", .price = 60});
         AddMember(db(), {.number = "M001", .name = "张三", .balance = 50, .phone = "13800000000"});
         execute("update [用户信息] set [用户名称]='蔚川会所'");
         form().HyczForm = &recharge;
@@ -88,8 +94,9 @@ class CombinedTest : public CashierFixture {
     void rebill(double price) {
         execute("delete from [顾客开单]");
         execute("delete from [顾客消费]");
-        OpenBill(db(), "KD1", "A01", 20);
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", price});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 20});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "G1", .item = "啤酒", .price = price});
     }
 
     // Prepares A01 and presses "联合结账" in the cashier window after

@@ -30,14 +30,13 @@ class CounterSaleFixture : public CashierFixture {
 
     void goods(const QString& code, const QString& name, double price,
                const QString& category = "商品类", bool stocked = false, bool noDiscount = false) {
-        InsertRow(db(), "商品信息",
-                  {{"项目编码", code},
-                   {"项目类别", category},
-                   {"项目名称", name},
-                   {"预设单价", price},
-                   {"进货标记", stocked},
-                   {"当前库存", stocked ? 10.0 : 0.0},
-                   {"不打折", noDiscount}});
+        AddGoods(db(), {.code = code,
+                        .category = category,
+                        .name = name,
+                        .price = price,
+                        .stocked = stocked,
+                        .onHand = stocked ? 10.0 : 0.0,
+                        .noDiscount = noDiscount});
     }
     void packageItem(const QString& package, const QString& code, const QString& name) {
         InsertRow(db(), "套票商品",
@@ -45,10 +44,12 @@ class CounterSaleFixture : public CashierFixture {
     }
     void member(const QString& number, const QString& name, const QString& card, double balance,
                 const QString& level = "金卡") {
-        AddMember(db(), {number, name, card, balance, false, 0, 0, "13800000000"});
-        execute(QStringLiteral("update [会员信息] set [会员等级]='%1',[永久会员]=1 where "
-                               "[会员编号]='%2'")
-                    .arg(level, number));
+        AddMember(db(), {.number = number,
+                         .name = name,
+                         .card = card,
+                         .balance = balance,
+                         .phone = "13800000000",
+                         .level = level});
     }
     void level(const QString& name, double goodsRate) {
         InsertRow(db(), "会员等级", {{"会员等级", name}, {"商品打折", goodsRate}});

@@ -179,8 +179,8 @@ TEST_F(CounterSalesWindowTest, AQuantityWhoseAmountNoMoneyFieldHoldsIsRefused) {
 // A stored-value balance shows in cents at both tills, also one that
 // arithmetic left a hair off a cent (0.30 - 0.10 - 0.20).
 TEST_F(CounterSalesWindowTest, ABalanceShowsInCentsAtBothTills) {
-    OpenBill(db(), "KD1", "A01");
-    AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30});
+    AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+    AddLine(db(), {.bill = "KD1", .wristband = "A01", .code = "G1", .item = "啤酒", .price = 30});
     const struct {
         double balance;
         const char* shown;

@@ -23,10 +23,26 @@ class GridDisplayTest : public CashierFixture {
 
 TEST_F(GridDisplayTest, TheCashierWindowsLines) {
     AddGoods(db(), {.code = "G1", .name = "啤酒"});
-    OpenBill(db(), "KD1", "A01");
-    AddLine(db(), "KD1", "A01", {"G1", "啤酒", 50, 1});
-    AddLine(db(), "KD1", "A01", {"G1", "啤酒", 75, 2});
-    AddLine(db(), "KD1", "A01", {"G2", "果盘", 20.5, 1, 0.8});
+    AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+    AddLine(db(), {.bill = "KD1",
+                   .wristband = "A01",
+                   .code = "G1",
+                   .item = "啤酒",
+                   .price = 50,
+                   .quantity = 1});
+    AddLine(db(), {.bill = "KD1",
+                   .wristband = "A01",
+                   .code = "G1",
+                   .item = "啤酒",
+                   .price = 75,
+                   .quantity = 2});
+    AddLine(db(), {.bill = "KD1",
+                   .wristband = "A01",
+                   .code = "G2",
+                   .item = "果盘",
+                   .price = 20.5,
+                   .quantity = 1,
+                   .rate = 0.8});
     prepare("A01", true, [this](QWidget* w) {
         QTableView* lines = grid(w, "DBGrid1");
         EXPECT_EQ(GridColumnShown(lines, 4), (QStringList{"50.00|R", "75.00|R", "20.50|R"}));
@@ -77,8 +93,13 @@ TEST_F(GridDisplayTest, TheCreditBillListsAndTheirLines) {
 }
 
 TEST_F(GridDisplayTest, TheCardItemsBesideTheirTotal) {
-    OpenBill(db(), "KD1", "A01");
-    AddLine(db(), "KD1", "A01", {"002", "浴资", 20, 1});
+    AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+    AddLine(db(), {.bill = "KD1",
+                   .wristband = "A01",
+                   .code = "002",
+                   .item = "浴资",
+                   .price = 20,
+                   .quantity = 1});
     modals.always("TlhjzForm", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     modals.on<TjcjzdForm>([](TjcjzdForm* w) {
         QTableView* items = grid(w, "DBGrid1");

@@ -46,19 +46,50 @@ class MemberIdentificationTest : public CashierFixture {
         AddGoods(db(), {.code = "G1", .name = "啤酒"});
         AddGoods(db(), {.code = "G5", .name = "香烟", .noDiscount = true});
         // A01: T 380; at goods 0.9 and room 0.8 the list is 319.
-        OpenBill(db(), "KD1", "A01", 9);
-        AddLine(db(), "KD1", "A01", {"888", "888包间", 200});
-        AddLine(db(), "KD1", "A01", {"bcd234", "包间费", 80});
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 25, 2});
-        AddLine(db(), "KD1", "A01", {"G5", "香烟", 50});
-        AddLine(db(), "KD1", "A01", {"001", "门票", 30, 1, 0, ""});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 9});
+        AddLine(
+            db(),
+            {.bill = "KD1", .wristband = "A01", .code = "888", .item = "888包间", .price = 200});
+        AddLine(
+            db(),
+            {.bill = "KD1", .wristband = "A01", .code = "bcd234", .item = "包间费", .price = 80});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 25,
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "G5", .item = "香烟", .price = 50});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "001",
+                       .item = "门票",
+                       .price = 30,
+                       .quantity = 1,
+                       .rate = 0,
+                       .waiter = ""});
         // A02: the same with a minimum of 350.
-        OpenBill(db(), "KD2", "A02");
-        AddLine(db(), "KD2", "A02", {"abc123", "最低消费", 350});
-        AddLine(db(), "KD2", "A02", {"888", "888包间", 200});
-        AddLine(db(), "KD2", "A02", {"bcd234", "包间费", 80});
-        AddLine(db(), "KD2", "A02", {"G1", "啤酒", 25, 2});
-        AddLine(db(), "KD2", "A02", {"G5", "香烟", 50});
+        AddOpenBill(db(), {.bill = "KD2", .wristband = "A02"});
+        AddLine(db(), {.bill = "KD2",
+                       .wristband = "A02",
+                       .code = "abc123",
+                       .item = "最低消费",
+                       .price = 350});
+        AddLine(
+            db(),
+            {.bill = "KD2", .wristband = "A02", .code = "888", .item = "888包间", .price = 200});
+        AddLine(
+            db(),
+            {.bill = "KD2", .wristband = "A02", .code = "bcd234", .item = "包间费", .price = 80});
+        AddLine(db(), {.bill = "KD2",
+                       .wristband = "A02",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 25,
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "A02", .code = "G5", .item = "香烟", .price = 50});
 
         level("金卡", 0.9, 0.8);
         level("限次卡", 1, 1, 2);
@@ -135,10 +166,8 @@ class MemberIdentificationTest : public CashierFixture {
                          .name = name,
                          .card = card,
                          .balance = balance,
-                         .phone = phone.isEmpty() ? "1" + number : phone});
-        execute(QStringLiteral("update [会员信息] set [会员等级]='%1',[永久会员]=1 where "
-                               "[会员编号]='%2'")
-                    .arg(level, number));
+                         .phone = phone.isEmpty() ? "1" + number : phone,
+                         .level = level});
     }
     void photo(const QString& number, const QString& path) {
         Query q(db(), "update [会员信息] set [照片]=:zp where [会员编号]=:hybh");

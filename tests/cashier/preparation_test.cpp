@@ -15,24 +15,46 @@ class PreparationTest : public CashierFixture {
         AddGoods(db(), {.code = "G3", .name = "套餐", .freeTicket = true});
         AddGoods(db(), {.code = "G5", .name = "香烟", .noDiscount = true});
         // A01: minimum 200, ordinary 150, outside 30.
-        OpenBill(db(), "KD1", "A01");
-        AddLine(db(), "KD1", "A01", {"abc123", "最低消费", 200});
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 50, 3});
-        AddLine(db(), "KD1", "A01", {"G2", "果盘", 30});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "abc123",
+                       .item = "最低消费",
+                       .price = 200});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 50,
+                       .quantity = 3});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "G2", .item = "果盘", .price = 30});
         // A02: a ticket and goods that make it free.
-        OpenBill(db(), "KD2", "A02");
-        AddLine(db(), "KD2", "A02", {"001", "门票", 40});
-        AddLine(db(), "KD2", "A02", {"G3", "套餐", 60});
+        AddOpenBill(db(), {.bill = "KD2", .wristband = "A02"});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "A02", .code = "001", .item = "门票", .price = 40});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "A02", .code = "G3", .item = "套餐", .price = 60});
         // A03: the room's free ticket (rate 0), beer and goods never discounted.
-        OpenBill(db(), "KD3", "A03");
-        AddLine(db(), "KD3", "A03", {"001", "门票", 40, 1, 0});
-        AddLine(db(), "KD3", "A03", {"G1", "啤酒", 50});
-        AddLine(db(), "KD3", "A03", {"G5", "香烟", 20});
+        AddOpenBill(db(), {.bill = "KD3", .wristband = "A03"});
+        AddLine(db(), {.bill = "KD3",
+                       .wristband = "A03",
+                       .code = "001",
+                       .item = "门票",
+                       .price = 40,
+                       .quantity = 1,
+                       .rate = 0});
+        AddLine(db(),
+                {.bill = "KD3", .wristband = "A03", .code = "G1", .item = "啤酒", .price = 50});
+        AddLine(db(),
+                {.bill = "KD3", .wristband = "A03", .code = "G5", .item = "香烟", .price = 20});
         // A04 and A05: 123.5, the second with a deposit above it.
-        OpenBill(db(), "KD4", "A04");
-        AddLine(db(), "KD4", "A04", {"G1", "啤酒", 123.5});
-        OpenBill(db(), "KD5", "A05", 127.2);
-        AddLine(db(), "KD5", "A05", {"G1", "啤酒", 123.5});
+        AddOpenBill(db(), {.bill = "KD4", .wristband = "A04"});
+        AddLine(db(),
+                {.bill = "KD4", .wristband = "A04", .code = "G1", .item = "啤酒", .price = 123.5});
+        AddOpenBill(db(), {.bill = "KD5", .wristband = "A05", .deposit = 127.2});
+        AddLine(db(),
+                {.bill = "KD5", .wristband = "A05", .code = "G1", .item = "啤酒", .price = 123.5});
         InsertRow(db(), "优惠方案", {{"方案名称", "会员方案"}, {"消费金额", 100}, {"会员方案", 1}});
         InsertRow(db(), "优惠方案", {{"方案名称", "通用方案"}, {"消费金额", 50}});
         InsertRow(db(), "优惠方案", {{"方案名称", "高额方案"}, {"消费金额", 500}});
@@ -186,10 +208,21 @@ TEST_F(PreparationTest, DiscountRulesFreeTicketMinimumAndRounding) {
 }
 
 TEST_F(PreparationTest, FillsTheWindowForTheWholeBill) {
-    OpenBill(db(), "KD6", "A06", 20, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-    OpenBill(db(), "KD6", "A07", 30, QDateTime(QDate(2024, 3, 15), QTime(8, 30)));
-    AddLine(db(), "KD6", "A06", {"G1", "啤酒", 50});
-    AddLine(db(), "KD6", "A07", {"G1", "啤酒", 50, 2});
+    AddOpenBill(db(), {.bill = "KD6",
+                       .wristband = "A06",
+                       .deposit = 20,
+                       .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0))});
+    AddOpenBill(db(), {.bill = "KD6",
+                       .wristband = "A07",
+                       .deposit = 30,
+                       .arrival = QDateTime(QDate(2024, 3, 15), QTime(8, 30))});
+    AddLine(db(), {.bill = "KD6", .wristband = "A06", .code = "G1", .item = "啤酒", .price = 50});
+    AddLine(db(), {.bill = "KD6",
+                   .wristband = "A07",
+                   .code = "G1",
+                   .item = "啤酒",
+                   .price = 50,
+                   .quantity = 2});
     execute(
         "insert into [结帐单号] ([开单日期],[单据号]) values('2024-03-15 "
         "00:00:00','ZD202403150007')");

@@ -55,9 +55,18 @@ class CommitTest : public CashierFixture {
     void SetUp() override {
         CashierFixture::SetUp();
         AddGoods(db(), {.code = "G1", .name = "啤酒", .stocked = true, .onHand = 10});
-        OpenBill(db(), "KD1", "A01", 20, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30, 2});
-        AddLine(db(), "KD1", "A01", {"888", "888包间", 60});
+        AddOpenBill(db(), {.bill = "KD1",
+                           .wristband = "A01",
+                           .deposit = 20,
+                           .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0))});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 30,
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "888", .item = "888包间", .price = 60});
         AddMember(db(), {.number = "M001", .name = "张三", .balance = 50, .phone = "13800000000"});
         execute(
             "update [用户信息] set "
@@ -279,8 +288,8 @@ TEST_F(CommitTest, IdentifyingAfterTickingCreditKeepsTheCredit) {
 }
 
 TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {
-    OpenBill(db(), "KD2", "A02");
-    AddLine(db(), "KD2", "A02", {"G1", "啤酒", 10});
+    AddOpenBill(db(), {.bill = "KD2", .wristband = "A02"});
+    AddLine(db(), {.bill = "KD2", .wristband = "A02", .code = "G1", .item = "啤酒", .price = 10});
     prepare("A01", false, [](QWidget* w) {
         pay(w, 100);
         press(w);
@@ -307,8 +316,8 @@ TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {
 }
 
 TEST_F(CommitTest, ADepositAboveTheBillIsSettledAsTheTableSays) {
-    OpenBill(db(), "KD2", "A02", 50);
-    AddLine(db(), "KD2", "A02", {"G1", "啤酒", 30});
+    AddOpenBill(db(), {.bill = "KD2", .wristband = "A02", .deposit = 50});
+    AddLine(db(), {.bill = "KD2", .wristband = "A02", .code = "G1", .item = "啤酒", .price = 30});
     prepare("A02", false, [](QWidget* w) {
         EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "-20.00");
         press(w);

@@ -20,9 +20,16 @@ class ReceiptTest : public CashierFixture {
         AddMember(db(), {.number = "M3", .name = "丙", .card = "浴资卡", .balance = 7});
     }
     void bill(const QString& wristband, int lines) {
-        OpenBill(db(), "KD" + wristband, wristband, 10);
+        AddOpenBill(db(), {.bill = "KD" + wristband, .wristband = wristband, .deposit = 10});
         for (int i = 0; i < lines; ++i)
-            AddLine(db(), "KD" + wristband, wristband, {"G1", "啤酒", 12.5, 1, 1, "T7"});
+            AddLine(db(), {.bill = "KD" + wristband,
+                           .wristband = wristband,
+                           .code = "G1",
+                           .item = "啤酒",
+                           .price = 12.5,
+                           .quantity = 1,
+                           .rate = 1,
+                           .waiter = "T7"});
     }
     static void print(QWidget* w) { w->findChild<QPushButton*>("BitBtn3")->click(); }
 };

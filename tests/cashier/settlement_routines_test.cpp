@@ -5,14 +5,14 @@
 #include "core/stock.h"
 #include "db/data_module.h"
 #include "platform/data/connection.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/recording_board.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using namespace billrows;
+using namespace test_rows;
 
 class SettlementRoutinesTest : public DatabaseFixture {
   protected:
@@ -48,7 +48,8 @@ TEST_F(SettlementRoutinesTest, LinesChangeGoodsStockAndTechnicians) {
     AddGoods(db(), {.code = "G2", .name = "红酒", .stocked = true, .onHand = 8});
     InsertRow(db(), "商品库存", {{"项目编码", "G2"}, {"仓库名称", kMainWarehouse}, {"数量", 5}});
     AddGoods(db(), {.code = "S1", .name = "足疗", .onHand = 0, .sold = 1});
-    AddBusyTechnician(db(), "T1", 41);
+    AddTechnician(db(), {.number = "T1", .name = "T1", .state = "忙", .serving = "A01"});
+    AddCommission(db(), {.technician = "T1", .name = "T1", .line = 41});
     listLine(40, "A01", "G1", "啤酒", 1, 10);
     listLine(41, "A01", "S1", "足疗", 1, 98);
     listLine(42, "A01", "G1", "啤酒", 2, 20);
@@ -83,17 +84,33 @@ TEST_F(SettlementRoutinesTest, LinesChangeGoodsStockAndTechnicians) {
 }
 
 TEST_F(SettlementRoutinesTest, ARoomLineReleasesTheRoomAfterTheCommit) {
-    AddUnit(db(), "888", "VIP", "房间", "占用", "A01", 2);
-    AddUnit(db(), "889", "VIP", "房间", "占用", "A02", 1);
-    AddUnit(db(), "890", "VIP", "房间", "占用", "A03", 1);
-    AddReservation(db(), "888");
-    AddReservation(db(), "889", "已取消");
+    AddUnit(db(), {.number = "888",
+                   .type = "VIP",
+                   .nature = "房间",
+                   .state = "占用",
+                   .guests = 2,
+                   .guestWristbands = "A01"});
+    AddUnit(db(), {.number = "889",
+                   .type = "VIP",
+                   .nature = "房间",
+                   .state = "占用",
+                   .guests = 1,
+                   .guestWristbands = "A02"});
+    AddUnit(db(), {.number = "890",
+                   .type = "VIP",
+                   .nature = "房间",
+                   .state = "占用",
+                   .guests = 1,
+                   .guestWristbands = "A03"});
+    AddReservation(db(), {.room = "888"});
+    AddReservation(db(), {.room = "889", .state = "已取消"});
     listLine(101, "A01", "888", "888包间", 1, 100);
     listLine(102, "A02", "889", "889包间", 1, 100);
     listLine(103, "A03", "890", "890包间", 1, 100);
     // Room 890 was checked out early and opened again by another party.
-    OpenBill(db(), "KD9", "A09");
-    AddLine(db(), "KD9", "A09", {"890", "890包间", 80});
+    AddOpenBill(db(), {.bill = "KD9", .wristband = "A09"});
+    AddLine(db(),
+            {.bill = "KD9", .wristband = "A09", .code = "890", .item = "890包间", .price = 80});
 
     board.mode = 2;
     {
@@ -129,19 +146,23 @@ TEST_F(SettlementRoutinesTest, ARoomLineReleasesTheRoomAfterTheCommit) {
 }
 
 TEST_F(SettlementRoutinesTest, ReleasingWristbandsByMode) {
-    for (const char* w : {"A11", "A12", "A13", "B01"}) AddUnit(db(), w, "男宾", "男", "占用");
-    AddReservation(db(), "A12");
+    for (const char* w : {"A11", "A12", "A13", "B01"})
+        AddUnit(db(), {.number = w, .type = "男宾", .nature = "男", .state = "占用"});
+    AddReservation(db(), {.room = "A12"});
     auto openBills = [this] {
         execute("delete from [顾客开单]");
         execute("delete from [顾客消费]");
         for (const char* w : {"A11", "A12"}) {
-            OpenBill(db(), "KD1", w);
-            AddLine(db(), "KD1", w, {"G1", "啤酒", 10});
+            AddOpenBill(db(), {.bill = "KD1", .wristband = w});
+            AddLine(db(),
+                    {.bill = "KD1", .wristband = w, .code = "G1", .item = "啤酒", .price = 10});
         }
-        OpenBill(db(), "KD2", "A13");
-        AddLine(db(), "KD2", "A13", {"G1", "啤酒", 10});
-        OpenBill(db(), "KD2", "B01");
-        AddLine(db(), "KD2", "B01", {"G1", "啤酒", 10});
+        AddOpenBill(db(), {.bill = "KD2", .wristband = "A13"});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "A13", .code = "G1", .item = "啤酒", .price = 10});
+        AddOpenBill(db(), {.bill = "KD2", .wristband = "B01"});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "B01", .code = "G1", .item = "啤酒", .price = 10});
         execute("update [手牌房间] set [状态]='占用'");
     };
     auto states = [this] {

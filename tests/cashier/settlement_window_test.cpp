@@ -16,12 +16,21 @@ class SettlementWindowTest : public CashierFixture {
         CashierFixture::SetUp();
         AddGoods(db(), {.code = "G1", .name = "啤酒"});
         AddGoods(db(), {.code = "G5", .name = "香烟", .noDiscount = true});
-        OpenBill(db(), "KD1", "A01", 10);
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30, 2});
-        AddLine(db(), "KD1", "A01", {"G5", "香烟", 20});
-        AddLine(db(), "KD1", "A01", {"bcd234", "包间费", 50});
-        OpenBill(db(), "KD1", "A02", 5);
-        AddLine(db(), "KD1", "A02", {"G1", "啤酒", 30});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 10});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 30,
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "G5", .item = "香烟", .price = 20});
+        AddLine(
+            db(),
+            {.bill = "KD1", .wristband = "A01", .code = "bcd234", .item = "包间费", .price = 50});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A02", .deposit = 5});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A02", .code = "G1", .item = "啤酒", .price = 30});
         setting("消费设置", "[任意打折]=1");
     }
     // Selects a line of the list and discounts it at `rate` as typed.

@@ -18,9 +18,15 @@ class SigningDiscountTest : public CashierFixture {
   protected:
     void SetUp() override {
         CashierFixture::SetUp();
-        OpenBill(db(), "KD1", "A01", 0);
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", 30, 2});
-        AddLine(db(), "KD1", "A01", {"G2", "果盘", 40});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 0});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 30,
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "G2", .item = "果盘", .price = 40});
         for (const auto& [name, password] :
              {std::pair{"张三", "zs-123"}, std::pair{"李四", "ls-456"}}) {
             InsertRow(db(), "操作人员",

@@ -40,8 +40,16 @@ TEST_F(SettlementSmsTest, AGatewayThatHoldsTheTillFailsInTimeAndTheBillIsSettled
     for (const MisbehavingGateway& gateway : MisbehavingGateways()) {
         SCOPED_TRACE(gateway.title);
         const QString bill = QStringLiteral("KD%1").arg(settled + 1);
-        OpenBill(db(), bill, "A01", 0, QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-        AddLine(db(), bill, "A01", {"G1", "啤酒", 30, 2});
+        AddOpenBill(db(), {.bill = bill,
+                           .wristband = "A01",
+                           .deposit = 0,
+                           .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0))});
+        AddLine(db(), {.bill = bill,
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 30,
+                       .quantity = 2});
         LoopbackHttpServer server;
         gateway.behave(server);
         sendSmsThrough(server);

@@ -32,12 +32,13 @@ class WristbandPickerTest : public CashierFixture {
     void SetUp() override {
         CashierFixture::SetUp();
         // One party of three wristbands, one guest alone.
-        OpenBill(db(), "KD1", "9");
-        OpenBill(db(), "KD1", "10", 20);
-        OpenBill(db(), "KD2", "11");
-        OpenBill(db(), "KD1", "12");
-        AddLine(db(), "KD2", "11", {"G1", "啤酒", 50});
-        AddLine(db(), "KD1", "9", {"G1", "啤酒", 30});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "9"});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "10", .deposit = 20});
+        AddOpenBill(db(), {.bill = "KD2", .wristband = "11"});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "12"});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "11", .code = "G1", .item = "啤酒", .price = 50});
+        AddLine(db(), {.bill = "KD1", .wristband = "9", .code = "G1", .item = "啤酒", .price = 30});
     }
 
     TjzspForm& picker() { return *windows->JzspForm; }
@@ -110,7 +111,7 @@ TEST_F(WristbandPickerTest, GroupsTheWristbandsInTheHouseByBillInTextOrder) {
 }
 
 TEST_F(WristbandPickerTest, TheCommandNeedsTheRight) {
-    test_rows::GiveRight(db(), "收银员", "宾客结帐", false);
+    test_rows::GiveRight(db(), {.operatorName = "收银员", .right = "宾客结帐", .allowed = false});
     SetCurrentOperatorName("收银员");
     EXPECT_FALSE(open());
     EXPECT_FALSE(console->RunConsoleCommand("N21Click")) << "the menu item runs the same command";

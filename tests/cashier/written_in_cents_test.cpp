@@ -20,8 +20,13 @@ class WrittenInCentsTest : public CounterSaleFixture {
     void bill(double price, double quantity = 1, double deposit = 0) {
         execute("delete from [顾客开单]");
         execute("delete from [顾客消费]");
-        OpenBill(db(), "KD1", "A01", deposit);
-        AddLine(db(), "KD1", "A01", {"G1", "啤酒", price, quantity});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = deposit});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = price,
+                       .quantity = quantity});
     }
     // Settles A01 at the till, M001 identified first when `asMember`, with
     // "直接结账" or through "联合结账" paid from the card.

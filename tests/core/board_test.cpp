@@ -59,19 +59,19 @@ class BoardTest : public DatabaseFixture {
     // Two wristband types (one without units), one room type; units in every
     // state and one in a state outside the four.
     void addHouse() {
-        AddUnitType(db(), "男宾", kWristbands, "男");
-        AddUnitType(db(), "VIP", kRooms, "房间");
-        AddUnitType(db(), "女宾", kWristbands, "女");
-        AddUnitType(db(), "贵宾", kWristbands, "男");
-        AddUnit(db(), "A03", "男宾", "男", "占用");
-        AddUnit(db(), "A01", "男宾", "男", "可供");
-        AddUnit(db(), "A02", "男宾", "男", "预订");
-        AddUnit(db(), "A04", "男宾", "男", "停用");
-        AddUnit(db(), "A05", "男宾", "男", "维修");
-        AddUnit(db(), "A06", "男宾", "男", "可供");
-        AddUnit(db(), "B01", "贵宾", "男", "占用");
-        AddUnit(db(), "801", "VIP", "房间", "占用");
-        AddUnit(db(), "802", "VIP", "房间", "可供");
+        AddUnitType(db(), {.name = "男宾", .kind = kWristbands, .nature = "男"});
+        AddUnitType(db(), {.name = "VIP", .kind = kRooms, .nature = "房间"});
+        AddUnitType(db(), {.name = "女宾", .kind = kWristbands, .nature = "女"});
+        AddUnitType(db(), {.name = "贵宾", .kind = kWristbands, .nature = "男"});
+        AddUnit(db(), {.number = "A03", .type = "男宾", .nature = "男", .state = "占用"});
+        AddUnit(db(), {.number = "A01", .type = "男宾", .nature = "男", .state = "可供"});
+        AddUnit(db(), {.number = "A02", .type = "男宾", .nature = "男", .state = "预订"});
+        AddUnit(db(), {.number = "A04", .type = "男宾", .nature = "男", .state = "停用"});
+        AddUnit(db(), {.number = "A05", .type = "男宾", .nature = "男", .state = "维修"});
+        AddUnit(db(), {.number = "A06", .type = "男宾", .nature = "男", .state = "可供"});
+        AddUnit(db(), {.number = "B01", .type = "贵宾", .nature = "男", .state = "占用"});
+        AddUnit(db(), {.number = "801", .type = "VIP", .nature = "房间", .state = "占用"});
+        AddUnit(db(), {.number = "802", .type = "VIP", .nature = "房间", .state = "可供"});
     }
 
     QTabWidget pages;
@@ -129,9 +129,9 @@ TEST_F(BoardTest, ASwitchOfKindShowsWhatChangedWhileTheOtherKindWasShown) {
 
     // Meanwhile: a state, a unit, a new type and a type gone.
     execute("update [手牌房间] set [状态]='占用' where [编号]='A01'");
-    AddUnit(db(), "A07", "男宾", "男", "停用");
-    AddUnitType(db(), "儿童", kWristbands, "其它");
-    AddUnit(db(), "C01", "儿童", "其它", "可供");
+    AddUnit(db(), {.number = "A07", .type = "男宾", .nature = "男", .state = "停用"});
+    AddUnitType(db(), {.name = "儿童", .kind = kWristbands, .nature = "其它"});
+    AddUnit(db(), {.number = "C01", .type = "儿童", .nature = "其它", .state = "可供"});
     execute("delete from [房间类型] where [项目名称]='女宾'");
 
     board->BoardMode = kWristbandBoard;
@@ -152,8 +152,11 @@ TEST_F(BoardTest, ASwitchOfKindShowsWhatChangedWhileTheOtherKindWasShown) {
 TEST_F(BoardTest, TheBoardHoldsEveryTypeBeyondNinetyOne) {
     for (int i = 1; i <= 95; ++i) {
         const QString name = QStringLiteral("类型%1").arg(i);
-        AddUnitType(db(), name, kWristbands, "男");
-        AddUnit(db(), QStringLiteral("N%1").arg(i), name, "男", "可供");
+        AddUnitType(db(), {.name = name, .kind = kWristbands, .nature = "男"});
+        AddUnit(db(), {.number = QStringLiteral("N%1").arg(i),
+                       .type = name,
+                       .nature = "男",
+                       .state = "可供"});
     }
     board->RebuildBoard();
     EXPECT_EQ(board->BoardTabCount, 95);
@@ -163,7 +166,7 @@ TEST_F(BoardTest, TheBoardHoldsEveryTypeBeyondNinetyOne) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(pages.currentIndex(), 94);
 
-    AddUnitType(db(), "类型96", kWristbands, "男");
+    AddUnitType(db(), {.name = "类型96", .kind = kWristbands, .nature = "男"});
     board->AddBoardTab("类型96", "男", kWristbands);
     EXPECT_EQ(board->BoardTabCount, 96);
     EXPECT_EQ(pages.tabText(95), "类型96(男)");
@@ -175,7 +178,7 @@ TEST_F(BoardTest, RefreshKeepsTheTabsAndRecountsOnlyWhenAsked) {
     QListWidgetItem* a01 = board->FindBoardItem("A01");
     board->SelectedBoardItem = a01;
     execute("update [手牌房间] set [状态]='占用' where [编号]='A01'");
-    AddUnit(db(), "A00", "男宾", "男", "可供");
+    AddUnit(db(), {.number = "A00", .type = "男宾", .nature = "男", .state = "可供"});
 
     board->RefreshBoardItems(false);
     EXPECT_EQ(board->SelectedBoardItem, a01) << "its unit is still in its tab";
@@ -196,9 +199,9 @@ TEST_F(BoardTest, RefreshKeepsTheTabsAndRecountsOnlyWhenAsked) {
 }
 
 TEST_F(BoardTest, RoomTabsRefreshByNameAloneWhileARebuildKeepsTheNature) {
-    AddUnitType(db(), "VIP", kRooms, "房间");
-    AddUnit(db(), "801", "VIP", "房间", "可供");
-    AddUnit(db(), "T01", "VIP", "台位", "可供");
+    AddUnitType(db(), {.name = "VIP", .kind = kRooms, .nature = "房间"});
+    AddUnit(db(), {.number = "801", .type = "VIP", .nature = "房间", .state = "可供"});
+    AddUnit(db(), {.number = "T01", .type = "VIP", .nature = "台位", .state = "可供"});
     board->BoardMode = kRoomBoard;
     board->RebuildBoard();
     EXPECT_EQ(items(0), QStringList{"801:0"});
@@ -208,10 +211,10 @@ TEST_F(BoardTest, RoomTabsRefreshByNameAloneWhileARebuildKeepsTheNature) {
 }
 
 TEST_F(BoardTest, TypeNamesWithABracketKeepTheirUnitsOnRefreshAndFilter) {
-    AddUnitType(db(), "豪华(大)", kRooms, "房间");
-    AddUnit(db(), "901", "豪华(大)", "房间", "占用");
-    AddUnitType(db(), "A(1)", kWristbands, "男");
-    AddUnit(db(), "X1", "A(1)", "男", "占用");
+    AddUnitType(db(), {.name = "豪华(大)", .kind = kRooms, .nature = "房间"});
+    AddUnit(db(), {.number = "901", .type = "豪华(大)", .nature = "房间", .state = "占用"});
+    AddUnitType(db(), {.name = "A(1)", .kind = kWristbands, .nature = "男"});
+    AddUnit(db(), {.number = "X1", .type = "A(1)", .nature = "男", .state = "占用"});
 
     board->RebuildBoard();
     EXPECT_EQ(tabs(), QStringList{"A(1)(男)"});
@@ -301,14 +304,14 @@ TEST_F(BoardTest, AddAndRefreshOneTabForTheSettingsWindows) {
     board->RebuildBoard();
     const QStringList counts = counterTexts();
 
-    AddUnitType(db(), "儿童", kWristbands, "其它");
+    AddUnitType(db(), {.name = "儿童", .kind = kWristbands, .nature = "其它"});
     board->AddBoardTab("儿童", "其它", kWristbands);
     EXPECT_EQ(tabs().last(), "儿童(其它)");
     EXPECT_EQ(board->BoardTabCount, 4);
     EXPECT_TRUE(items(3).isEmpty());
 
-    AddUnit(db(), "C01", "儿童", "其它", "可供");
-    AddUnit(db(), "C02", "儿童", "其它", "停用");
+    AddUnit(db(), {.number = "C01", .type = "儿童", .nature = "其它", .state = "可供"});
+    AddUnit(db(), {.number = "C02", .type = "儿童", .nature = "其它", .state = "停用"});
     board->SelectedBoardItem = nullptr;
     board->RefreshBoardTab("儿童", "其它", kWristbands);
     EXPECT_EQ(items(3), (QStringList{"C01:0", "C02:3"}));
@@ -320,7 +323,7 @@ TEST_F(BoardTest, AddAndRefreshOneTabForTheSettingsWindows) {
     EXPECT_EQ(board->SelectedBoardItem, nullptr);
 
     // The other kind, or a type without tab: nothing happens.
-    AddUnit(db(), "803", "VIP", "房间", "可供");
+    AddUnit(db(), {.number = "803", .type = "VIP", .nature = "房间", .state = "可供"});
     board->RefreshBoardTab("VIP", "房间", kRooms);
     board->RefreshBoardTab("无此类", "男", kWristbands);
     EXPECT_EQ(board->BoardTabCount, 4);
@@ -347,10 +350,10 @@ TEST_F(BoardTest, TheSettingsWindowsReachTheBoardThroughTheLink) {
     BoardLink& settingsView = *board;
     EXPECT_EQ(settingsView.ShownBoardMode(), 1);
 
-    AddUnitType(db(), "儿童", kWristbands, "其它");
+    AddUnitType(db(), {.name = "儿童", .kind = kWristbands, .nature = "其它"});
     settingsView.AddBoardTab(UnitTypeKey{"儿童", "其它", kWristbands});
     EXPECT_EQ(tabs().last(), "儿童(其它)");
-    AddUnit(db(), "C01", "儿童", "其它", "预订");
+    AddUnit(db(), {.number = "C01", .type = "儿童", .nature = "其它", .state = "预订"});
     settingsView.RefreshBoardTab(UnitTypeKey{"儿童", "其它", kWristbands});
     EXPECT_EQ(items(3), QStringList{"C01:2"});
 

@@ -89,12 +89,12 @@ class CommandChecksTest : public DatabaseFixture {
   protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        AddUnit(db(), "A01", "男宾", "男", "可供");
-        AddUnit(db(), "A02", "男宾", "男", "占用");
-        AddUnit(db(), "A03", "男宾", "男", "预订");
-        AddUnit(db(), "A04", "男宾", "男", "停用");
-        AddUnit(db(), "A05", "男宾", "男", "");
-        AddUnit(db(), "801", "VIP", "房间", "占用");
+        AddUnit(db(), {.number = "A01", .type = "男宾", .nature = "男", .state = "可供"});
+        AddUnit(db(), {.number = "A02", .type = "男宾", .nature = "男", .state = "占用"});
+        AddUnit(db(), {.number = "A03", .type = "男宾", .nature = "男", .state = "预订"});
+        AddUnit(db(), {.number = "A04", .type = "男宾", .nature = "男", .state = "停用"});
+        AddUnit(db(), {.number = "A05", .type = "男宾", .nature = "男", .state = ""});
+        AddUnit(db(), {.number = "801", .type = "VIP", .nature = "房间", .state = "占用"});
         SetCurrentOperatorName(kClerk);
     }
     void TearDown() override {
@@ -179,7 +179,9 @@ TEST_F(CommandChecksTest, ChecksRunInTheirOrderWithTheirMessages) {
         const ConsoleCommand* command = FindConsoleCommand(QString::fromUtf8(c.handler));
         ASSERT_NE(command, nullptr) << c.handler;
         execute("delete from [工作人员操作权限]");
-        if (!command->rightsName.isEmpty()) GiveRight(db(), kClerk, command->rightsName, c.allowed);
+        if (!command->rightsName.isEmpty())
+            GiveRight(db(),
+                      {.operatorName = kClerk, .right = command->rightsName, .allowed = c.allowed});
         prompts.clear();
         CommandBoardState board;
         board.boardMode = c.boardMode;

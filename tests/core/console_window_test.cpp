@@ -41,24 +41,55 @@ class ConsoleWindowTest : public DatabaseFixture {
     void SetUp() override {
         DatabaseFixture::SetUp();
         SetCurrentOperatorName(SuperUserName);
-        AddHourlyBilling(db(), "包厢A", 60, 30);
-        AddUnitType(db(), "男宾", kWristbands, "男", "包厢A");
-        AddUnitType(db(), "女宾", kWristbands, "女");
-        AddUnitType(db(), "VIP", kRooms, "房间", "包厢A");
-        AddUnitType(db(), "大厅", kRooms, "台位", "按全天计费");
-        AddUnit(db(), "A01", "男宾", "男", "可供");
-        AddUnit(db(), "A02", "男宾", "男", "占用");
-        AddUnit(db(), "A03", "男宾", "男", "预订");
-        AddUnit(db(), "B01", "女宾", "女", "停用");
-        AddUnit(db(), "B02", "女宾", "女", "占用");
-        AddUnit(db(), "888", "VIP", "房间", "占用", 2, "A02");
-        AddUnit(db(), "889", "VIP", "房间", "可供");
-        AddUnit(db(), "T1", "大厅", "台位", "停用");
-        AddOpenBill(db(), "KD202403150001", "A02", QDateTime(QDate(2024, 3, 15), QTime(9, 10, 0)),
-                    50, 180);
-        AddLine(db(), "KD202403150001", "A02", "门票", 30, kNow.addSecs(-3600));
-        AddLine(db(), "KD202403150001", "A02", "888包间", 150, kNow.addSecs(-3000));
-        AddLine(db(), "KD202403140007", "A02", "茶水", 8);
+        AddHourlyBilling(db(), {.name = "包厢A", .unitMinutes = 60, .unitPrice = 30});
+        AddUnitType(db(),
+                    {.name = "男宾", .kind = kWristbands, .nature = "男", .billing = "包厢A"});
+        AddUnitType(db(), {.name = "女宾", .kind = kWristbands, .nature = "女"});
+        AddUnitType(db(), {.name = "VIP", .kind = kRooms, .nature = "房间", .billing = "包厢A"});
+        AddUnitType(db(),
+                    {.name = "大厅", .kind = kRooms, .nature = "台位", .billing = "按全天计费"});
+        AddUnit(db(), {.number = "A01", .type = "男宾", .nature = "男", .state = "可供"});
+        AddUnit(db(), {.number = "A02", .type = "男宾", .nature = "男", .state = "占用"});
+        AddUnit(db(), {.number = "A03", .type = "男宾", .nature = "男", .state = "预订"});
+        AddUnit(db(), {.number = "B01", .type = "女宾", .nature = "女", .state = "停用"});
+        AddUnit(db(), {.number = "B02", .type = "女宾", .nature = "女", .state = "占用"});
+        AddUnit(db(), {.number = "888",
+                       .type = "VIP",
+                       .nature = "房间",
+                       .state = "占用",
+                       .guests = 2,
+                       .guestWristbands = "A02"});
+        AddUnit(db(), {.number = "889", .type = "VIP", .nature = "房间", .state = "可供"});
+        AddUnit(db(), {.number = "T1", .type = "大厅", .nature = "台位", .state = "停用"});
+        AddOpenBill(db(), {.bill = "KD202403150001",
+                           .wristband = "A02",
+                           .deposit = 50,
+                           .total = 180,
+                           .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 10, 0))});
+        AddLine(db(), {.bill = "KD202403150001",
+                       .wristband = "A02",
+                       .code = std::nullopt,
+                       .item = "门票",
+                       .price = 30,
+                       .waiter = std::nullopt,
+                       .clerk = std::nullopt,
+                       .at = kNow.addSecs(-3600)});
+        AddLine(db(), {.bill = "KD202403150001",
+                       .wristband = "A02",
+                       .code = std::nullopt,
+                       .item = "888包间",
+                       .price = 150,
+                       .waiter = std::nullopt,
+                       .clerk = std::nullopt,
+                       .at = kNow.addSecs(-3000)});
+        AddLine(db(), {.bill = "KD202403140007",
+                       .wristband = "A02",
+                       .code = std::nullopt,
+                       .item = "茶水",
+                       .price = 8,
+                       .waiter = std::nullopt,
+                       .clerk = std::nullopt,
+                       .at = QDateTime()});
     }
     void TearDown() override {
         console.reset();
@@ -451,7 +482,14 @@ TEST_F(ConsoleWindowTest, TheWorkersRefreshKeepsTheSelectedUnitWithItsPanelWhile
     ASSERT_EQ(text("Panel12"), "A02手牌  消费清单");
     ASSERT_EQ(gridRows(), 2);
     // A line booked elsewhere since the click.
-    AddLine(db(), "KD202403150001", "A02", "可乐", 12);
+    AddLine(db(), {.bill = "KD202403150001",
+                   .wristband = "A02",
+                   .code = std::nullopt,
+                   .item = "可乐",
+                   .price = 12,
+                   .waiter = std::nullopt,
+                   .clerk = std::nullopt,
+                   .at = QDateTime()});
 
     console->RunBoardPass();
     EXPECT_EQ(console->SelectedBoardItem, a02);
@@ -535,7 +573,7 @@ TEST_F(ConsoleWindowTest, CommandsCheckThenRunTheirTargetsThroughTheirControls) 
 
     // A refused right stops before everything else.
     SetCurrentOperatorName("收银员甲");
-    GiveRight(db(), "收银员甲", "更换房间", false);
+    GiveRight(db(), {.operatorName = "收银员甲", .right = "更换房间", .allowed = false});
     prompts.clear();
     console->PopupMenu2->findChild<QAction*>("N37")->trigger();
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行更换房间操作！"});
@@ -637,8 +675,10 @@ TEST_F(ConsoleWindowTest, FitsItsDesignSizeInItsType) {
 // the picture is written to that path for a look at the layout.
 TEST_F(ConsoleWindowTest, RendersWithChineseTextAndIcons) {
     for (int i = 4; i <= 30; ++i) {
-        AddUnit(db(), QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), "男宾", "男",
-                i % 5 == 0 ? "占用" : (i % 7 == 0 ? "预订" : "可供"));
+        AddUnit(db(), {.number = QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')),
+                       .type = "男宾",
+                       .nature = "男",
+                       .state = i % 5 == 0 ? "占用" : (i % 7 == 0 ? "预订" : "可供")});
     }
     create();
     console->resize(1100, 700);

@@ -13,13 +13,13 @@
 #include "core/reminder_window.h"
 #include "core/sentinels.h"
 #include "core/shutdown.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using billrows::InsertRow;
+using test_rows::InsertRow;
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
@@ -92,7 +92,7 @@ TEST_F(ConsoleWorkerTest, TheReminderWindowIsFixedOnTopWithOnlyItsSystemMenu) {
 }
 
 TEST_F(ConsoleWorkerTest, RowErrorsAreReportedOnceAfterThePassAndTheWorkerGoesOn) {
-    billrows::OpenBill(db(), "B1", "001");
+    test_rows::AddOpenBill(db(), {.bill = "B1", .wristband = "001"});
     for (const char* broken : {"坏时间1", "坏时间2"}) {
         InsertRow(db(), "顾客消费",
                   {{"帐单号", "B1"},

@@ -25,8 +25,8 @@ class LoginWindowTest : public DatabaseFixture {
   protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        test_rows::AddOperator(db(), "张三", "1234");
-        test_rows::AddOperator(db(), "李四", "");
+        test_rows::AddOperator(db(), {.name = "张三", .password = "1234"});
+        test_rows::AddOperator(db(), {.name = "李四", .password = ""});
         execute(QStringLiteral("update [用户信息] set [用户名称]='蔚川会所'"));
         login = std::make_unique<TLoginForm>();
         login->MainForm = &console;

@@ -41,7 +41,7 @@ TEST_F(OperatorLoginTest, EachAnswerAndWhatIsStoredAfterIt) {
     for (const Case& c : cases) {
         const QString name = QStringLiteral("操作员%1").arg(++n);
         SCOPED_TRACE(name.toStdString());
-        test_rows::AddOperator(db(), name, c.storedBefore);
+        test_rows::AddOperator(db(), {.name = name, .password = c.storedBefore});
         EXPECT_EQ(CheckOperatorLogin(name, c.typed), c.answer);
         if (c.after == After::Unchanged) {
             EXPECT_EQ(stored(name), c.storedBefore);

@@ -161,12 +161,27 @@ class TimedFeeTest : public DatabaseFixture {
                           "[不足计费单位的计费方法],[费用1],[开单时间2],[费用2]) values "
                           "('小时',60,30,15,60,0,'按最小计费单位计费',50,0,0)"));
         q.exec();
-        test_rows::AddUnitType(db(), "豪华包", test_rows::kRooms, "包厢", "小时");
+        test_rows::AddUnitType(
+            db(),
+            {.name = "豪华包", .kind = test_rows::kRooms, .nature = "包厢", .billing = "小时"});
         execute("update [房间类型] set [全天房价]=288 where [项目名称]='豪华包'");
-        test_rows::AddUnit(db(), "V01", "豪华包", "包厢", "占用");
-        test_rows::AddUnit(db(), "V02", "无类型", "包厢", "占用");
-        test_rows::AddOpenBill(db(), "B1", "001", At(15, 10, 0), 100, 0);
-        test_rows::AddLine(db(), "B1", "001", "V01包间", 0, At(15, 10, 0));
+        test_rows::AddUnit(db(),
+                           {.number = "V01", .type = "豪华包", .nature = "包厢", .state = "占用"});
+        test_rows::AddUnit(db(),
+                           {.number = "V02", .type = "无类型", .nature = "包厢", .state = "占用"});
+        test_rows::AddOpenBill(db(), {.bill = "B1",
+                                      .wristband = "001",
+                                      .deposit = 100,
+                                      .total = 0,
+                                      .arrival = At(15, 10, 0)});
+        test_rows::AddLine(db(), {.bill = "B1",
+                                  .wristband = "001",
+                                  .code = std::nullopt,
+                                  .item = "V01包间",
+                                  .price = 0,
+                                  .waiter = std::nullopt,
+                                  .clerk = std::nullopt,
+                                  .at = At(15, 10, 0)});
         execute("update [顾客消费] set [计费方式]='小时'");
         line_ = scalar("select max([编号]) from [顾客消费]").toLongLong();
     }

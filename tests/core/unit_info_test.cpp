@@ -17,14 +17,16 @@ class UnitInfoTest : public DatabaseFixture {
   protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        AddHourlyBilling(db(), "包厢A", 60, 30);
-        AddHourlyBilling(db(), "半点", 45, 12.5);
-        AddUnitType(db(), "男宾", kWristbands, "男", "包厢A");
-        AddUnitType(db(), "女宾", kWristbands, "女", "半点");
-        AddUnitType(db(), "儿童", kWristbands, "其它", "按全天计费");
-        AddUnitType(db(), "普通", kWristbands, "男");
-        AddUnitType(db(), "VIP", kRooms, "房间", "包厢A");
-        AddUnitType(db(), "大厅", kRooms, "台位");
+        AddHourlyBilling(db(), {.name = "包厢A", .unitMinutes = 60, .unitPrice = 30});
+        AddHourlyBilling(db(), {.name = "半点", .unitMinutes = 45, .unitPrice = 12.5});
+        AddUnitType(db(),
+                    {.name = "男宾", .kind = kWristbands, .nature = "男", .billing = "包厢A"});
+        AddUnitType(db(), {.name = "女宾", .kind = kWristbands, .nature = "女", .billing = "半点"});
+        AddUnitType(
+            db(), {.name = "儿童", .kind = kWristbands, .nature = "其它", .billing = "按全天计费"});
+        AddUnitType(db(), {.name = "普通", .kind = kWristbands, .nature = "男"});
+        AddUnitType(db(), {.name = "VIP", .kind = kRooms, .nature = "房间", .billing = "包厢A"});
+        AddUnitType(db(), {.name = "大厅", .kind = kRooms, .nature = "台位"});
     }
 
     FixedClock clock{kNow};
@@ -65,13 +67,37 @@ TEST(UnitInfoTime, ElapsedMinutesAsHoursAndMinutes) {
 }
 
 TEST_F(UnitInfoTest, AWristbandWithAnOpenBill) {
-    AddUnit(db(), "A01", "男宾", "男", "占用");
-    AddOpenBill(db(), "KD202403150001", "A01", QDateTime(QDate(2024, 3, 15), QTime(8, 5, 0)), 100,
-                42.5);
-    AddLine(db(), "KD202403150001", "A01", "门票", 30);
-    AddLine(db(), "KD202403150001", "A01", "可乐", 12.5);
+    AddUnit(db(), {.number = "A01", .type = "男宾", .nature = "男", .state = "占用"});
+    AddOpenBill(db(), {.bill = "KD202403150001",
+                       .wristband = "A01",
+                       .deposit = 100,
+                       .total = 42.5,
+                       .arrival = QDateTime(QDate(2024, 3, 15), QTime(8, 5, 0))});
+    AddLine(db(), {.bill = "KD202403150001",
+                   .wristband = "A01",
+                   .code = std::nullopt,
+                   .item = "门票",
+                   .price = 30,
+                   .waiter = std::nullopt,
+                   .clerk = std::nullopt,
+                   .at = QDateTime()});
+    AddLine(db(), {.bill = "KD202403150001",
+                   .wristband = "A01",
+                   .code = std::nullopt,
+                   .item = "可乐",
+                   .price = 12.5,
+                   .waiter = std::nullopt,
+                   .clerk = std::nullopt,
+                   .at = QDateTime()});
     // A line of the same wristband left on an older bill counts in the click's total.
-    AddLine(db(), "KD202403140009", "A01", "茶水", 7);
+    AddLine(db(), {.bill = "KD202403140009",
+                   .wristband = "A01",
+                   .code = std::nullopt,
+                   .item = "茶水",
+                   .price = 7,
+                   .waiter = std::nullopt,
+                   .clerk = std::nullopt,
+                   .at = QDateTime()});
 
     const UnitInfo click = WristbandUnitInfo("A01", true);
     EXPECT_EQ(click.heading, "男宾(男) A01");
@@ -91,7 +117,7 @@ TEST_F(UnitInfoTest, AWristbandWithAnOpenBill) {
 }
 
 TEST_F(UnitInfoTest, AWristbandWithoutBill) {
-    AddUnit(db(), "C01", "儿童", "其它", "可供");
+    AddUnit(db(), {.number = "C01", .type = "儿童", .nature = "其它", .state = "可供"});
     const UnitInfo click = WristbandUnitInfo("C01", true);
     EXPECT_EQ(click.heading, "儿童(其它) C01");
     EXPECT_EQ(click.billing, "按全天计费");
@@ -110,12 +136,34 @@ TEST_F(UnitInfoTest, AWristbandWithoutBill) {
 }
 
 TEST_F(UnitInfoTest, ARoomHeldByAWristband) {
-    AddUnit(db(), "A01", "男宾", "男", "占用");
-    AddUnit(db(), "888", "VIP", "房间", "占用", 3, "A01,A02,A03");
-    AddOpenBill(db(), "KD202403150002", "A01", QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0)), 0,
-                180);
-    AddLine(db(), "KD202403150002", "A01", "888包间", 150);
-    AddLine(db(), "KD202403150002", "A01", "啤酒", 30);
+    AddUnit(db(), {.number = "A01", .type = "男宾", .nature = "男", .state = "占用"});
+    AddUnit(db(), {.number = "888",
+                   .type = "VIP",
+                   .nature = "房间",
+                   .state = "占用",
+                   .guests = 3,
+                   .guestWristbands = "A01,A02,A03"});
+    AddOpenBill(db(), {.bill = "KD202403150002",
+                       .wristband = "A01",
+                       .deposit = 0,
+                       .total = 180,
+                       .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0))});
+    AddLine(db(), {.bill = "KD202403150002",
+                   .wristband = "A01",
+                   .code = std::nullopt,
+                   .item = "888包间",
+                   .price = 150,
+                   .waiter = std::nullopt,
+                   .clerk = std::nullopt,
+                   .at = QDateTime()});
+    AddLine(db(), {.bill = "KD202403150002",
+                   .wristband = "A01",
+                   .code = std::nullopt,
+                   .item = "啤酒",
+                   .price = 30,
+                   .waiter = std::nullopt,
+                   .clerk = std::nullopt,
+                   .at = QDateTime()});
 
     const UnitInfo info = RoomUnitInfo("888");
     EXPECT_EQ(info.heading, "VIP 888");
@@ -131,10 +179,17 @@ TEST_F(UnitInfoTest, ARoomHeldByAWristband) {
 }
 
 TEST_F(UnitInfoTest, ARoomWithoutHolderOrFreeShowsOnlyNameAndBilling) {
-    AddUnit(db(), "T1", "大厅", "台位", "占用");
-    AddUnit(db(), "889", "VIP", "房间", "可供");
+    AddUnit(db(), {.number = "T1", .type = "大厅", .nature = "台位", .state = "占用"});
+    AddUnit(db(), {.number = "889", .type = "VIP", .nature = "房间", .state = "可供"});
     // A stale room line still names the free room.
-    AddLine(db(), "KD202403100001", "A09", "889包间", 60);
+    AddLine(db(), {.bill = "KD202403100001",
+                   .wristband = "A09",
+                   .code = std::nullopt,
+                   .item = "889包间",
+                   .price = 60,
+                   .waiter = std::nullopt,
+                   .clerk = std::nullopt,
+                   .at = QDateTime()});
 
     for (const char* number : {"T1", "889"}) {
         const UnitInfo info = RoomUnitInfo(QString::fromUtf8(number));

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/query.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/recording_board.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace {
 
-using billrows::InsertRow;
+using test_rows::InsertRow;
 
 const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
@@ -29,8 +29,9 @@ class WorkerPassTest : public DatabaseFixture {
                    {"费用1", 50},
                    {"开单时间2", 0},
                    {"费用2", 0}});
-        billrows::AddUnitType(db(), "豪华包", "区域类", "包厢");
-        billrows::OpenBill(db(), "B1", "001");
+        test_rows::AddUnitType(
+            db(), {.name = "豪华包", .kind = "区域类", .nature = "包厢", .billing = std::nullopt});
+        test_rows::AddOpenBill(db(), {.bill = "B1", .wristband = "001"});
     }
 
     qint64 line(const QString& item, const QString& mode, double price, const QVariant& start,
@@ -105,7 +106,12 @@ TEST_F(WorkerPassTest, PricesTimeBilledLinesAndLeavesTheOthers) {
 TEST_F(WorkerPassTest, ALineThatSwitchesIsBookedAtTheNewPrice) {
     execute("update [全天计费] set [小时转全天]=2");
     execute("update [房间类型] set [全天房价]=200 where [项目名称]='豪华包'");
-    billrows::AddUnit(db(), "V01", "豪华包", "包厢", "占用", "001", 1);
+    test_rows::AddUnit(db(), {.number = "V01",
+                              .type = "豪华包",
+                              .nature = "包厢",
+                              .state = "占用",
+                              .guests = 1,
+                              .guestWristbands = "001"});
     const qint64 hourly = line("V01包间", "小时", 30, kNow.addSecs(-150 * 60));
     pass();
     EXPECT_EQ(column(hourly, "计费方式").toString(), "按全天计费");
@@ -142,9 +148,12 @@ TEST_F(WorkerPassTest, DueTechnicianRemindersEndTheServiceAndFreeOnlyARoom) {
     const qint64 inRoom = line("按摩", "小时", 30, kNow.addSecs(-600));
     const qint64 outside = line("足疗", "小时", 30, kNow.addSecs(-600));
     const qint64 later = line("推拿", "小时", 30, kNow.addSecs(-600));
-    billrows::AddBusyTechnician(db(), "T1", inRoom);
-    billrows::AddBusyTechnician(db(), "T2", outside);
-    billrows::AddBusyTechnician(db(), "T3", later);
+    test_rows::AddTechnician(db(), {.number = "T1", .name = "T1", .state = "忙", .serving = "A01"});
+    test_rows::AddCommission(db(), {.technician = "T1", .name = "T1", .line = inRoom});
+    test_rows::AddTechnician(db(), {.number = "T2", .name = "T2", .state = "忙", .serving = "A01"});
+    test_rows::AddCommission(db(), {.technician = "T2", .name = "T2", .line = outside});
+    test_rows::AddTechnician(db(), {.number = "T3", .name = "T3", .state = "忙", .serving = "A01"});
+    test_rows::AddCommission(db(), {.technician = "T3", .name = "T3", .line = later});
     auto remind = [&](const QString& tech, const QString& room, qint64 lineId,
                       const QDateTime& at) {
         InsertRow(db(), "技师提醒",
@@ -224,7 +233,8 @@ TEST_F(WorkerPassTest, ExpiredReservationsAreDeletedAndTheirUnitsReleased) {
         {"V05", "预订", "预订中", 0, false, "预订"},
     };
     for (const Case& c : cases) {
-        billrows::AddUnit(db(), c.unit, "豪华包", "包厢", c.unitState);
+        test_rows::AddUnit(
+            db(), {.number = c.unit, .type = "豪华包", .nature = "包厢", .state = c.unitState});
         InsertRow(db(), "预订包间",
                   {{"房间编号", c.unit},
                    {"预订状态", c.reservation},

@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "frontdesk_fixture.h"
-#include "support/bill_rows.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -19,13 +19,22 @@ class BillMergeTest : public FrontdeskFixture {
             const char* wristband;
         } rows[] = {{"KDA", "008"}, {"KDB", "015"}, {"KDB", "016"}};
         for (const auto& r : rows) {
-            test_rows::AddOpenBill(db(), r.bill, r.wristband, clock.now(), 10, 0);
-            const qint64 line = billrows::AddLine(db(), r.bill, r.wristband, {"G", "茶", 5, 1});
-            billrows::InsertRow(db(), QStringLiteral("员工提成"),
-                                {{"标记编号", line}, {"帐单号", r.bill}, {"手牌号", r.wristband}});
+            test_rows::AddOpenBill(db(), {.bill = r.bill,
+                                          .wristband = r.wristband,
+                                          .deposit = 10,
+                                          .total = 0,
+                                          .arrival = clock.now()});
+            const qint64 line = test_rows::AddLine(db(), {.bill = r.bill,
+                                                          .wristband = r.wristband,
+                                                          .code = "G",
+                                                          .item = "茶",
+                                                          .price = 5,
+                                                          .quantity = 1});
+            test_rows::InsertRow(db(), QStringLiteral("员工提成"),
+                                 {{"标记编号", line}, {"帐单号", r.bill}, {"手牌号", r.wristband}});
         }
-        billrows::InsertRow(db(), QStringLiteral("员工提成"),
-                            {{"标记编号", 99}, {"帐单号", "KD旧"}, {"手牌号", "016"}});
+        test_rows::InsertRow(db(), QStringLiteral("员工提成"),
+                             {{"标记编号", 99}, {"帐单号", "KD旧"}, {"手牌号", "016"}});
         window = std::make_unique<TbtjsForm>();
         window->Prepare();
     }

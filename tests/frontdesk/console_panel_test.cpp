@@ -17,7 +17,7 @@
 #include "frontdesk/unit_state.h"
 #include "frontdesk/unit_swap.h"
 #include "platform/data/connection.h"
-#include "support/bill_rows.h"
+#include "support/table_rows.h"
 #include "with_console.h"
 
 namespace {
@@ -48,10 +48,22 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     void SetUp() override {
         WithConsole<ConsumptionFixture>::SetUp();
         execute("update [手牌房间] set [状态]='占用' where [编号] in ('A01','B01')");
-        test_rows::AddGoods(db(), "G3", "饮料", "果盘", 68);
-        billrows::AddLine(db(), "KD01", "A04", {"001", "门票", 20, 1});
-        test_rows::AddOpenBill(db(), "KD02", "B01", clock.now(), 0, 5);
-        billrows::AddLine(db(), "KD02", "B01", {"G2", "红 茶", 5, 1});
+        test_rows::AddGoods(db(), {.code = "G3", .category = "饮料", .name = "果盘", .price = 68});
+        test_rows::AddLine(db(), {.bill = "KD01",
+                                  .wristband = "A04",
+                                  .code = "001",
+                                  .item = "门票",
+                                  .price = 20,
+                                  .quantity = 1});
+        test_rows::AddOpenBill(
+            db(),
+            {.bill = "KD02", .wristband = "B01", .deposit = 0, .total = 5, .arrival = clock.now()});
+        test_rows::AddLine(db(), {.bill = "KD02",
+                                  .wristband = "B01",
+                                  .code = "G2",
+                                  .item = "红 茶",
+                                  .price = 5,
+                                  .quantity = 1});
         console->RebuildBoard();
     }
 
@@ -81,7 +93,12 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
         execute(
             "update [手牌房间] set [状态]='占用',[来宾手牌]='A04;',[人数]=1 where "
             "[编号]='R02'");
-        const qint64 room = billrows::AddLine(db(), "KD01", "A04", {"R02", "R02包间", 100, 1});
+        const qint64 room = test_rows::AddLine(db(), {.bill = "KD01",
+                                                      .wristband = "A04",
+                                                      .code = "R02",
+                                                      .item = "R02包间",
+                                                      .price = 100,
+                                                      .quantity = 1});
         execute(QStringLiteral("update [顾客消费] set [计费方式]='大厅计时' where [编号]=%1")
                     .arg(room));
         console->Image1MouseDown(300);
@@ -200,7 +217,9 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     }
     static void ListTheTabAgain(ConsolePanelTest& t) {
         TransactionGuard guard(t.db());
-        t.addUnit("A07", "男宾", "男", "可供");
+        test_rows::AddUnit(
+            t.db(),
+            {.number = "A07", .type = "男宾", .nature = "男", .state = "可供", .kind = "手牌类"});
         guard.afterCommit([] {
             RefreshBoardTabIfShown(UnitTypeKey{"男宾", "男", kWristbandKind});
         });
@@ -268,14 +287,24 @@ TEST_F(ConsolePanelTest, AChangeRolledBackLeavesThePanelAndTheNextSaveShowsItsOw
     const QStringList before = panel();
     {
         TransactionGuard guard(db());
-        billrows::AddLine(db(), "KD01", "A04", {"G3", "果盘", 68, 1});
+        test_rows::AddLine(db(), {.bill = "KD01",
+                                  .wristband = "A04",
+                                  .code = "G3",
+                                  .item = "果盘",
+                                  .price = 68,
+                                  .quantity = 1});
         RefreshBoardDetailAfterCommit();
     }  // rolled back
     EXPECT_EQ(panel(), before);
     EXPECT_EQ(text("Label15"), "￥20.00");
 
     TransactionGuard guard(db());
-    billrows::AddLine(db(), "KD01", "A04", {"G3", "果盘", 68, 1});
+    test_rows::AddLine(db(), {.bill = "KD01",
+                              .wristband = "A04",
+                              .code = "G3",
+                              .item = "果盘",
+                              .price = 68,
+                              .quantity = 1});
     RefreshBoardDetailAfterCommit();
     RefreshBoardDetailAfterCommit();
     EXPECT_EQ(text("Label15"), "￥20.00") << "not before the commit";

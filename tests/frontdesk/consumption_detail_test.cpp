@@ -17,12 +17,46 @@ class ConsumptionDetailTest : public FrontdeskFixture {
     void SetUp() override {
         FrontdeskFixture::SetUp();
         execute("update [手牌房间] set [状态]='占用' where [编号] in ('A01','R01')");
-        test_rows::AddOpenBill(db(), "KD01", "A04", clock.now(), 100, 0);
-        test_rows::AddOpenBill(db(), "KD01", "A01", clock.now(), 0, 0);
-        test_rows::AddLine(db(), "KD01", "A04", "门票", 20);
-        test_rows::AddLine(db(), "KD01", "A04", "R01包间", 0);
-        test_rows::AddLine(db(), "KD01", "A04", "可乐", 5.5);
-        test_rows::AddLine(db(), "KD09", "A04", "旧帐", 99);
+        test_rows::AddOpenBill(db(), {.bill = "KD01",
+                                      .wristband = "A04",
+                                      .deposit = 100,
+                                      .total = 0,
+                                      .arrival = clock.now()});
+        test_rows::AddOpenBill(
+            db(),
+            {.bill = "KD01", .wristband = "A01", .deposit = 0, .total = 0, .arrival = clock.now()});
+        test_rows::AddLine(db(), {.bill = "KD01",
+                                  .wristband = "A04",
+                                  .code = std::nullopt,
+                                  .item = "门票",
+                                  .price = 20,
+                                  .waiter = std::nullopt,
+                                  .clerk = std::nullopt,
+                                  .at = QDateTime()});
+        test_rows::AddLine(db(), {.bill = "KD01",
+                                  .wristband = "A04",
+                                  .code = std::nullopt,
+                                  .item = "R01包间",
+                                  .price = 0,
+                                  .waiter = std::nullopt,
+                                  .clerk = std::nullopt,
+                                  .at = QDateTime()});
+        test_rows::AddLine(db(), {.bill = "KD01",
+                                  .wristband = "A04",
+                                  .code = std::nullopt,
+                                  .item = "可乐",
+                                  .price = 5.5,
+                                  .waiter = std::nullopt,
+                                  .clerk = std::nullopt,
+                                  .at = QDateTime()});
+        test_rows::AddLine(db(), {.bill = "KD09",
+                                  .wristband = "A04",
+                                  .code = std::nullopt,
+                                  .item = "旧帐",
+                                  .price = 99,
+                                  .waiter = std::nullopt,
+                                  .clerk = std::nullopt,
+                                  .at = QDateTime()});
         report = std::make_unique<TxfmxreportForm>();
         window = std::make_unique<TxfmxForm>();
         window->XfmxreportForm = report.get();
@@ -94,7 +128,9 @@ TEST_F(ConsumptionDetailTest, EnterFindsTheFirstNodeAndAnUnknownNumberChangesNot
 
 TEST_F(ConsumptionDetailTest, TheRoomCommandListsRoomsWithTheirBillsWristbandsAndAnEmptyList) {
     // An older party's line of R01 on another bill: the newest line names it.
-    test_rows::AddOpenBill(db(), "KD00", "B01", clock.now(), 0, 0);
+    test_rows::AddOpenBill(
+        db(),
+        {.bill = "KD00", .wristband = "B01", .deposit = 0, .total = 0, .arrival = clock.now()});
     execute(
         "insert into [顾客消费] ([编号],[帐单号],[手牌号],[消费项目]) values(0,'KD00','B01',"
         "'R01包间')");
@@ -121,7 +157,9 @@ TEST_F(ConsumptionDetailTest, NothingIsShownWithoutAnOpenBillOrARoomLine) {
     execute("update [手牌房间] set [状态]='占用' where [编号]='A02'");
     OpenConsumptionDetail(window.get(), "A02");
     EXPECT_EQ(treeTexts(), (QStringList{"男宾(男):A01,A02,A04", "女宾(女):"}));
-    addUnit("R09", "豪华包", "包间", "占用", "区域类");
+    test_rows::AddUnit(
+        db(),
+        {.number = "R09", .type = "豪华包", .nature = "包间", .state = "占用", .kind = "区域类"});
     OpenRoomGuests(window.get(), "R01");
     EXPECT_TRUE(modals.shown().isEmpty());
     EXPECT_TRUE(prompts.empty());

@@ -30,23 +30,45 @@ class ConsumptionFixture : public FrontdeskFixture {
         execute(
             "insert into [房间类型] ([项目名称],[项目类型],[项目性质],[计费方式],[最低消费],"
             "[免门票]) values('商务包','区域类','包间','',300,1)");
-        addUnit("R02", "商务包", "包间", "可供", "区域类");
+        test_rows::AddUnit(db(), {.number = "R02",
+                                  .type = "商务包",
+                                  .nature = "包间",
+                                  .state = "可供",
+                                  .kind = "区域类"});
         execute(
             "insert into [商品类别] ([商品类别],[是否需要服务生提供服务]) values('饮料','不需要'),"
             "('商务包','不需要'),('按摩','需要')");
-        AddGoods(db(), "G1", "饮料", "可乐", 0.125);
-        AddGoods(db(), "G2", "饮料", "红 茶", 5);
-        AddGoods(db(), "T1", "套票", "套票A", 50);
-        AddGoods(db(), "R02", "商务包", "R02包间", 100);
-        AddGoods(db(), "M1", "按摩", "足疗", 88);
-        AddGoods(db(), "T2", "套票", "按摩套票", 120);
+        AddGoods(db(), {.code = "G1", .category = "饮料", .name = "可乐", .price = 0.125});
+        AddGoods(db(), {.code = "G2", .category = "饮料", .name = "红 茶", .price = 5});
+        AddGoods(db(), {.code = "T1", .category = "套票", .name = "套票A", .price = 50});
+        AddGoods(db(), {.code = "R02", .category = "商务包", .name = "R02包间", .price = 100});
+        AddGoods(db(), {.code = "M1", .category = "按摩", .name = "足疗", .price = 88});
+        AddGoods(db(), {.code = "T2", .category = "套票", .name = "按摩套票", .price = 120});
         execute(
             "insert into [套票商品] ([套票编号],[项目编号],[项目名称]) values('T1','P1','毛巾'),"
             "('T1','P2','拖鞋'),('T1','P3','茶水'),('T2','P4','精油'),('T2','P5','热敷')");
-        AddOpenBill(db(), "KD01", "A04", clock.now(), 100, 0);
-        AddOpenBill(db(), "KD01", "A01", clock.now(), 100, 0);
-        addTechnician("T01", "张三");
-        addTechnician("T02", "李四");
+        AddOpenBill(db(), {.bill = "KD01",
+                           .wristband = "A04",
+                           .deposit = 100,
+                           .total = 0,
+                           .arrival = clock.now()});
+        AddOpenBill(db(), {.bill = "KD01",
+                           .wristband = "A01",
+                           .deposit = 100,
+                           .total = 0,
+                           .arrival = clock.now()});
+        test_rows::AddTechnician(db(), {.number = "T01",
+                                        .name = "张三",
+                                        .type = "高级",
+                                        .state = "闲",
+                                        .from = "00:00:00",
+                                        .to = "23:59:59"});
+        test_rows::AddTechnician(db(), {.number = "T02",
+                                        .name = "李四",
+                                        .type = "高级",
+                                        .state = "闲",
+                                        .from = "00:00:00",
+                                        .to = "23:59:59"});
 
         pick = std::make_unique<TxzydbkForm>();
         technicians = std::make_unique<TxzjsForm>();
@@ -63,17 +85,6 @@ class ConsumptionFixture : public FrontdeskFixture {
         FrontdeskFixture::TearDown();
     }
 
-    void addTechnician(const QString& number, const QString& name,
-                       const QString& state = QStringLiteral("闲"), const QString& serving = {},
-                       const QString& from = "00:00:00", const QString& to = "23:59:59") {
-        test_rows::AddTechnician(db(), number, name, QStringLiteral("高级"), state, serving);
-        Query q(db(), QStringLiteral("update [技师] set [起始时间]=:qs,[终止时间]=:zz where "
-                                     "[编号]=:bh"));
-        q.bindText("qs", from);
-        q.bindText("zz", to);
-        q.bindText("bh", number);
-        q.exec();
-    }
     void settings(bool markBusy, bool continuous) {
         execute(QStringLiteral("update [技师状态] set [启用状态]=%1,[连续服务]=%2")
                     .arg(markBusy ? 1 : 0)

@@ -14,7 +14,14 @@ class ConsumptionWiringTest : public WithConsole<ConsumptionFixture> {
     void SetUp() override {
         WithConsole<ConsumptionFixture>::SetUp();
         execute("update [手牌房间] set [状态]='占用' where [编号]='R02'");
-        test_rows::AddLine(db(), "KD01", "A04", "R02包间", 100);
+        test_rows::AddLine(db(), {.bill = "KD01",
+                                  .wristband = "A04",
+                                  .code = std::nullopt,
+                                  .item = "R02包间",
+                                  .price = 100,
+                                  .waiter = std::nullopt,
+                                  .clerk = std::nullopt,
+                                  .at = QDateTime()});
         console->RebuildBoard();
     }
 };

@@ -27,43 +27,51 @@ class FrontdeskFixture : public DatabaseFixture {
             "[最低消费],[全天房价],[超员费],[免门票]) values "
             "('男宾','手牌类','男','大厅计时',0,50,0,0,0),('女宾','手牌类','女','',0,0,0,0,0),"
             "('豪华包','区域类','包间','',4,200,0,0,1)");
-        test_rows::AddHourlyBilling(db(), QStringLiteral("大厅计时"), 60, 30);
-        addUnit("A01", "男宾", "男", "可供");
-        addUnit("A02", "男宾", "男", "可供");
-        addUnit("A03", "男宾", "男", "可供");
-        addUnit("B01", "女宾", "女", "可供");
-        addUnit("A04", "男宾", "男", "占用");
-        addUnit("A05", "男宾", "男", "停用");
-        addUnit("A06", "男宾", "男", "预订");
-        addUnit("R01", "豪华包", "包间", "可供", "区域类");
+        test_rows::AddHourlyBilling(
+            db(), {.name = QStringLiteral("大厅计时"), .unitMinutes = 60, .unitPrice = 30});
+        test_rows::AddUnit(
+            db(),
+            {.number = "A01", .type = "男宾", .nature = "男", .state = "可供", .kind = "手牌类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "A02", .type = "男宾", .nature = "男", .state = "可供", .kind = "手牌类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "A03", .type = "男宾", .nature = "男", .state = "可供", .kind = "手牌类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "B01", .type = "女宾", .nature = "女", .state = "可供", .kind = "手牌类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "A04", .type = "男宾", .nature = "男", .state = "占用", .kind = "手牌类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "A05", .type = "男宾", .nature = "男", .state = "停用", .kind = "手牌类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "A06", .type = "男宾", .nature = "男", .state = "预订", .kind = "手牌类"});
+        test_rows::AddUnit(db(), {.number = "R01",
+                                  .type = "豪华包",
+                                  .nature = "包间",
+                                  .state = "可供",
+                                  .kind = "区域类"});
         addReservation("A06", "预订中", "王先生", "2024-03-15 12:00:00");
     }
 
-    void addUnit(const QString& number, const QString& name, const QString& nature,
-                 const QString& state, const QString& kind = QStringLiteral("手牌类")) {
-        Query q(db(), QStringLiteral("insert into [手牌房间] ([编号],[类型],[名称],[性质],[状态]) "
-                                     "values(:bh,:lx,:mc,:xz,:zt)"));
-        q.bindText("bh", number);
-        q.bindText("lx", kind);
-        q.bindText("mc", name);
-        q.bindText("xz", nature);
-        q.bindText("zt", state);
-        q.exec();
-    }
+    // A reservation as the entry window writes one, with "无" where the guest
+    // gave nothing.
     qint64 addReservation(const QString& unit, const QString& state, const QString& guest,
                           const QString& arrival, const QString& phone = QStringLiteral("139")) {
-        Query q(db(), QStringLiteral("insert into [预订包间] ([预订状态],[房间类型],[房间编号],"
-                                     "[会员编号],[宾客姓名],[联系电话],[公司名称],[预订单号],"
-                                     "[预抵时间],[预离时间],[保留时间],[预订时间],[备注]) values("
-                                     ":zt,'男宾(男)',:fj,'无',:xm,:dh,'无','无',:ydsj,:ydsj,"
-                                     ":ydsj,:ydsj,'无')"));
-        q.bindText("zt", state);
-        q.bindText("fj", unit);
-        q.bindText("xm", guest);
-        q.bindText("dh", phone);
-        q.bindText("ydsj", arrival);
-        q.exec();
-        return db().lastInsertId();
+        return test_rows::AddReservation(db(), {.room = unit,
+                                                .state = state,
+                                                .roomType = "男宾(男)",
+                                                .member = "无",
+                                                .guest = guest,
+                                                .phone = phone,
+                                                .company = "无",
+                                                .number = "无",
+                                                .at = arrival,
+                                                .note = "无"});
     }
     QString stateOf(const QString& unit) {
         return scalar(QStringLiteral("select [状态] from [手牌房间] where [编号]='%1'").arg(unit))

@@ -28,7 +28,8 @@ class FrontdeskWindowsTest : public WithConsole<FrontdeskFixture> {
   protected:
     void denyCheckIn() {
         SetCurrentOperatorName("收银员");
-        test_rows::GiveRight(db(), "收银员", "顾客开单", false);
+        test_rows::GiveRight(db(),
+                             {.operatorName = "收银员", .right = "顾客开单", .allowed = false});
     }
     int iconOf(const QString& number) {
         for (QListWidget* view : console->BoardListViews) {

@@ -6,7 +6,7 @@
 #include "frontdesk/line_move.h"
 #include "frontdesk/line_move_note.h"
 #include "frontdesk/line_refund.h"
-#include "support/bill_rows.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ class LineCorrectionsTest : public ConsumptionFixture {
         window->GktcForm = refund.get();
         window->XfzdForm = move.get();
         execute("update [手牌房间] set [状态]='占用' where [编号] in ('A01','B01','A02')");
-        test_rows::AddOpenBill(db(), "KD02", "B01", clock.now(), 0, 0);
+        test_rows::AddOpenBill(
+            db(),
+            {.bill = "KD02", .wristband = "B01", .deposit = 0, .total = 0, .arrival = clock.now()});
     }
     void TearDown() override {
         window.reset();
@@ -36,16 +38,23 @@ class LineCorrectionsTest : public ConsumptionFixture {
     qint64 addLine(const QString& code, const QString& item, double price, double quantity,
                    const QString& wristband = QStringLiteral("A04"),
                    const QString& waiter = QStringLiteral("T01")) {
-        return billrows::AddLine(db(), "KD01", wristband, {code, item, price, quantity, 1, waiter});
+        return test_rows::AddLine(db(), {.bill = "KD01",
+                                         .wristband = wristband,
+                                         .code = code,
+                                         .item = item,
+                                         .price = price,
+                                         .quantity = quantity,
+                                         .rate = 1,
+                                         .waiter = waiter});
     }
     void addCommission(qint64 lineId, double quantity, double price) {
-        billrows::InsertRow(db(), QStringLiteral("员工提成"),
-                            {{"技师编号", "T01"},
-                             {"标记编号", lineId},
-                             {"数量", quantity},
-                             {"消费金额", price},
-                             {"帐单号", "KD01"},
-                             {"手牌号", "A04"}});
+        test_rows::InsertRow(db(), QStringLiteral("员工提成"),
+                             {{"技师编号", "T01"},
+                              {"标记编号", lineId},
+                              {"数量", quantity},
+                              {"消费金额", price},
+                              {"帐单号", "KD01"},
+                              {"手牌号", "A04"}});
     }
     // The window shown for A04 with the line named `item` selected.
     void select(const QString& item) {

@@ -8,7 +8,7 @@
 #include "frontdesk/member_lookup.h"
 #include "frontdesk/room_opening.h"
 #include "frontdesk_fixture.h"
-#include "support/bill_rows.h"
+#include "support/table_rows.h"
 #include "with_console.h"
 
 namespace {
@@ -18,7 +18,9 @@ class MoneyLabelsTest : public WithConsole<FrontdeskFixture> {
   protected:
     void SetUp() override {
         WithConsole<FrontdeskFixture>::SetUp();
-        test_rows::AddOpenBill(db(), "KD01", "A04", clock.now(), 0, 0);
+        test_rows::AddOpenBill(
+            db(),
+            {.bill = "KD01", .wristband = "A04", .deposit = 0, .total = 0, .arrival = clock.now()});
     }
     QString label(QWidget* window, const char* name) {
         return control<QLabel>(window, name)->text();
@@ -26,7 +28,12 @@ class MoneyLabelsTest : public WithConsole<FrontdeskFixture> {
     // A04's lines replaced by one line of `amount`.
     void oneLineOf(double amount) {
         execute("delete from [顾客消费]");
-        billrows::AddLine(db(), "KD01", "A04", {"G", "果盘", amount, 1});
+        test_rows::AddLine(db(), {.bill = "KD01",
+                                  .wristband = "A04",
+                                  .code = "G",
+                                  .item = "果盘",
+                                  .price = amount,
+                                  .quantity = 1});
         Query q(db(), QStringLiteral("update [顾客消费] set [消费金额]=:je"));
         q.bindDouble("je", amount);
         q.exec();

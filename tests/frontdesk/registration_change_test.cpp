@@ -14,8 +14,14 @@ class RegistrationChangeTest : public FrontdeskFixture {
   protected:
     void SetUp() override {
         FrontdeskFixture::SetUp();
-        test_rows::AddOpenBill(db(), "KD01", "A04", clock.now(), 100, 0);
-        test_rows::AddOpenBill(db(), "KD01", "A01", clock.now(), 0, 0);
+        test_rows::AddOpenBill(db(), {.bill = "KD01",
+                                      .wristband = "A04",
+                                      .deposit = 100,
+                                      .total = 0,
+                                      .arrival = clock.now()});
+        test_rows::AddOpenBill(
+            db(),
+            {.bill = "KD01", .wristband = "A01", .deposit = 0, .total = 0, .arrival = clock.now()});
         execute("update [顾客开单] set [备注]='老客' where [手牌号]='A04'");
         window = std::make_unique<TxgdjForm>();
     }

@@ -394,8 +394,12 @@ TEST_F(ReservationEntryTest, AFailingSecondInsertLeavesNoRowNoStateAndNoIcon) {
 TEST_F(ReservationEntryTest, AChangeRewritesGuestAndTimesOnlyAndStampsTheTimeOfChange) {
     execute(
         "insert into [房间类型] ([项目名称],[项目类型],[项目性质]) values('VIP(A)','手牌类','男')");
-    addUnit("V01", "VIP(A)", "男", "占用");
-    addUnit("V02", "VIP(A)", "女", "可供");
+    test_rows::AddUnit(
+        db(),
+        {.number = "V01", .type = "VIP(A)", .nature = "男", .state = "占用", .kind = "手牌类"});
+    test_rows::AddUnit(
+        db(),
+        {.number = "V02", .type = "VIP(A)", .nature = "女", .state = "可供", .kind = "手牌类"});
     const qint64 key = addReservation("V01", "预订中", "周", "2024-03-15 18:00:00");
     execute(QStringLiteral("update [预订包间] set [房间类型]='VIP(A)(男)',[备注]='靠窗' where "
                            "[编号]=%1")

@@ -1,7 +1,7 @@
 #include "frontdesk/room_checkout.h"
 
 #include "frontdesk_fixture.h"
-#include "support/bill_rows.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -14,13 +14,22 @@ class RoomCheckoutTest : public FrontdeskFixture {
         execute(
             "update [手牌房间] set [状态]='占用',[来宾手牌]='A04;',[人数]=2 where "
             "[编号]='R01'");
-        test_rows::AddOpenBill(db(), "KD01", "A04", clock.now(), 0, 60);
-        line = billrows::AddLine(db(), "KD01", "A04", {"R01", "R01包间", 30, 2});
+        test_rows::AddOpenBill(db(), {.bill = "KD01",
+                                      .wristband = "A04",
+                                      .deposit = 0,
+                                      .total = 60,
+                                      .arrival = clock.now()});
+        line = test_rows::AddLine(db(), {.bill = "KD01",
+                                         .wristband = "A04",
+                                         .code = "R01",
+                                         .item = "R01包间",
+                                         .price = 30,
+                                         .quantity = 2});
         execute("update [顾客消费] set [计费方式]='包间计时'");
-        billrows::InsertRow(db(), QStringLiteral("技师"),
-                            {{"编号", "T01"}, {"当前状态", "忙"}, {"当前服务对象", "正在为A04"}});
-        billrows::InsertRow(db(), QStringLiteral("员工提成"),
-                            {{"技师编号", "T01"}, {"服务项目", "R01包间"}, {"标记编号", line}});
+        test_rows::InsertRow(db(), QStringLiteral("技师"),
+                             {{"编号", "T01"}, {"当前状态", "忙"}, {"当前服务对象", "正在为A04"}});
+        test_rows::InsertRow(db(), QStringLiteral("员工提成"),
+                             {{"技师编号", "T01"}, {"服务项目", "R01包间"}, {"标记编号", line}});
     }
     QString lineRow(qint64 id) {
         return scalar(QStringLiteral("select [计费方式]||'|'||[消费金额] from [顾客消费] where "
@@ -62,7 +71,12 @@ TEST_F(RoomCheckoutTest, TheLineStopsTheTechnicianIsFreedAndTheRoomBoardShowsItF
 
 TEST_F(RoomCheckoutTest, TheNewestRoomLineStopsAndMissingRowsOnlyFreeTheRoom) {
     // The room opened again for B01 after an earlier check-out.
-    const qint64 newer = billrows::AddLine(db(), "KD02", "B01", {"R01", "R01包间", 30, 1});
+    const qint64 newer = test_rows::AddLine(db(), {.bill = "KD02",
+                                                   .wristband = "B01",
+                                                   .code = "R01",
+                                                   .item = "R01包间",
+                                                   .price = 30,
+                                                   .quantity = 1});
     CheckOutRoom("R01");
     EXPECT_EQ(lineRow(line), "包间计时|60.0");
     EXPECT_EQ(lineRow(newer).section('|', 0, 0), "停止计费");

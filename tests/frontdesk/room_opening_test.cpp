@@ -28,13 +28,24 @@ class RoomOpeningTest : public WithConsole<FrontdeskFixture> {
             "insert into [房间类型] ([项目名称],[项目类型],[项目性质],[计费方式],[容纳人数],"
             "[最低消费],[全天房价],[超员费],[免门票]) values "
             "('VIP','区域类','包厢','大厅计时',2,100,288,30,0)");
-        addUnit("V01", "VIP", "包厢", "可供", "区域类");
-        addUnit("V02", "VIP", "包厢", "占用", "区域类");
-        addUnit("V03", "VIP", "包厢", "预订", "区域类");
-        addUnit("V04", "VIP", "包厢", "停用", "区域类");
+        test_rows::AddUnit(
+            db(),
+            {.number = "V01", .type = "VIP", .nature = "包厢", .state = "可供", .kind = "区域类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "V02", .type = "VIP", .nature = "包厢", .state = "占用", .kind = "区域类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "V03", .type = "VIP", .nature = "包厢", .state = "预订", .kind = "区域类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "V04", .type = "VIP", .nature = "包厢", .state = "停用", .kind = "区域类"});
         execute("update [手牌房间] set [来宾手牌]='A04;',[人数]=1 where [编号]='V02'");
-        test_rows::AddOpenBill(db(), "KD0", "A04", QDateTime(QDate(2024, 3, 15), QTime(9, 0)), 50,
-                               0);
+        test_rows::AddOpenBill(db(), {.bill = "KD0",
+                                      .wristband = "A04",
+                                      .deposit = 50,
+                                      .total = 0,
+                                      .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0))});
         addReservation("V03", "预订中", "赵先生", "2024-03-15 12:00:00");
         window = windows->KfjForm.get();
         console->Image1MouseDown(300);  // the room board
@@ -111,7 +122,9 @@ TEST_F(RoomOpeningTest, ThePreparationShowsTheRoomItsTypeAndTheWristbandsNotInIt
     EXPECT_EQ(grid->columnWidth(1), 120);
 
     // A room without a type row: empty labels, counted as 0.
-    addUnit("X01", "无此类型", "包厢", "可供", "区域类");
+    test_rows::AddUnit(
+        db(),
+        {.number = "X01", .type = "无此类型", .nature = "包厢", .state = "可供", .kind = "区域类"});
     open("X01");
     EXPECT_EQ(label("Label12"), "");
     EXPECT_EQ(label("Label16"), "");

@@ -181,8 +181,18 @@ TEST_F(TechnicianChoiceTest, AFailureOnTheCommissionRowLeavesNothingBehind) {
 }
 
 TEST_F(TechnicianChoiceTest, TheListShowsTheShiftSearchesAndIgnoresAnEmptyConfirm) {
-    addTechnician("T03", "王五", "停工", {}, "08:00:00", "18:00:00");
-    addTechnician("T04", "夜班", "闲", {}, "22:00:00", "06:00:00");  // compared as text
+    test_rows::AddTechnician(db(), {.number = "T03",
+                                    .name = "王五",
+                                    .type = "高级",
+                                    .state = "停工",
+                                    .from = "08:00:00",
+                                    .to = "18:00:00"});
+    test_rows::AddTechnician(db(), {.number = "T04",
+                                    .name = "夜班",
+                                    .type = "高级",
+                                    .state = "闲",
+                                    .from = "22:00:00",
+                                    .to = "06:00:00"});  // compared as text
     technicians->PrepareForItem("足疗");
     auto* grid = control<QTableView>(technicians.get(), "DBGrid1");
     EXPECT_EQ(GridColumnTexts(grid, 0), (QStringList{"T01", "T02", "T03"}));
@@ -209,7 +219,14 @@ class TechnicianChangeTest : public TechnicianChoiceTest {
         settings(true, false);
         // A party that left still names R02 in an older line (the room was
         // opened again elsewhere, so the booking here did not see it).
-        test_rows::AddLine(db(), "KD00", "A09", "另一项", 50);
+        test_rows::AddLine(db(), {.bill = "KD00",
+                                  .wristband = "A09",
+                                  .code = std::nullopt,
+                                  .item = "另一项",
+                                  .price = 50,
+                                  .waiter = std::nullopt,
+                                  .clerk = std::nullopt,
+                                  .at = QDateTime()});
         execute("update [商品类别] set [是否需要服务生提供服务]='需要' where [商品类别]='商务包'");
         chooseTechnician("T01");
         add("R02");

@@ -22,8 +22,16 @@ class UnitStateTest : public FrontdeskFixture {
     void SetUp() override {
         FrontdeskFixture::SetUp();
         SetCurrentOperatorName(SuperUserName);
-        addUnit("R02", "豪华包", "包间", "停用", "区域类");
-        addUnit("R03", "豪华包", "包间", "预订", "区域类");
+        test_rows::AddUnit(db(), {.number = "R02",
+                                  .type = "豪华包",
+                                  .nature = "包间",
+                                  .state = "停用",
+                                  .kind = "区域类"});
+        test_rows::AddUnit(db(), {.number = "R03",
+                                  .type = "豪华包",
+                                  .nature = "包间",
+                                  .state = "预订",
+                                  .kind = "区域类"});
         registration = std::make_unique<TlbdjForm>();
         pick = std::make_unique<TxzydbkForm>();
         entry = std::make_unique<TyddjlrForm>();
@@ -202,8 +210,8 @@ TEST_F(UnitStateTest, CountersMoveOnEitherBoardAndTheDisabledIconOnlyOnTheUnitsO
 
 TEST_F(UnitStateTest, RightsComeBeforeTheState) {
     SetCurrentOperatorName("收银员");
-    test_rows::GiveRight(db(), "收银员", "顾客开单", false);
-    test_rows::GiveRight(db(), "收银员", "预订管理", false);
+    test_rows::GiveRight(db(), {.operatorName = "收银员", .right = "顾客开单", .allowed = false});
+    test_rows::GiveRight(db(), {.operatorName = "收银员", .right = "预订管理", .allowed = false});
     press("A04", 2);  // occupied: would only close
     press("A01", 3);
     EXPECT_EQ(prompts.texts(),
@@ -250,7 +258,7 @@ TEST_F(UnitStateWiringTest, TheMenuAndTheDoubleClickOnADisabledUnitOpenIt) {
     EXPECT_EQ(prompts.texts(), QStringList{"请选定手牌调整状态！"});
 
     SetCurrentOperatorName("收银员");
-    test_rows::GiveRight(db(), "收银员", "手牌状态", false);
+    test_rows::GiveRight(db(), {.operatorName = "收银员", .right = "手牌状态", .allowed = false});
     prompts.clear();
     console->NewListViewDblClick(selectOnBoard("A05"));
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行手牌状态操作！"});
@@ -261,7 +269,9 @@ TEST_F(UnitStateWiringTest, TheMenuAndTheDoubleClickOnADisabledUnitOpenIt) {
 // "变为占用" on a room opens the real room opening: a reserved room after the
 // arrival pick, also when the pick is cancelled.
 TEST_F(UnitStateWiringTest, ARoomIsOpenedAfterThePickWhateverIsDoneThere) {
-    addUnit("R03", "豪华包", "包间", "预订", "区域类");
+    test_rows::AddUnit(
+        db(),
+        {.number = "R03", .type = "豪华包", .nature = "包间", .state = "预订", .kind = "区域类"});
     addReservation("R03", "预订中", "孙", "2024-03-15 12:00:00");
     execute("insert into [开房手牌区] ([序号],[开房手牌]) values(1,'A09')");
     QStringList states;
@@ -289,13 +299,22 @@ namespace {
 class BoardDispatchTest : public WithConsole<FrontdeskFixture> {};
 
 TEST_F(BoardDispatchTest, EachBoardStateAndRightOpensItsWindow) {
-    addUnit("R02", "豪华包", "包间", "停用", "区域类");
-    addUnit("R03", "豪华包", "包间", "预订", "区域类");
-    addUnit("R04", "豪华包", "包间", "占用", "区域类");
+    test_rows::AddUnit(
+        db(),
+        {.number = "R02", .type = "豪华包", .nature = "包间", .state = "停用", .kind = "区域类"});
+    test_rows::AddUnit(
+        db(),
+        {.number = "R03", .type = "豪华包", .nature = "包间", .state = "预订", .kind = "区域类"});
+    test_rows::AddUnit(
+        db(),
+        {.number = "R04", .type = "豪华包", .nature = "包间", .state = "占用", .kind = "区域类"});
     // Free when the board is built; in a state the board does not know when
     // double-clicked.
-    addUnit("R05", "豪华包", "包间", "可供", "区域类");
-    addUnit("A07", "男宾", "男", "可供");
+    test_rows::AddUnit(
+        db(),
+        {.number = "R05", .type = "豪华包", .nature = "包间", .state = "可供", .kind = "区域类"});
+    test_rows::AddUnit(
+        db(), {.number = "A07", .type = "男宾", .nature = "男", .state = "可供", .kind = "手牌类"});
     addReservation("R03", "预订中", "孙", "2024-03-15 12:00:00");
     QStringList roomsOpened;
     windows->SetRoomOpening([&](const QString& room) {

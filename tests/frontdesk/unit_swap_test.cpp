@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "frontdesk_fixture.h"
-#include "support/bill_rows.h"
+#include "support/table_rows.h"
 
 namespace {
 
@@ -15,14 +15,40 @@ class UnitSwapTest : public FrontdeskFixture {
   protected:
     void SetUp() override {
         FrontdeskFixture::SetUp();
-        addUnit("008", "男宾", "男", "占用");
-        addUnit("015", "女宾", "女", "可供");
-        addUnit("201", "豪华包", "包间", "占用", "区域类");
-        addUnit("305", "豪华包", "包间", "可供", "区域类");
+        test_rows::AddUnit(
+            db(),
+            {.number = "008", .type = "男宾", .nature = "男", .state = "占用", .kind = "手牌类"});
+        test_rows::AddUnit(
+            db(),
+            {.number = "015", .type = "女宾", .nature = "女", .state = "可供", .kind = "手牌类"});
+        test_rows::AddUnit(db(), {.number = "201",
+                                  .type = "豪华包",
+                                  .nature = "包间",
+                                  .state = "占用",
+                                  .kind = "区域类"});
+        test_rows::AddUnit(db(), {.number = "305",
+                                  .type = "豪华包",
+                                  .nature = "包间",
+                                  .state = "可供",
+                                  .kind = "区域类"});
         execute("update [手牌房间] set [来宾手牌]='008;',[人数]=2 where [编号]='201'");
-        test_rows::AddOpenBill(db(), "KD01", "008", clock.now(), 100, 0);
-        const qint64 line = billrows::AddLine(db(), "KD01", "008", {"M1", "足疗", 88, 1});
-        roomLine = billrows::AddLine(db(), "KD01", "008", {"201", "201包间", 0, 0});
+        test_rows::AddOpenBill(db(), {.bill = "KD01",
+                                      .wristband = "008",
+                                      .deposit = 100,
+                                      .total = 0,
+                                      .arrival = clock.now()});
+        const qint64 line = test_rows::AddLine(db(), {.bill = "KD01",
+                                                      .wristband = "008",
+                                                      .code = "M1",
+                                                      .item = "足疗",
+                                                      .price = 88,
+                                                      .quantity = 1});
+        roomLine = test_rows::AddLine(db(), {.bill = "KD01",
+                                             .wristband = "008",
+                                             .code = "201",
+                                             .item = "201包间",
+                                             .price = 0,
+                                             .quantity = 0});
         commission(line, "KD01", "足疗");
         commission(roomLine, "KD01", "201包间");
         commission(7, "KD00", "足疗");
@@ -33,7 +59,7 @@ class UnitSwapTest : public FrontdeskFixture {
         FrontdeskFixture::TearDown();
     }
     void commission(qint64 line, const QString& bill, const QString& item) {
-        billrows::InsertRow(
+        test_rows::InsertRow(
             db(), QStringLiteral("员工提成"),
             {{"标记编号", line}, {"帐单号", bill}, {"手牌号", "008"}, {"服务项目", item}});
     }

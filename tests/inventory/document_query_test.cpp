@@ -189,7 +189,7 @@ TEST_F(DocumentQueryTest, PeriodsIncludeBothEndsAndTypeAndKeywordNarrow) {
 
 TEST_F(DocumentQueryTest, ASavedDocumentReopensReadOnlyInItsKindsWindow) {
     AddGoods("G1", "可乐", 2.5, 10);
-    AddWarehouse("001", "二号库");
+    test_rows::AddWarehouse(db(), {.code = "001", .name = "二号库"});
     const QDateTime picked(kToday, QTime(9, 0, 0));
     struct Case {
         StockDocumentType type;
@@ -206,7 +206,12 @@ TEST_F(DocumentQueryTest, ASavedDocumentReopensReadOnlyInItsKindsWindow) {
     for (const Case& c : cases) {
         execute("delete from [单据汇总]");
         execute("delete from [临时货单]");
-        AddWorkingLine("G1", "可乐", 2.5, 4, 10, picked);
+        test_rows::AddWorkingLine(db(), {.code = "G1",
+                                         .name = "可乐",
+                                         .price = 2.5,
+                                         .quantity = 4,
+                                         .amount = 10,
+                                         .at = picked});
         StockDocumentHeader h;
         h.type = c.type;
         h.date = kToday.addDays(-2);

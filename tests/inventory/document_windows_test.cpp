@@ -21,8 +21,8 @@ class DocumentWindowsTest : public InventoryTest {
         AddGoods("G1", "可乐", 1.25, 10);
         AddGoods("G2", "雪碧", 3, 10);
         AddGoods("S1", "按摩", 0, 0, false);
-        AddWarehouse("001", "二号库");
-        test_rows::AddOperator(db(), "张三", "");
+        test_rows::AddWarehouse(db(), {.code = "001", .name = "二号库"});
+        test_rows::AddOperator(db(), {.name = "张三", .password = ""});
     }
 
     TcgjhForm* purchase() { return windows->CgjhForm.get(); }

@@ -72,44 +72,18 @@ class InventoryTest : public DatabaseFixture {
         DatabaseFixture::TearDown();
     }
 
-    // A stock-kept goods item (or one not kept when `kept` is false).
+    // A goods item of the drinks sold by the bottle, kept in stock unless
+    // `kept` is false.
     void AddGoods(const QString& code, const QString& name, double cost, double onHand = 0,
                   bool kept = true, double alarm = 0) {
-        test_rows::AddGoods(db(), code, QStringLiteral("饮料"), name, 0);
-        Query q(db(), QStringLiteral("update [商品信息] set [单位]='瓶',[单位成本]=:cost,"
-                                     "[当前库存]=:kc,[进货标记]=:jh,[报警库存]=:bj "
-                                     "where [项目编码]=:c"));
-        q.bindText("c", code);
-        q.bindDouble("cost", cost);
-        q.bindDouble("kc", onHand);
-        q.bindBool("jh", kept);
-        q.bindDouble("bj", alarm);
-        q.exec();
-    }
-    void AddWarehouse(const QString& code, const QString& name) {
-        Query q(db(), QStringLiteral("insert into [仓库信息] values(:c,:n)"));
-        q.bindText("c", code);
-        q.bindText("n", name);
-        q.exec();
-    }
-    void SetWarehouseStock(const QString& code, const QString& warehouse, double quantity) {
-        Query q(db(), QStringLiteral("insert into [商品库存] values(:c,:w,:q)"));
-        q.bindText("c", code);
-        q.bindText("w", warehouse);
-        q.bindDouble("q", quantity);
-        q.exec();
-    }
-    // A working line of the document being composed.
-    void AddWorkingLine(const QString& code, const QString& name, double price, double quantity,
-                        double amount, const QDateTime& at) {
-        Query q(db(), QStringLiteral("insert into [临时货单] values(:c,:n,'瓶',:p,:q,:a,:t)"));
-        q.bindText("c", code);
-        q.bindText("n", name);
-        q.bindDouble("p", price);
-        q.bindDouble("q", quantity);
-        q.bindDouble("a", amount);
-        q.bindDateTime("t", at);
-        q.exec();
+        test_rows::AddGoods(db(), {.code = code,
+                                   .category = "饮料",
+                                   .name = name,
+                                   .unit = "瓶",
+                                   .cost = cost,
+                                   .stocked = kept,
+                                   .onHand = onHand,
+                                   .alarm = alarm});
     }
     // [商品库存].[数量] of a code and warehouse; NaN when there is no row.
     double WarehouseStock(const QString& code, const QString& warehouse) {

@@ -41,7 +41,7 @@ TEST_F(LauncherTest, EachButtonChecksItsRightBeforeItsWindow) {
     };
     SettingsWindows settings(*console);
     windows->SetSettingsWindow(settings.XtszForm.get());
-    test_rows::AddOperator(db(), "李四", "");
+    test_rows::AddOperator(db(), {.name = "李四", .password = ""});
     TspglForm* launcher = windows->SpglForm.get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -256,7 +256,7 @@ TEST_F(WarehousesTest, ReservedValidationRenameAndDelete) {
     Child<QPushButton>(list(), "BitBtn1")->click();
     EXPECT_EQ(scalar("select [仓库名称] from [仓库信息] where [仓库编号]='001'").toString(),
               "二号库");
-    SetWarehouseStock("G1", "二号库", 5);
+    test_rows::AddWarehouseStock(db(), {.code = "G1", .warehouse = "二号库", .quantity = 5});
 
     PickRow(list(), "DBGrid1", 1);
     SaveDialogWith("", "三号库");

@@ -41,7 +41,7 @@ class StockDocumentAfterCommitTest : public InventoryTest {
         InventoryTest::SetUp();
         clock.set(QDateTime(kToday, QTime(10, 30, 0)));
         AddGoods("G1", "可乐", 2, 10);
-        SetWarehouseStock("G1", "主仓库", 10);
+        test_rows::AddWarehouseStock(db(), {.code = "G1", .warehouse = "主仓库", .quantity = 10});
     }
 };
 

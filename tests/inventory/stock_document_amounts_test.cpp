@@ -45,7 +45,7 @@ class StockDocumentAmountsTest : public InventoryTest {
         InventoryTest::SetUp();
         clock.set(QDateTime(kToday, QTime(10, 30, 0)));
         AddGoods("G1", "可乐", 2, 49);
-        SetWarehouseStock("G1", "主仓库", 49);
+        test_rows::AddWarehouseStock(db(), {.code = "G1", .warehouse = "主仓库", .quantity = 49});
     }
     // The four document windows.
     QList<StockDocumentWindow*> documentWindows() {
@@ -123,7 +123,12 @@ TEST_F(StockDocumentAmountsTest, QuantitiesPastTheLargestAmountAreRefusedInEvery
 
         // A working line that does not fit, however it came there, stops the
         // save before its question.
-        AddWorkingLine("G1", "可乐", 2, 99999999999, 199999999998, QDateTime(kToday, QTime(9, 0)));
+        test_rows::AddWorkingLine(db(), {.code = "G1",
+                                         .name = "可乐",
+                                         .price = 2,
+                                         .quantity = 99999999999,
+                                         .amount = 199999999998,
+                                         .at = QDateTime(kToday, QTime(9, 0))});
         auto* receiving = Child<QComboBox>(w, "ComboBox1");
         if (w->Kind().type == StockDocumentType::Transfer) receiving->setCurrentIndex(0);
         const QString composed = Snapshot();
@@ -185,7 +190,12 @@ TEST_F(StockDocumentAmountsTest, PaymentsAndSavesStoreWholeCents) {
     }
 
     // The save: totals and line figures as whole cents.
-    AddWorkingLine("G1", "可乐", 0.1 + 0.2, 1, 0.1 + 0.2, QDateTime(kToday, QTime(9, 0)));
+    test_rows::AddWorkingLine(db(), {.code = "G1",
+                                     .name = "可乐",
+                                     .price = 0.1 + 0.2,
+                                     .quantity = 1,
+                                     .amount = 0.1 + 0.2,
+                                     .at = QDateTime(kToday, QTime(9, 0))});
     StockDocumentHeader header;
     header.type = StockDocumentType::Purchase;
     header.date = kToday;

@@ -18,7 +18,7 @@ class StockDocumentSaveTest : public InventoryTest {
         InventoryTest::SetUp();
         clock.set(QDateTime(kToday, QTime(10, 30, 0)));
         AddGoods("G1", "可乐", 2.5, 10);
-        SetWarehouseStock("G1", "主仓库", 10);
+        test_rows::AddWarehouseStock(db(), {.code = "G1", .warehouse = "主仓库", .quantity = 10});
     }
     StockDocumentHeader Header(StockDocumentType type, const QDate& date = kToday) {
         StockDocumentHeader h;
@@ -46,7 +46,9 @@ TEST_F(StockDocumentSaveTest, NumbersFollowTheKindAndTheDocumentDate) {
         {StockDocumentType::PurchaseReturn, kToday, "TH202403150001"},
         {StockDocumentType::Transfer, kToday, "DB202403150001"},
     };
-    AddWorkingLine("G1", "可乐", 2.5, 1, 2.5, kPicked);
+    test_rows::AddWorkingLine(
+        db(),
+        {.code = "G1", .name = "可乐", .price = 2.5, .quantity = 1, .amount = 2.5, .at = kPicked});
     for (const Case& c : cases) {
         EXPECT_EQ(SaveStockDocument(Header(c.type, c.date)), QString::fromUtf8(c.number));
     }
@@ -64,7 +66,9 @@ TEST_F(StockDocumentSaveTest, NumbersFollowTheKindAndTheDocumentDate) {
 
 TEST_F(StockDocumentSaveTest, TheTenThousandthNumberOfADayIsRefusedAndNothingWritten) {
     execute("insert into [进货单号] values('2024-03-15 00:00:00','JH202403159999')");
-    AddWorkingLine("G1", "可乐", 2.5, 1, 2.5, kPicked);
+    test_rows::AddWorkingLine(
+        db(),
+        {.code = "G1", .name = "可乐", .price = 2.5, .quantity = 1, .amount = 2.5, .at = kPicked});
     const QString before = Snapshot();
     EXPECT_THROW(SaveStockDocument(Header(StockDocumentType::Purchase)), DailyNumberExhausted);
     EXPECT_EQ(Snapshot(), before);
@@ -112,8 +116,13 @@ TEST_F(StockDocumentSaveTest, EachKindMovesTheStockByItsRule) {
         execute("delete from [单据明细]");
         execute("delete from [临时货单]");
         execute("update [商品信息] set [当前库存]=10");
-        SetWarehouseStock("G1", "主仓库", 10);
-        AddWorkingLine(c.code, "可乐", 2.5, c.quantity, 2.5 * c.quantity, kPicked);
+        test_rows::AddWarehouseStock(db(), {.code = "G1", .warehouse = "主仓库", .quantity = 10});
+        test_rows::AddWorkingLine(db(), {.code = c.code,
+                                         .name = "可乐",
+                                         .price = 2.5,
+                                         .quantity = c.quantity,
+                                         .amount = 2.5 * c.quantity,
+                                         .at = kPicked});
 
         StockDocumentHeader h = Header(c.type);
         h.warehouse = c.warehouse;
@@ -176,7 +185,13 @@ TEST_F(StockDocumentSaveTest, AFailingThirdLineLeavesEveryTableAsBefore) {
     execute(
         "create trigger [fail_third] before insert on [单据明细] "
         "when (select count(*) from [单据明细]) >= 2 begin select raise(abort, 'disk'); end");
-    for (int i = 0; i < 3; ++i) AddWorkingLine("G1", "可乐", 2.5, 1, 2.5, kPicked);
+    for (int i = 0; i < 3; ++i)
+        test_rows::AddWorkingLine(db(), {.code = "G1",
+                                         .name = "可乐",
+                                         .price = 2.5,
+                                         .quantity = 1,
+                                         .amount = 2.5,
+                                         .at = kPicked});
     const QString before = Snapshot();
     EXPECT_THROW(SaveStockDocument(Header(StockDocumentType::Purchase)), DatabaseError);
     EXPECT_EQ(Snapshot(), before);

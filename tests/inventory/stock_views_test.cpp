@@ -63,9 +63,9 @@ TEST_F(StockViewsTest, StockQuerySumsTheMovementsOfThePeriodAndSwitchesWarehouse
     AddGoods("G1", "可乐", 2.5, 7.5);
     AddGoods("G2", "雪碧", 3, 4);
     AddGoods("S1", "按摩", 0, 0, false);
-    AddWarehouse("001", "二号库");
-    SetWarehouseStock("G1", "主仓库", 5);
-    SetWarehouseStock("G2", "二号库", 4);
+    test_rows::AddWarehouse(db(), {.code = "001", .name = "二号库"});
+    test_rows::AddWarehouseStock(db(), {.code = "G1", .warehouse = "主仓库", .quantity = 5});
+    test_rows::AddWarehouseStock(db(), {.code = "G2", .warehouse = "二号库", .quantity = 4});
     AddMovement("G1", "进货", 10, QDateTime(kToday, QTime(0, 0, 0)));
     AddMovement("G1", "进货", 2.5, QDateTime(kToday, QTime(23, 59, 59)));
     AddMovement("G1", "调拨", 3, QDateTime(kToday, QTime(12, 0, 0)));

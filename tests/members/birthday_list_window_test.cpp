@@ -40,7 +40,12 @@ class BirthdayWindowTest : public DatabaseFixture {
     }
 
     void addMember(const QString& number, const QDate& birthday, const QString& phone) {
-        test_rows::AddMember(db(), number, birthday, phone);
+        test_rows::AddMember(db(), {.number = number,
+                                    .name = QStringLiteral("会员") + number,
+                                    .card = std::nullopt,
+                                    .phone = phone,
+                                    .birthday = birthday,
+                                    .state = std::nullopt});
     }
     void setReminder(bool on, int daysAhead) {
         test_rows::SetBirthdayReminder(db(), on, daysAhead);

@@ -40,7 +40,13 @@ TEST(BirthdayIsDue, FollowsTheWindowOfTheCurrentYear) {
 class BirthdayRebuildTest : public DatabaseFixture {
   protected:
     void addMember(const QString& number, const QVariant& birthday, const QString& phone = {}) {
-        test_rows::AddMember(db(), number, birthday, phone, QStringLiteral("金卡"));
+        test_rows::AddMember(db(), {.number = number,
+                                    .name = QStringLiteral("会员") + number,
+                                    .card = std::nullopt,
+                                    .phone = phone,
+                                    .birthday = birthday,
+                                    .level = "金卡",
+                                    .state = std::nullopt});
     }
     void setReminder(bool on, int daysAhead) {
         test_rows::SetBirthdayReminder(db(), on, daysAhead);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using billrows::InsertRow;
+using test_rows::InsertRow;
 
 class CardPasswordChangeTest : public MemberWindowsFixture {
   protected:

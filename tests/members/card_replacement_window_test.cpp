@@ -12,7 +12,7 @@
 
 namespace {
 
-using billrows::InsertRow;
+using test_rows::InsertRow;
 
 const char* const kRecordTables[] = {"兑换商品记录", "会员充值", "会员计次充值",
                                      "会员计次信息", "会员转帐", "结帐单"};

@@ -22,7 +22,7 @@
 
 namespace {
 
-using billrows::InsertRow;
+using test_rows::InsertRow;
 
 // Quotes, wildcards and a long name are stored as typed.
 const QString kOddName = QStringLiteral("名字'\"*%") + QString(195, QChar(u'长'));

@@ -16,7 +16,7 @@
 
 namespace {
 
-using billrows::InsertRow;
+using test_rows::InsertRow;
 
 class MemberManagementWindowTest : public MemberWindowsFixture {
   protected:

@@ -19,7 +19,9 @@ class MemberMoneyWritesTest : public MemberOperationsFixture {
   protected:
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        grantRight(QStringLiteral("会员充值"));
+        test_rows::GiveRight(db(), {.operatorName = "收银员甲",
+                                    .category = std::nullopt,
+                                    .right = QStringLiteral("会员充值")});
     }
     RechargeWindows recharges() {
         return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};
@@ -93,8 +95,10 @@ TEST_F(MemberMoneyWritesTest, BalancesAreStoredToTheCent) {
         SCOPED_TRACE(c.title);
         const QString card = QStringLiteral("C%1").arg(++n);
         const QString other = QStringLiteral("O%1").arg(n);
-        addMember(card, "卡", "储值卡", c.start);
-        addMember(other, "对方", "储值卡", 100);
+        test_rows::AddMember(db(),
+                             {.number = card, .name = "卡", .card = "储值卡", .balance = c.start});
+        test_rows::AddMember(db(),
+                             {.number = other, .name = "对方", .card = "储值卡", .balance = 100});
         for (const Step& step : c.steps) {
             if (step.kind == Recharge) recharge(card, step.amount);
             if (step.kind == PaysOut) transfer(card, other, step.amount);
@@ -117,7 +121,7 @@ TEST_F(MemberMoneyWritesTest, BalancesAreStoredToTheCent) {
 }
 
 TEST_F(MemberMoneyWritesTest, TheRechargeBillsDiscountIsStoredToTheCent) {
-    addMember("S1", "储值", "储值卡");
+    test_rows::AddMember(db(), {.number = "S1", .name = "储值", .card = "储值卡"});
     recharge("S1", "0.10", "0.30");
     EXPECT_TRUE(storedAs("结帐单", "优惠金额", "[会员编号]='S1'", "0.2"));
     EXPECT_TRUE(storedAs("结帐单", "消费金额", "[会员编号]='S1'", "0.3"));
@@ -128,9 +132,11 @@ TEST_F(MemberMoneyWritesTest, TheRechargeBillsDiscountIsStoredToTheCent) {
 // A balance some earlier write left a hair below 0 shows as money, never in
 // exponent form; so does the value of one count.
 TEST_F(MemberMoneyWritesTest, MoneyLabelsShowTwoDecimals) {
-    addMember("S1", "储值", "储值卡", -2.7755575615628914e-17);
-    addCountType("角卡", 0.1 + 0.2);
-    addMember("C1", "计次", "角卡");
+    test_rows::AddMember(
+        db(),
+        {.number = "S1", .name = "储值", .card = "储值卡", .balance = -2.7755575615628914e-17});
+    test_rows::AddCountCardType(db(), {.name = "角卡", .value = 0.1 + 0.2});
+    test_rows::AddMember(db(), {.number = "C1", .name = "计次", .card = "角卡"});
     modals.on("ThyzzForm", [](QWidget* w) {
         EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "0.00");
         in<QPushButton>(w, "BitBtn2")->click();
@@ -204,13 +210,18 @@ TEST_F(AfterTheCommitTest, EveryRechargeClosesOnItsOneBookingWhateverStepFails) 
         {"count card, the receipt", "十次卡", true, false, "计次卡充值成功！"},
         {"count card, the reload", "十次卡", false, true, "计次卡充值成功！"},
     };
-    addCountType("十次卡", 25);
+    test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const QString number = QStringLiteral("R%1").arg(++n);
-        addMember(number, "会员", QString::fromUtf8(c.card), 0, 0, "13800000000");
-        addCountItem(number, "002", "搓澡");
+        test_rows::AddMember(db(), {.number = number,
+                                    .name = "会员",
+                                    .card = QString::fromUtf8(c.card),
+                                    .balance = 0,
+                                    .points = 0,
+                                    .phone = "13800000000"});
+        test_rows::AddCountItem(db(), {.member = number, .code = "002", .item = "搓澡"});
         prompts.clear();
         const qsizetype reported = errors.messages().size();
         const qsizetype sent = server.requests().size();
@@ -242,8 +253,9 @@ TEST_F(AfterTheCommitTest, EveryRechargeClosesOnItsOneBookingWhateverStepFails) 
 }
 
 TEST_F(AfterTheCommitTest, ATransferAndARedemptionCloseOnTheirOneBooking) {
-    addMember("P1", "付款", "储值卡", 80);
-    addMember("P2", "收款", "储值卡", 0, 300);
+    test_rows::AddMember(db(), {.number = "P1", .name = "付款", .card = "储值卡", .balance = 80});
+    test_rows::AddMember(
+        db(), {.number = "P2", .name = "收款", .card = "储值卡", .balance = 0, .points = 300});
     {
         BrokenList reload(vexmorDMForm->ADOQ_hyzz);
         QDialog* window = transfer("P1", "P2", "30");
@@ -257,7 +269,7 @@ TEST_F(AfterTheCommitTest, ATransferAndARedemptionCloseOnTheirOneBooking) {
     ASSERT_EQ(errors.messages().size(), 1);
     EXPECT_TRUE(errors.messages().first().contains("不存在的表"));
 
-    billrows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
+    test_rows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
     execute("update [商品信息] set [允许兑换]=1,[兑换积分]=100 where [项目编码]='G1'");
     BrokenList reload(vexmorDMForm->ADOQ_dhspjl);
     QDialog* shown = nullptr;

@@ -23,17 +23,17 @@
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
 #include "platform/ui/money_edit.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"
+#include "support/table_rows.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 #include "support/window_set_fixture.h"
 
 namespace membertest {
 
-using billrows::Columns;
-using billrows::InsertRow;
+using test_rows::Columns;
+using test_rows::InsertRow;
 
 inline const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30, 0));
 
@@ -46,42 +46,6 @@ class MemberOperationsFixture : public WindowSetFixture<MembersWindows> {
         console->SmsLoginState = QStringLiteral("未登录");
     }
 
-    // Gives the cashier "收银员甲" a right (the stored-value recharge checks
-    // "会员充值" at "确定", whichever way it was opened).
-    void grantRight(const QString& right) {
-        InsertRow(db(), QStringLiteral("工作人员操作权限"),
-                  {{QStringLiteral("操作人员"), QStringLiteral("收银员甲")},
-                   {QStringLiteral("系统功能名称"), right},
-                   {QStringLiteral("操作权限"), 1}});
-    }
-    // A member of a card type with its balance, points and phone.
-    void addMember(const QString& number, const QString& name, const QString& card,
-                   double balance = 0, qint64 points = 0, const QString& phone = {},
-                   const QString& password = {}) {
-        InsertRow(db(), QStringLiteral("会员信息"),
-                  {{QStringLiteral("会员编号"), number},
-                   {QStringLiteral("会员姓名"), name},
-                   {QStringLiteral("会员卡类型"), card},
-                   {QStringLiteral("储值卡余额"), balance},
-                   {QStringLiteral("当前积分"), points},
-                   {QStringLiteral("电话"), phone},
-                   {QStringLiteral("密码"), password},
-                   {QStringLiteral("当前状态"), QStringLiteral("可用")}});
-    }
-    // A count-card type worth `value` per count with item rows for a member.
-    void addCountType(const QString& name, double value) {
-        InsertRow(
-            db(), QStringLiteral("计次卡类型"),
-            {{QStringLiteral("卡名称"), name}, {QStringLiteral("单次刷卡对应的储值金额"), value}});
-    }
-    void addCountItem(const QString& member, const QString& code, const QString& item,
-                      qint64 left = 0) {
-        InsertRow(db(), QStringLiteral("会员计次信息"),
-                  {{QStringLiteral("会员编号"), member},
-                   {QStringLiteral("项目编号"), code},
-                   {QStringLiteral("充值项目"), item},
-                   {QStringLiteral("当前可用次数"), left}});
-    }
     // The recharge text switched on, the console logged in to the gateway.
     void loggedInGateway(const LoopbackHttpServer& server) {
         console->SmsOnRecharge = true;

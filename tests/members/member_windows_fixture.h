@@ -11,8 +11,8 @@
 #include "core/shutdown.h"
 #include "members/members_windows.h"
 #include "platform/report/report_preview.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 #include "support/window_set_fixture.h"
@@ -28,9 +28,9 @@ class MemberWindowsFixture : public WindowSetFixture<MembersWindows> {
     qint64 count(const QString& sql) { return scalar(sql).toLongLong(); }
 
     // A member row by the columns a test names; the rest keep their defaults.
-    void member(const QString& number, billrows::Columns columns = {}) {
+    void member(const QString& number, test_rows::Columns columns = {}) {
         columns.insert(columns.begin(), {QStringLiteral("会员编号"), number});
-        billrows::InsertRow(db(), QStringLiteral("会员信息"), columns);
+        test_rows::InsertRow(db(), QStringLiteral("会员信息"), columns);
     }
     // An operator who holds only the given rights.
     void logInWith(const QStringList& rights);
@@ -39,10 +39,8 @@ class MemberWindowsFixture : public WindowSetFixture<MembersWindows> {
 inline void MemberWindowsFixture::logInWith(const QStringList& rights) {
     const QString name = QStringLiteral("收银员");
     for (const QString& right : rights) {
-        billrows::InsertRow(db(), QStringLiteral("工作人员操作权限"),
-                            {{QStringLiteral("操作人员"), name},
-                             {QStringLiteral("系统功能名称"), right},
-                             {QStringLiteral("操作权限"), 1}});
+        test_rows::GiveRight(db(),
+                             {.operatorName = name, .category = std::nullopt, .right = right});
     }
     SetCurrentOperatorName(name);
 }

@@ -41,7 +41,7 @@ TEST_F(NumericPasteTest, EveryNumericEditRefusesAPasteThatDoesNotFit) {
 
 // "浴资卡" recharge kept 999 999 999 visits for 100 元 of a pasted count.
 TEST_F(NumericPasteTest, ABathFeeRechargeBooksTheVisitsTypedNotACutPaste) {
-    addMember("B1", "浴客", "浴资卡", 3);
+    test_rows::AddMember(db(), {.number = "B1", .name = "浴客", .card = "浴资卡", .balance = 3});
     modals.on("TyzkczForm", [this](QWidget* w) {
         in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
         auto* visits = in<QLineEdit>(w, "Edit1");

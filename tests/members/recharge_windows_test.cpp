@@ -23,7 +23,9 @@ class RechargeTest : public MemberOperationsFixture {
     // opens it without the member window's check); the cashier holds it.
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        grantRight(QStringLiteral("会员充值"));
+        test_rows::GiveRight(db(), {.operatorName = "收银员甲",
+                                    .category = std::nullopt,
+                                    .right = QStringLiteral("会员充值")});
     }
     RechargeWindows recharges() {
         return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};
@@ -267,17 +269,21 @@ TEST_F(RechargeTest, EachCardKindBooksBalanceJournalsBillAndReceipt) {
          {"充值方式：现金", "本次充值：￥0.30", "储值折对次数：3次（角卡）"}},
     };
     windows->HyczreportForm->CompanyName = QStringLiteral("蔚川会所");
-    addCountType(QStringLiteral("十次卡"), 25);
-    addCountType(QStringLiteral("角卡"), 0.10);
+    test_rows::AddCountCardType(db(), {.name = QStringLiteral("十次卡"), .value = 25});
+    test_rows::AddCountCardType(db(), {.name = QStringLiteral("角卡"), .value = 0.10});
     int billNumber = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const QString number = QStringLiteral("M%1").arg(++billNumber, 3, 10, QLatin1Char('0'));
         const QString name = QStringLiteral("会员") + number;
-        addMember(number, name, QString::fromUtf8(c.card), c.balance);
+        test_rows::AddMember(db(), {.number = number,
+                                    .name = name,
+                                    .card = QString::fromUtf8(c.card),
+                                    .balance = c.balance});
         for (int i = 0; i < c.items; ++i) {
-            addCountItem(number, QStringLiteral("00%1").arg(i + 2),
-                         QStringLiteral("项目%1").arg(i));
+            test_rows::AddCountItem(db(), {.member = number,
+                                           .code = QStringLiteral("00%1").arg(i + 2),
+                                           .item = QStringLiteral("项目%1").arg(i)});
         }
         setRatio(c.ratioOn, 1.2);
         prompts.clear();
@@ -372,12 +378,22 @@ TEST_F(RechargeTest, EachCardKindBooksBalanceJournalsBillAndReceipt) {
 }
 
 TEST_F(RechargeTest, OpenersFillTheirWindows) {
-    addMember("S1", "储值", "储值卡", 88.5);
-    addMember("B1", "浴资", "浴资卡", 3, 0, "139");
-    addMember("C1", "计次", "十次卡", 0, 0, "137");
-    addCountType("十次卡", 25);
-    addCountItem("C1", "002", "搓澡", 5);
-    addCountItem("C1", "003", "按摩", 1);
+    test_rows::AddMember(db(), {.number = "S1", .name = "储值", .card = "储值卡", .balance = 88.5});
+    test_rows::AddMember(db(), {.number = "B1",
+                                .name = "浴资",
+                                .card = "浴资卡",
+                                .balance = 3,
+                                .points = 0,
+                                .phone = "139"});
+    test_rows::AddMember(db(), {.number = "C1",
+                                .name = "计次",
+                                .card = "十次卡",
+                                .balance = 0,
+                                .points = 0,
+                                .phone = "137"});
+    test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
+    test_rows::AddCountItem(db(), {.member = "C1", .code = "002", .item = "搓澡", .left = 5});
+    test_rows::AddCountItem(db(), {.member = "C1", .code = "003", .item = "按摩", .left = 1});
     setRatio(true, 1.5);
     modals.on("ThyczForm", [](QWidget* w) {
         EXPECT_EQ(in<QLabel>(w, "Label7")->text(), "S1");
@@ -460,15 +476,17 @@ TEST_F(RechargeTest, RefusalsWriteNothing) {
         {"count card, negative", "十次卡", 25, false, "-50", nullptr, "充值金额不能为负数！",
          PromptKind::Warning},
     };
-    addCountType("十次卡", 25);
-    addCountType("负卡", -25);
-    addCountType("零卡", 0.001);
+    test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
+    test_rows::AddCountCardType(db(), {.name = "负卡", .value = -25});
+    test_rows::AddCountCardType(db(), {.name = "零卡", .value = 0.001});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const QString number = QStringLiteral("R%1").arg(++n);
-        addMember(number, "拒", QString::fromUtf8(c.card), 20);
-        addCountItem(number, "002", "搓澡");
+        test_rows::AddMember(
+            db(),
+            {.number = number, .name = "拒", .card = QString::fromUtf8(c.card), .balance = 20});
+        test_rows::AddCountItem(db(), {.member = number, .code = "002", .item = "搓澡"});
         console->SmsOnRecharge = c.textGate;
         const QStringList before = snapshot();
         prompts.clear();
@@ -492,7 +510,7 @@ TEST_F(RechargeTest, RefusalsWriteNothing) {
 }
 
 TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
-    addMember("M001", "张三", "储值卡", 50);
+    test_rows::AddMember(db(), {.number = "M001", .name = "张三", .card = "储值卡", .balance = 50});
     QLabel tillBalance("40.00");
     modals.on("ThyczForm", [](QWidget* w) {
         EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::Settlement);
@@ -527,7 +545,12 @@ TEST_F(RechargeTest, TheRechargeTextGoesOutByteForByte) {
     loggedInGateway(server);
     clock.set(QDateTime(QDate(2024, 5, 7), QTime(9, 5, 41)));
     setRatio(true, 1.2);
-    addMember("M001", "A&B", "储值卡", 0, 0, "13800000000");
+    test_rows::AddMember(db(), {.number = "M001",
+                                .name = "A&B",
+                                .card = "储值卡",
+                                .balance = 0,
+                                .points = 0,
+                                .phone = "13800000000"});
     recharge("M001", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("100"); });
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().body,
@@ -556,9 +579,19 @@ TEST_F(RechargeTest, GatewayRefusalsAndFailuresLeaveTheRechargeBooked) {
         {"server error", 500, "", false, "短信发送失败！"},
         {"server down", 200, "", true, "短信发送失败！"},
     };
-    addMember("B1", "浴资", "浴资卡", 3, 0, "139");
-    addCountType("十次卡", 25);
-    addMember("C1", "计次", "十次卡", 0, 0, "137");
+    test_rows::AddMember(db(), {.number = "B1",
+                                .name = "浴资",
+                                .card = "浴资卡",
+                                .balance = 3,
+                                .points = 0,
+                                .phone = "139"});
+    test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
+    test_rows::AddMember(db(), {.number = "C1",
+                                .name = "计次",
+                                .card = "十次卡",
+                                .balance = 0,
+                                .points = 0,
+                                .phone = "137"});
     int booked = 0;
     for (const Case& c : cases) {
         for (const char* member : {"B1", "C1"}) {
@@ -600,11 +633,26 @@ TEST_F(RechargeTest, AFailedLastWriteLeavesNothing) {
     LoopbackHttpServer server;
     server.reply(200, "<r><message>操作成功</message></r>");
     loggedInGateway(server);
-    addMember("S1", "储值", "储值卡", 10, 0, "1");
-    addMember("B1", "浴资", "浴资卡", 3, 0, "2");
-    addCountType("十次卡", 25);
-    addMember("C1", "计次", "十次卡", 0, 0, "3");
-    addCountItem("C1", "002", "搓澡", 1);
+    test_rows::AddMember(db(), {.number = "S1",
+                                .name = "储值",
+                                .card = "储值卡",
+                                .balance = 10,
+                                .points = 0,
+                                .phone = "1"});
+    test_rows::AddMember(db(), {.number = "B1",
+                                .name = "浴资",
+                                .card = "浴资卡",
+                                .balance = 3,
+                                .points = 0,
+                                .phone = "2"});
+    test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
+    test_rows::AddMember(db(), {.number = "C1",
+                                .name = "计次",
+                                .card = "十次卡",
+                                .balance = 0,
+                                .points = 0,
+                                .phone = "3"});
+    test_rows::AddCountItem(db(), {.member = "C1", .code = "002", .item = "搓澡", .left = 1});
     execute(
         "create trigger [fail] before insert on [结帐单] begin select raise(abort, 'disk "
         "full'); end");
@@ -626,7 +674,7 @@ TEST_F(RechargeTest, AFailedLastWriteLeavesNothing) {
 }
 
 TEST_F(RechargeTest, RechargesAndSettlementsShareTheDaysNumbers) {
-    addMember("S1", "储值", "储值卡");
+    test_rows::AddMember(db(), {.number = "S1", .name = "储值", .card = "储值卡"});
     auto once = [this] {
         recharge("S1", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("1"); });
     };
@@ -645,8 +693,9 @@ TEST_F(RechargeTest, RechargesAndSettlementsShareTheDaysNumbers) {
 // the paper's edge: the count line, which names the operator's card type,
 // wraps into the room above the last line.
 TEST_F(RechargeTest, TheReceiptsLinesStayInsideTheSlip) {
-    addMember("C1", "欧阳长名字", "十次卡全身按摩套餐");
-    addCountType("十次卡全身按摩套餐", 25);
+    test_rows::AddMember(db(),
+                         {.number = "C1", .name = "欧阳长名字", .card = "十次卡全身按摩套餐"});
+    test_rows::AddCountCardType(db(), {.name = "十次卡全身按摩套餐", .value = 25});
     recharge("C1", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("12345.5"); });
     ASSERT_EQ(previews.count(), 1);
     const RenderedPage& slip = previews.last().page(0);
@@ -662,7 +711,7 @@ TEST_F(RechargeTest, TheReceiptsLinesStayInsideTheSlip) {
 }
 
 TEST_F(RechargeTest, TheReceiptsTitleIsTheVenueOfTheLastLogIn) {
-    addMember("S1", "停卡", "储值卡");
+    test_rows::AddMember(db(), {.number = "S1", .name = "停卡", .card = "储值卡"});
     // A blocked card is recharged all the same.
     execute("update [会员信息] set [当前状态]='停用'");
     auto once = [this] {

@@ -19,8 +19,15 @@ class RechargeSmsTest : public MemberOperationsFixture {
   protected:
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        grantRight(QStringLiteral("会员充值"));
-        addMember("M001", "张三", "储值卡", 50, 0, "13800000000");
+        test_rows::GiveRight(db(), {.operatorName = "收银员甲",
+                                    .category = std::nullopt,
+                                    .right = QStringLiteral("会员充值")});
+        test_rows::AddMember(db(), {.number = "M001",
+                                    .name = "张三",
+                                    .card = "储值卡",
+                                    .balance = 50,
+                                    .points = 0,
+                                    .phone = "13800000000"});
         console->SmsOnRecharge = true;
         console->SmsLoginState = QStringLiteral("已登录");
         console->SmsTimeoutSeconds = kTimeOutSeconds;

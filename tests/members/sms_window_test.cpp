@@ -549,11 +549,24 @@ class SmsOpenersTest : public DatabaseFixture {
         console->SmsPassword = QStringLiteral("pw");
         console->SmsRemaining = QStringLiteral("7");
         console->SmsOnRecharge = true;
-        test_rows::AddMember(db(), QStringLiteral("M001"), QDate(1990, 6, 10),
-                             QStringLiteral("13800000001"));
-        test_rows::AddMember(db(), QStringLiteral("M002"), QDate(1990, 6, 11), QString());
-        test_rows::AddMember(db(), QStringLiteral("M003"), QDate(1990, 6, 12),
-                             QStringLiteral("13800000003"));
+        test_rows::AddMember(db(), {.number = "M001",
+                                    .name = "会员M001",
+                                    .card = std::nullopt,
+                                    .phone = "13800000001",
+                                    .birthday = QDate(1990, 6, 10),
+                                    .state = std::nullopt});
+        test_rows::AddMember(db(), {.number = "M002",
+                                    .name = "会员M002",
+                                    .card = std::nullopt,
+                                    .phone = "",
+                                    .birthday = QDate(1990, 6, 11),
+                                    .state = std::nullopt});
+        test_rows::AddMember(db(), {.number = "M003",
+                                    .name = "会员M003",
+                                    .card = std::nullopt,
+                                    .phone = "13800000003",
+                                    .birthday = QDate(1990, 6, 12),
+                                    .state = std::nullopt});
         execute(QStringLiteral("update [会员信息] set [当前状态]='可用'"));
         execute(QStringLiteral("update [会员信息] set [当前状态]='停用' where [会员编号]='M003'"));
     }

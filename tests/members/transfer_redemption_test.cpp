@@ -14,9 +14,17 @@ class TransferTest : public MemberOperationsFixture {
   protected:
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        addMember("M001", "付款人", "储值卡", 200, 0, "", StoreOperatorPassword("123"));
-        addMember("M002", "收款人", "储值卡", 30);
-        addMember("B001", "浴资", "浴资卡", 5);
+        test_rows::AddMember(db(), {.number = "M001",
+                                    .name = "付款人",
+                                    .card = "储值卡",
+                                    .balance = 200,
+                                    .points = 0,
+                                    .phone = "",
+                                    .password = StoreOperatorPassword("123")});
+        test_rows::AddMember(db(),
+                             {.number = "M002", .name = "收款人", .card = "储值卡", .balance = 30});
+        test_rows::AddMember(db(),
+                             {.number = "B001", .name = "浴资", .card = "浴资卡", .balance = 5});
     }
     struct Entry {
         const char* password;
@@ -179,12 +187,14 @@ class RedemptionTest : public MemberOperationsFixture {
   protected:
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        billrows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
-        billrows::AddGoods(db(), {.code = "G2", .name = "浴袍", .stocked = false, .onHand = 4});
-        billrows::AddGoods(db(), {.code = "G3", .name = "不兑换", .stocked = true, .onHand = 1});
+        test_rows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
+        test_rows::AddGoods(db(), {.code = "G2", .name = "浴袍", .stocked = false, .onHand = 4});
+        test_rows::AddGoods(db(), {.code = "G3", .name = "不兑换", .stocked = true, .onHand = 1});
         execute("update [商品信息] set [允许兑换]=1,[兑换积分]=100 where [项目编码]='G1'");
         execute("update [商品信息] set [允许兑换]=1,[兑换积分]=250 where [项目编码]='G2'");
-        addMember("M001", "积分王", "折扣卡", 0, 500);
+        test_rows::AddMember(
+            db(),
+            {.number = "M001", .name = "积分王", .card = "折扣卡", .balance = 0, .points = 500});
     }
     // Picks goods by name and presses "增加" with the quantity typed.
     static void add(QWidget* w, const char* goods, const char* quantity) {
@@ -382,10 +392,14 @@ class MemberWindowButtonsTest : public MemberOperationsFixture {
     void SetUp() override {
         MemberOperationsFixture::SetUp();
         SetCurrentOperatorName(SuperUserName);
-        addMember("M001", "付款人", "储值卡", 200);
-        addMember("M002", "收款人", "储值卡", 30);
-        addMember("D001", "折扣", "折扣卡", 0, 300);
-        billrows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
+        test_rows::AddMember(
+            db(), {.number = "M001", .name = "付款人", .card = "储值卡", .balance = 200});
+        test_rows::AddMember(db(),
+                             {.number = "M002", .name = "收款人", .card = "储值卡", .balance = 30});
+        test_rows::AddMember(
+            db(),
+            {.number = "D001", .name = "折扣", .card = "折扣卡", .balance = 0, .points = 300});
+        test_rows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
         execute("update [商品信息] set [允许兑换]=1,[兑换积分]=100 where [项目编码]='G1'");
         window().PrepareForOpening();
     }

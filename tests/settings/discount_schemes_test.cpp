@@ -22,8 +22,10 @@ class DiscountSchemesTest : public settings_test::SettingsWindowTest {
   protected:
     void SetUp() override {
         SettingsWindowTest::SetUp();
-        test_rows::AddGoods(db(), "101", "基础类", "可乐", 5);
-        test_rows::AddGoods(db(), "201", "服务类", "足疗", 88);
+        test_rows::AddGoods(db(),
+                            {.code = "101", .category = "基础类", .name = "可乐", .price = 5});
+        test_rows::AddGoods(db(),
+                            {.code = "201", .category = "服务类", .name = "足疗", .price = 88});
         Prepare(QStringLiteral("消费、计费设置"));
         window->Label50Click();  // the panel shown
     }

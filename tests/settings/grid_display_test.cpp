@@ -7,9 +7,9 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/date_edit.h"
 #include "settings/shift_handover.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/grid_cells.h"
+#include "support/table_rows.h"
 #include "support/window_controls.h"
 #include "support/window_seams.h"
 
@@ -28,15 +28,15 @@ class GridDisplayTest : public DatabaseFixture {
 // The handover history shows its amounts as its printout does ("200.00") and
 // a handover at midnight with its time.
 TEST_F(GridDisplayTest, TheHandoverHistory) {
-    billrows::InsertRow(db(), "交班信息",
-                        {{"交班时间", QDateTime(QDate(2024, 3, 15), QTime(0, 0))},
-                         {"交班员工", "收银乙"},
-                         {"接班员工", "收银丙"},
-                         {"交接金额", 100},
-                         {"本班收款金额", 300.5},
-                         {"上交营业款", 200},
-                         {"下放营业款", 0},
-                         {"签单金额", -2.7755575615628914e-17}});
+    test_rows::InsertRow(db(), "交班信息",
+                         {{"交班时间", QDateTime(QDate(2024, 3, 15), QTime(0, 0))},
+                          {"交班员工", "收银乙"},
+                          {"接班员工", "收银丙"},
+                          {"交接金额", 100},
+                          {"本班收款金额", 300.5},
+                          {"上交营业款", 200},
+                          {"下放营业款", 0},
+                          {"签单金额", -2.7755575615628914e-17}});
     ThbdlForm window;
     window.Prepare();
     FindOwnControl<DateEdit>(&window, "DateEdit1")->setDate(QDate(2024, 3, 15));

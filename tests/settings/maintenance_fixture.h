@@ -22,6 +22,7 @@
 #include "settings/maintenance_windows.h"
 #include "settings/progress_window.h"
 #include "support/database_fixture.h"
+#include "support/table_rows.h"
 #include "support/window_seams.h"
 
 namespace maintenance_test {
@@ -49,14 +50,26 @@ class MaintenanceFixture : public DatabaseFixture {
 
     // Two wristband types and a room type with units in every state.
     void addUnits() {
-        execute(
-            "insert into [房间类型] ([项目名称],[项目类型],[项目性质]) values "
-            "('男宾','手牌类','男'),('女宾','手牌类','女'),('VIP','区域类','房间')");
-        execute(
-            "insert into [手牌房间] ([编号],[名称],[性质],[状态],[人数],[来宾手牌]) values "
-            "('A01','男宾','男','可供',0,''),('A02','男宾','男','占用',0,''),"
-            "('A03','男宾','男','预订',0,''),('B01','女宾','女','停用',0,''),"
-            "('888','VIP','房间','占用',2,'A02;')");
+        test_rows::AddUnitType(
+            db(), {.name = "男宾", .kind = "手牌类", .nature = "男", .billing = std::nullopt});
+        test_rows::AddUnitType(
+            db(), {.name = "女宾", .kind = "手牌类", .nature = "女", .billing = std::nullopt});
+        test_rows::AddUnitType(
+            db(), {.name = "VIP", .kind = "区域类", .nature = "房间", .billing = std::nullopt});
+        test_rows::AddUnit(db(),
+                           {.number = "A01", .type = "男宾", .nature = "男", .state = "可供"});
+        test_rows::AddUnit(db(),
+                           {.number = "A02", .type = "男宾", .nature = "男", .state = "占用"});
+        test_rows::AddUnit(db(),
+                           {.number = "A03", .type = "男宾", .nature = "男", .state = "预订"});
+        test_rows::AddUnit(db(),
+                           {.number = "B01", .type = "女宾", .nature = "女", .state = "停用"});
+        test_rows::AddUnit(db(), {.number = "888",
+                                  .type = "VIP",
+                                  .nature = "房间",
+                                  .state = "占用",
+                                  .guests = 2,
+                                  .guestWristbands = "A02;"});
     }
 
     QString backupFolder() { return QDir(folder().path()).filePath("backup"); }

@@ -31,7 +31,6 @@
 #include "settings/handover_reports.h"
 #include "settings/settings_windows.h"
 #include "settings/shift_change_login.h"
-#include "support/bill_rows.h"
 #include "support/database_fixture.h"
 #include "support/table_rows.h"
 #include "support/window_controls.h"
@@ -83,8 +82,9 @@ class ShiftHandoverTest : public DatabaseFixture {
   protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        test_rows::AddOperator(db(), kClearTextOperator, "1234");
-        test_rows::AddOperator(db(), kHashedOperator, StoreOperatorPassword(kHashedPassword));
+        test_rows::AddOperator(db(), {.name = kClearTextOperator, .password = "1234"});
+        test_rows::AddOperator(
+            db(), {.name = kHashedOperator, .password = StoreOperatorPassword(kHashedPassword)});
         console = std::make_unique<TmainForm>();
         login = std::make_unique<TLoginForm>();
         login->MainForm = console.get();
@@ -103,23 +103,27 @@ class ShiftHandoverTest : public DatabaseFixture {
     // The takings of the first shift: 499.99999999999994 as the doubles add
     // up, shown and compared as 500.00; 300 deposits held by two open bills.
     void addFirstShiftBills() {
-        billrows::InsertRow(db(), "结帐单",
-                            {{"帐单号", "ZD1"},
-                             {"结帐状态", "已结帐"},
-                             {"收款时间", QDateTime(QDate(2024, 3, 14), QTime(20, 0))},
-                             {"现金", 100.1},
-                             {"储值卡", 50},
-                             {"代金券", 20},
-                             {"银行卡", 200.2},
-                             {"签单/抹零", 15}});
-        billrows::InsertRow(db(), "结帐单",
-                            {{"帐单号", "ZD2"},
-                             {"结帐状态", "充值卡充值"},
-                             {"收款时间", QDateTime(QDate(2024, 3, 15), QTime(9, 0))},
-                             {"微信", 129.7},
-                             {"支付宝", 50}});
-        test_rows::AddOpenBill(db(), "KD1", "S01", kOpened, 100, 0);
-        test_rows::AddOpenBill(db(), "KD2", "S02", kOpened, 200, 0);
+        test_rows::InsertRow(db(), "结帐单",
+                             {{"帐单号", "ZD1"},
+                              {"结帐状态", "已结帐"},
+                              {"收款时间", QDateTime(QDate(2024, 3, 14), QTime(20, 0))},
+                              {"现金", 100.1},
+                              {"储值卡", 50},
+                              {"代金券", 20},
+                              {"银行卡", 200.2},
+                              {"签单/抹零", 15}});
+        test_rows::InsertRow(db(), "结帐单",
+                             {{"帐单号", "ZD2"},
+                              {"结帐状态", "充值卡充值"},
+                              {"收款时间", QDateTime(QDate(2024, 3, 15), QTime(9, 0))},
+                              {"微信", 129.7},
+                              {"支付宝", 50}});
+        test_rows::AddOpenBill(
+            db(),
+            {.bill = "KD1", .wristband = "S01", .deposit = 100, .total = 0, .arrival = kOpened});
+        test_rows::AddOpenBill(
+            db(),
+            {.bill = "KD2", .wristband = "S02", .deposit = 200, .total = 0, .arrival = kOpened});
     }
 
     ThbdlForm* handover() { return windows->HbdlForm.get(); }
@@ -199,7 +203,7 @@ TEST_F(ShiftHandoverTest, TheFirstShiftTakesWhatTheShiftStatementTakes) {
         {"ZD5", QDateTime(QDate(2024, 3, 15), QTime(9, 0)), 0.2, 71.25},
     };
     for (const auto& b : bills) {
-        billrows::InsertRow(
+        test_rows::InsertRow(
             db(), "结帐单",
             {{"帐单号", b.bill}, {"收款时间", b.paidAt}, {"现金", b.cash}, {"微信", b.weChat}});
     }
@@ -324,15 +328,15 @@ TEST_F(ShiftHandoverTest, FirstAndSecondHandoverShowTheShiftAndRecordIt) {
     EXPECT_TRUE(MatchOperatorPassword("1234", storedPassword(kClearTextOperator)));
 
     // The second shift: only what was taken strictly after the handover.
-    billrows::InsertRow(db(), "结帐单",
-                        {{"帐单号", "ZD3"},
-                         {"收款时间", QDateTime(QDate(2024, 3, 15), QTime(10, 31, 0))},
-                         {"现金", 999}});
-    billrows::InsertRow(db(), "结帐单",
-                        {{"帐单号", "ZD4"},
-                         {"收款时间", QDateTime(QDate(2024, 3, 15), QTime(11, 0, 0))},
-                         {"现金", 60},
-                         {"签单/抹零", 2.5}});
+    test_rows::InsertRow(db(), "结帐单",
+                         {{"帐单号", "ZD3"},
+                          {"收款时间", QDateTime(QDate(2024, 3, 15), QTime(10, 31, 0))},
+                          {"现金", 999}});
+    test_rows::InsertRow(db(), "结帐单",
+                         {{"帐单号", "ZD4"},
+                          {"收款时间", QDateTime(QDate(2024, 3, 15), QTime(11, 0, 0))},
+                          {"现金", 60},
+                          {"签单/抹零", 2.5}});
     clock.set(QDateTime(QDate(2024, 3, 15), QTime(12, 0, 0)));
     prompts.clear();
     QStringList shownSecond;
@@ -528,15 +532,15 @@ TEST_F(ShiftHandoverTest, AWrongPasswordOrNoOperatorRecordsNothing) {
 TEST_F(ShiftHandoverTest, TheHistoryFiltersByDayAndOperatorAndPrintsWhatItShows) {
     const auto add = [&](const QDateTime& at, const QString& from, const QString& to, double amount,
                          double total, double up, double down, double signedAmount) {
-        billrows::InsertRow(db(), "交班信息",
-                            {{"交班时间", at},
-                             {"交班员工", from},
-                             {"接班员工", to},
-                             {"交接金额", amount},
-                             {"本班收款金额", total},
-                             {"上交营业款", up},
-                             {"下放营业款", down},
-                             {"签单金额", signedAmount}});
+        test_rows::InsertRow(db(), "交班信息",
+                             {{"交班时间", at},
+                              {"交班员工", from},
+                              {"接班员工", to},
+                              {"交接金额", amount},
+                              {"本班收款金额", total},
+                              {"上交营业款", up},
+                              {"下放营业款", down},
+                              {"签单金额", signedAmount}});
     };
     const QDate day(2024, 3, 14);
     add(QDateTime(day.addDays(-1), QTime(23, 59, 59)), "超级用户", "收银乙", 1, 1, 1, 1, 1);
@@ -602,11 +606,11 @@ TEST_F(ShiftHandoverTest, TheHistoryFiltersByDayAndOperatorAndPrintsWhatItShows)
 
 TEST_F(ShiftHandoverTest, TheHandoverRecordPrintsTheFiguresAsShown) {
     addFirstShiftBills();
-    billrows::InsertRow(db(), "交班信息",
-                        {{"交班时间", QDateTime(QDate(2024, 3, 14), QTime(8, 5, 9))},
-                         {"交班员工", SuperUserName},
-                         {"接班员工", kHashedOperator},
-                         {"交接金额", 35.5}});
+    test_rows::InsertRow(db(), "交班信息",
+                         {{"交班时间", QDateTime(QDate(2024, 3, 14), QTime(8, 5, 9))},
+                          {"交班员工", SuperUserName},
+                          {"接班员工", kHashedOperator},
+                          {"交接金额", 35.5}});
     openHandover([&](ThbdlForm* w) {
         edit(1)->setText("100");
         leave(edit(1));

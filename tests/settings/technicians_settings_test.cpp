@@ -18,9 +18,15 @@ class TechnicianSettingsTest : public units_test::PagesTest {
         PagesTest::SetUp();
         execute(
             QStringLiteral("insert into [技师类型] values ('01','高级技师'),('02','普通技师')"));
-        test_rows::AddTechnician(db(), "J1", "甲", "高级技师", "忙", "正在为A1:做按摩服务");
-        test_rows::AddTechnician(db(), "J2", "乙", "普通技师", "停工");
-        test_rows::AddTechnician(db(), "J3", "丙", "高级技师", "闲");
+        test_rows::AddTechnician(db(), {.number = "J1",
+                                        .name = "甲",
+                                        .type = "高级技师",
+                                        .state = "忙",
+                                        .serving = "正在为A1:做按摩服务"});
+        test_rows::AddTechnician(
+            db(), {.number = "J2", .name = "乙", .type = "普通技师", .state = "停工"});
+        test_rows::AddTechnician(db(),
+                                 {.number = "J3", .name = "丙", .type = "高级技师", .state = "闲"});
         technicians->Prepare();
     }
 

@@ -1,163 +1,215 @@
 #pragma once
-// Rows the tests of every subsystem put into a test database: unit types and
-// units, hourly billing types, open bills and their consumption lines, goods,
-// members and the birthday reminder, technicians, operators and their rights.
-// Each builder fills the columns its callers look at; the rest keep the
-// table's defaults.
+// Rows the tests put into a test database, one builder per table, each given
+// as a struct of that table's columns with the values most tests want:
+//   AddGoods(db, {.code = "G1", .name = "毛巾", .stocked = true});
+// A text column held as std::optional is left out of the insert when it is
+// std::nullopt, so it keeps the table's default (null); an empty QString
+// writes ''.
 
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/data/connection.h"
-#include "platform/data/query.h"
 
 namespace test_rows {
 
 inline const QString kWristbands = QStringLiteral("手牌类");
 inline const QString kRooms = QStringLiteral("区域类");
 
-inline void AddUnitType(Connection& db, const QString& name, const QString& kind,
-                        const QString& nature, const QString& billing = {}) {
-    Query q(db,
-            QStringLiteral("insert into [房间类型] ([项目名称],[项目类型],[项目性质],[计费方式]) "
-                           "values(:mc,:lx,:xz,:jf)"));
-    q.bindText("mc", name);
-    q.bindText("lx", kind);
-    q.bindText("xz", nature);
-    q.bindText("jf", billing);
-    q.exec();
-}
+using Columns = std::vector<std::pair<QString, QVariant>>;
 
-inline void AddUnit(Connection& db, const QString& number, const QString& name,
-                    const QString& nature, const QString& state, int guests = 0,
-                    const QString& guestWristband = {}) {
-    Query q(db,
-            QStringLiteral("insert into [手牌房间] ([编号],[名称],[性质],[状态],[人数],[来宾手牌]) "
-                           "values(:bh,:mc,:xz,:zt,:rs,:lb)"));
-    q.bindText("bh", number);
-    q.bindText("mc", name);
-    q.bindText("xz", nature);
-    q.bindText("zt", state);
-    q.bindInt("rs", guests);
-    q.bindText("lb", guestWristband);
-    q.exec();
-}
+// Inserts one row of `table` with the given columns; returns its rowid. For
+// the tables without a builder of their own.
+qint64 InsertRow(Connection& db, const QString& table, const Columns& columns);
 
-inline void AddHourlyBilling(Connection& db, const QString& name, int unitMinutes,
-                             double unitPrice) {
-    Query q(db,
-            QStringLiteral("insert into [钟点计费] ([包厢计费类型],[计费单位(分钟)],[单位价格(元)],"
-                           "[计费时间片(分钟)],[进店后多久开始计费(分钟)]) "
-                           "values(:lx,:dw,:jg,1,0)"));
-    q.bindText("lx", name);
-    q.bindInt("dw", unitMinutes);
-    q.bindDouble("jg", unitPrice);
-    q.exec();
-}
+// [房间类型]: a unit type of the board, "手牌类" or "区域类".
+struct UnitType {
+    QString name;
+    QString kind;
+    QString nature;
+    std::optional<QString> billing = QString();  // [计费方式]
+};
+void AddUnitType(Connection& db, const UnitType& type);
 
-inline void AddOpenBill(Connection& db, const QString& billNumber, const QString& wristband,
-                        const QDateTime& arrival, double deposit, double total) {
-    Query q(db, QStringLiteral("insert into [顾客开单] ([手牌号],[帐单号],[进店时间],[押金金额],"
-                               "[消费金额],[当前状态]) values(:sph,:zdh,:jdsj,:yj,:xf,'消费中')"));
-    q.bindText("sph", wristband);
-    q.bindText("zdh", billNumber);
-    q.bindDateTime("jdsj", arrival);
-    q.bindDouble("yj", deposit);
-    q.bindDouble("xf", total);
-    q.exec();
-}
+// [手牌房间]: a wristband or room of the board.
+struct Unit {
+    QString number;
+    QString type;  // [名称], the unit type's name
+    QString nature;
+    QString state = QStringLiteral("可供");
+    int guests = 0;               // [人数]
+    QString guestWristbands;      // [来宾手牌]
+    std::optional<QString> kind;  // [类型]
+};
+void AddUnit(Connection& db, const Unit& unit);
 
-inline void AddLine(Connection& db, const QString& billNumber, const QString& wristband,
-                    const QString& item, double amount, const QDateTime& at = {}) {
-    Query q(db, QStringLiteral("insert into [顾客消费] ([帐单号],[手牌号],[消费项目],[项目单价],"
-                               "[消费数量],[消费金额],[消费时间]) "
-                               "values(:zdh,:sph,:xm,:dj,1,:je,:sj)"));
-    q.bindText("zdh", billNumber);
-    q.bindText("sph", wristband);
-    q.bindText("xm", item);
-    q.bindDouble("dj", amount);
-    q.bindDouble("je", amount);
-    if (at.isValid()) {
-        q.bindDateTime("sj", at);
-    } else {
-        q.bindNull("sj");
-    }
-    q.exec();
-}
+// [钟点计费]: an hourly billing type, billed by the minute from arrival.
+struct HourlyBilling {
+    QString name;
+    int unitMinutes = 60;
+    double unitPrice = 0;
+};
+void AddHourlyBilling(Connection& db, const HourlyBilling& billing);
 
-inline void GiveRight(Connection& db, const QString& operatorName, const QString& rightsName,
-                      bool allowed) {
-    Query q(db, QStringLiteral("insert into [工作人员操作权限] "
-                               "([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
-                               "values(:czry,'前台',:gnmc,:qx)"));
-    q.bindText("czry", operatorName);
-    q.bindText("gnmc", rightsName);
-    q.bindBool("qx", allowed);
-    q.exec();
-}
+// [顾客开单]: an open bill of a wristband ("消费中").
+struct OpenBill {
+    QString bill;
+    QString wristband;
+    double deposit = 0;
+    double total = 0;  // [消费金额]
+    QDateTime arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0));
+};
+void AddOpenBill(Connection& db, const OpenBill& bill);
 
-// A goods item of [商品信息].
-inline void AddGoods(Connection& db, const QString& code, const QString& category,
-                     const QString& name, double price) {
-    Query q(db,
-            QStringLiteral("insert into [商品信息] ([项目编码],[项目类别],[项目名称],[预设单价]) "
-                           "values(:bm,:lb,:mc,:dj)"));
-    q.bindText("bm", code);
-    q.bindText("lb", category);
-    q.bindText("mc", name);
-    q.bindDouble("dj", price);
-    q.exec();
-}
+// [顾客消费]: a consumption line worth price x quantity x rate; returns its
+// [编号]. An invalid `at` leaves [消费时间] null.
+struct Line {
+    QString bill;
+    QString wristband;
+    std::optional<QString> code = QString();
+    QString item;
+    double price = 0;
+    double quantity = 1;
+    double rate = 1;
+    std::optional<QString> waiter = QString();
+    std::optional<QString> clerk = QStringLiteral("超级用户");  // [记帐人]
+    QDateTime at = QDateTime(QDate(2024, 3, 15), QTime(9, 30));
+};
+qint64 AddLine(Connection& db, const Line& line);
 
-// A technician of [技师] with a state and whom they serve.
-inline void AddTechnician(Connection& db, const QString& number, const QString& name,
-                          const QString& type, const QString& state, const QString& serving = {}) {
-    Query q(db, QStringLiteral("insert into [技师] ([编号],[姓名],[技师类型],[当前状态],"
-                               "[当前服务对象]) values(:bh,:xm,:lx,:zt,:dx)"));
-    q.bindText("bh", number);
-    q.bindText("xm", name);
-    q.bindText("lx", type);
-    q.bindText("zt", state);
-    q.bindText("dx", serving);
-    q.exec();
-}
+// [商品信息]: a goods item with its flags.
+struct Goods {
+    QString code;
+    std::optional<QString> category;
+    QString name;
+    double price = 0;  // [预设单价]
+    std::optional<QString> unit;
+    double cost = 0;       // [单位成本]
+    bool stocked = false;  // [进货标记]
+    double onHand = 0;     // [当前库存]
+    double sold = 0;       // [销售总数]
+    double alarm = 0;      // [报警库存]
+    bool noMinimum = false;
+    bool noDiscount = false;
+    bool freeTicket = false;
+};
+void AddGoods(Connection& db, const Goods& goods);
 
-// An operator of [操作人员] with the password as stored (clear text is the
+// [仓库信息], [商品库存]: a warehouse and what one holds of a goods item.
+struct Warehouse {
+    QString code;
+    QString name;
+};
+void AddWarehouse(Connection& db, const Warehouse& warehouse);
+struct WarehouseStock {
+    QString code;
+    QString warehouse;
+    double quantity = 0;
+};
+void AddWarehouseStock(Connection& db, const WarehouseStock& stock);
+
+// [临时货单]: a working line of the stock document being composed.
+struct WorkingLine {
+    QString code;
+    QString name;
+    QString unit = QStringLiteral("瓶");
+    double price = 0;
+    double quantity = 0;
+    double amount = 0;
+    QDateTime at;
+};
+void AddWorkingLine(Connection& db, const WorkingLine& line);
+
+// [技师]: a technician with a state and whom they serve.
+struct Technician {
+    QString number;
+    QString name;
+    std::optional<QString> type;  // [技师类型]
+    QString state;
+    QString serving;              // [当前服务对象]
+    std::optional<QString> from;  // [起始时间]
+    std::optional<QString> to;    // [终止时间]
+};
+void AddTechnician(Connection& db, const Technician& technician);
+
+// [员工提成]: the commission row tying a technician to a consumption line.
+struct Commission {
+    QString technician;  // [技师编号]
+    QString name;        // [技师姓名]
+    qint64 line = 0;     // [标记编号]
+};
+void AddCommission(Connection& db, const Commission& commission);
+
+// [预订包间]: a reservation of a unit. `at` is the arrival, leaving, held-until
+// and booked time alike.
+struct Reservation {
+    QString room;
+    QString state = QStringLiteral("预订中");
+    std::optional<QString> roomType;
+    std::optional<QString> member;
+    std::optional<QString> guest;
+    std::optional<QString> phone;
+    std::optional<QString> company;
+    std::optional<QString> number;  // [预订单号]
+    std::optional<QString> at;
+    std::optional<QString> note;
+};
+qint64 AddReservation(Connection& db, const Reservation& reservation);
+
+// [操作人员]: an operator with the password as stored (clear text is the
 // legacy form the login still accepts).
-inline void AddOperator(Connection& db, const QString& name, const QString& storedPassword) {
-    Query q(db,
-            QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values(:czry,:czmm)"));
-    q.bindText("czry", name);
-    q.bindText("czmm", storedPassword);
-    q.exec();
-}
+struct Operator {
+    QString name;
+    QString password;
+};
+void AddOperator(Connection& db, const Operator& op);
 
-// A member named "会员<number>". Without a level, [会员等级] stays null, as for
-// a member added with no level chosen.
-inline void AddMember(Connection& db, const QString& number, const QVariant& birthday,
-                      const QString& phone = {}, const QString& level = {}) {
-    Query q(db, QStringLiteral(
-                    "insert into [会员信息] ([会员编号],[会员姓名],[生日],[电话],[会员等级]) "
-                    "values (:bh,:xm,:sr,:dh,:dj)"));
-    q.bindText("bh", number);
-    q.bindText("xm", QStringLiteral("会员") + number);
-    q.bind("sr", birthday);
-    q.bindText("dh", phone);
-    if (level.isEmpty()) {
-        q.bindNull("dj");
-    } else {
-        q.bindText("dj", level);
-    }
-    q.exec();
-}
+// [工作人员操作权限]: a right given to, or withheld from, an operator.
+struct Right {
+    QString operatorName;
+    std::optional<QString> category = QStringLiteral("前台");  // [系统功能类别]
+    QString right;                                             // [系统功能名称]
+    bool allowed = true;
+};
+void GiveRight(Connection& db, const Right& right);
+
+// [会员信息]: a member with a card.
+struct Member {
+    QString number;
+    QString name;
+    std::optional<QString> card = QStringLiteral("储值卡");
+    double balance = 0;
+    bool earnsPoints = false;  // [消费积分]
+    qint64 points = 0;         // [当前积分]
+    double total = 0;          // [累计消费金额]
+    QString phone;
+    QString password;
+    QVariant birthday;  // null when invalid
+    std::optional<QString> level;
+    std::optional<QString> state = QStringLiteral("可用");
+};
+void AddMember(Connection& db, const Member& member);
+
+// [计次卡类型], [会员计次信息]: a count-card type worth `value` per count, and
+// the counts a member has left of an item.
+struct CountCardType {
+    QString name;
+    double value = 0;
+};
+void AddCountCardType(Connection& db, const CountCardType& type);
+struct CountItem {
+    QString member;
+    QString code;
+    QString item;
+    qint64 left = 0;
+};
+void AddCountItem(Connection& db, const CountItem& item);
 
 // Switches the birthday reminder on or off, looking `daysAhead` days ahead.
-inline void SetBirthdayReminder(Connection& db, bool on, int daysAhead) {
-    Query q(db, QStringLiteral("update [会员设置] set [启用提醒]=%1,[生日提醒]=%2")
-                    .arg(on ? 1 : 0)
-                    .arg(daysAhead));
-    q.exec();
-}
+void SetBirthdayReminder(Connection& db, bool on, int daysAhead);
 
 }  // namespace test_rows
