@@ -49,33 +49,30 @@ class MemberConsoleFlowTest : public ProgramFixture {
         q.open();
         return q.eof() ? QStringLiteral("<none>") : q.field(0).asString();
     }
-    template <class T>
-    static T* in(QWidget* w, const char* name) {
-        return FindOwnControl<T>(w, QString::fromLatin1(name));
-    }
-    static void click(QWidget* w, const char* button) { in<QPushButton>(w, button)->click(); }
+    static void click(QWidget* w, const char* button) { control<QPushButton>(w, button)->click(); }
     // The member window's grid text of a member's column.
     static QString shown(QWidget* hygl, const QString& number, int column) {
-        QTableView* grid = in<QTableView>(hygl, "DBGrid1");
+        QTableView* grid = control<QTableView>(hygl, "DBGrid1");
         const int row = FindGridRow(grid, 0, number);
         if (row < 0) return QStringLiteral("<none>");
         return grid->model()->index(row, column).data().toString();
     }
     static int rows(QWidget* hygl, const char* grid) {
-        return in<QTableView>(hygl, grid)->model()->rowCount();
+        return control<QTableView>(hygl, grid)->model()->rowCount();
     }
     // "添加会员" with the editor filled as an operator would.
     void addMember(QWidget* hygl, const QString& number, const QString& name, const QString& card,
                    const QString& password, const QString& points) {
         modals.on("ThyxxForm", [=](QWidget* w) {
-            in<QLineEdit>(w, "Edit1")->setText(number);
-            in<QLineEdit>(w, "Edit2")->setText(name);
-            in<QLineEdit>(w, "Edit3")->setText(QStringLiteral("1380000%1").arg(number.right(4)));
-            auto* card_type = in<QComboBox>(w, "ComboBox3");
+            control<QLineEdit>(w, "Edit1")->setText(number);
+            control<QLineEdit>(w, "Edit2")->setText(name);
+            control<QLineEdit>(w, "Edit3")
+                ->setText(QStringLiteral("1380000%1").arg(number.right(4)));
+            auto* card_type = control<QComboBox>(w, "ComboBox3");
             card_type->setCurrentIndex(card_type->findText(card));
-            in<QLineEdit>(w, "Edit4")->setText(points);
-            in<QLineEdit>(w, "Edit5")->setText(password);
-            in<QLineEdit>(w, "Edit6")->setText(password);
+            control<QLineEdit>(w, "Edit4")->setText(points);
+            control<QLineEdit>(w, "Edit5")->setText(password);
+            control<QLineEdit>(w, "Edit6")->setText(password);
             click(w, "BitBtn1");
         });
         click(hygl, "SpeedButton1");
@@ -100,17 +97,18 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         EXPECT_EQ(rows(hygl, "DBGrid1"), 0);
         addMember(hygl, " M100 ", "张三", "储值卡", " 123 ", "500");
         addMember(hygl, "M200", "李四", "储值卡", "", "0");
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")), (QStringList{"M100", "M200"}));
+        EXPECT_EQ(GridColumnTexts(control<QTableView>(hygl, "DBGrid1")),
+                  (QStringList{"M100", "M200"}));
         EXPECT_NE(member("M100", "[密码]"), "123") << "never stored as typed";
         EXPECT_TRUE(MatchOperatorPassword("123", member("M100", "[密码]")));
 
         // "充值": 100 paid at 1.2 credits 120, with its receipt.
-        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(hygl, "DBGrid1"), 0, "M100"));
         modals.on("ThyczForm", [](QWidget* w) {
-            EXPECT_EQ(in<QLabel>(w, "Label7")->text(), "M100");
-            EXPECT_EQ(in<QLabel>(w, "Label10")->text(), "1.2");
-            in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
-            EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "120.00");
+            EXPECT_EQ(control<QLabel>(w, "Label7")->text(), "M100");
+            EXPECT_EQ(control<QLabel>(w, "Label10")->text(), "1.2");
+            control<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+            EXPECT_EQ(control<QLineEdit>(w, "CurrencyEdit2")->text(), "120.00");
             click(w, "BitBtn1");
         });
         click(hygl, "SpeedButton4");
@@ -121,24 +119,24 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         EXPECT_TRUE(previews.last().hasText("卡内总金额：￥120.00"));
 
         // "改密码": the transfer and the new card ask for the new one at once.
-        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(hygl, "DBGrid1"), 0, "M100"));
         modals.on("TxgmmForm", [](QWidget* w) {
-            EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "M100");
-            in<QLineEdit>(w, "Edit2")->setText("123");
-            in<QLineEdit>(w, "Edit3")->setText("456");
-            in<QLineEdit>(w, "Edit4")->setText("456");
+            EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "M100");
+            control<QLineEdit>(w, "Edit2")->setText("123");
+            control<QLineEdit>(w, "Edit3")->setText("456");
+            control<QLineEdit>(w, "Edit4")->setText("456");
             click(w, "BitBtn1");
         });
         click(hygl, "SpeedButton7");
         EXPECT_EQ(prompts.last().text, "密码修改成功！");
 
         // "转帐": 50 of it to M200, with M100's password.
-        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(hygl, "DBGrid1"), 0, "M100"));
         modals.on("ThyzzForm", [](QWidget* w) {
-            in<QLineEdit>(w, "Edit1")->setText("456");
-            in<QLineEdit>(w, "CurrencyEdit1")->setText("50");
-            in<QLineEdit>(w, "Edit2")->setText("M200");
-            EXPECT_EQ(in<QLineEdit>(w, "Edit3")->text(), "李四");
+            control<QLineEdit>(w, "Edit1")->setText("456");
+            control<QLineEdit>(w, "CurrencyEdit1")->setText("50");
+            control<QLineEdit>(w, "Edit2")->setText("M200");
+            EXPECT_EQ(control<QLineEdit>(w, "Edit3")->text(), "李四");
             click(w, "BitBtn1");
         });
         click(hygl, "SpeedButton5");
@@ -148,10 +146,10 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         EXPECT_EQ(rows(hygl, "DBGrid3"), 2);
 
         // "兑换商品": 2 towels for 200 of the 500 points.
-        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(hygl, "DBGrid1"), 0, "M100"));
         modals.on("TxzdhspForm", [](QWidget* w) {
-            ASSERT_TRUE(PickGridRow(in<QTableView>(w, "DBGrid1"), 1, "毛巾"));
-            in<QLineEdit>(w, "Edit1")->setText("2");
+            ASSERT_TRUE(PickGridRow(control<QTableView>(w, "DBGrid1"), 1, "毛巾"));
+            control<QLineEdit>(w, "Edit1")->setText("2");
             click(w, "BitBtn1");
             click(w, "BitBtn3");
         });
@@ -162,12 +160,12 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         // A count-card member gets the type's items; 100 at 25 a count gives
         // each item 4 counts.
         addMember(hygl, "M300", "王五", "十次卡", "", "0");
-        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M300"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(hygl, "DBGrid1"), 0, "M300"));
         modals.on("TjckczForm", [](QWidget* w) {
-            EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25.00");
-            EXPECT_EQ(in<QTableView>(w, "DBGrid1")->model()->rowCount(), 2);
-            in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
-            EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "4");
+            EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "25.00");
+            EXPECT_EQ(control<QTableView>(w, "DBGrid1")->model()->rowCount(), 2);
+            control<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+            EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "4");
             click(w, "BitBtn1");
         });
         click(hygl, "SpeedButton4");
@@ -175,23 +173,24 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         EXPECT_EQ(shown(hygl, "M300", 4), "8");
         EXPECT_EQ(rows(hygl, "DBGrid11"), 1);
         qobject_cast<ThyglForm*>(hygl)->DBGrid1CellClick();
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid6"), 2), (QStringList{"4", "4"}));
+        EXPECT_EQ(GridColumnTexts(control<QTableView>(hygl, "DBGrid6"), 2),
+                  (QStringList{"4", "4"}));
 
         // "补卡": M100 becomes M101 with everything it has.
-        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M100"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(hygl, "DBGrid1"), 0, "M100"));
         modals.on("ThyhkForm", [](QWidget* w) {
-            EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "M100");
-            in<QLineEdit>(w, "Edit1")->setText("456");
-            in<QLineEdit>(w, "Edit2")->setText("M101");
+            EXPECT_EQ(control<QLabel>(w, "Label4")->text(), "M100");
+            control<QLineEdit>(w, "Edit1")->setText("456");
+            control<QLineEdit>(w, "Edit2")->setText("M101");
             click(w, "BitBtn1");
         });
         click(hygl, "SpeedButton10");
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")),
+        EXPECT_EQ(GridColumnTexts(control<QTableView>(hygl, "DBGrid1")),
                   (QStringList{"M101", "M200", "M300"}));
         EXPECT_EQ(member("M101", "[储值卡余额]||'/'||[当前积分]"), "70.0/300");
 
         // The records of the member clicked, all under the new number.
-        ASSERT_TRUE(PickGridRow(in<QTableView>(hygl, "DBGrid1"), 0, "M101"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(hygl, "DBGrid1"), 0, "M101"));
         qobject_cast<ThyglForm*>(hygl)->DBGrid1CellClick();
         EXPECT_EQ(rows(hygl, "DBGrid8"), 1) << "its transfer";
         EXPECT_EQ(rows(hygl, "DBGrid9"), 1) << "its recharge";
@@ -200,7 +199,8 @@ TEST_F(MemberConsoleFlowTest, EveryMemberOperationFromTheToolbar) {
         prompts.answer(true);
         click(hygl, "SpeedButton3");
         EXPECT_EQ(prompts.last().text, "删除后将不能恢复，真的要删除？");
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(hygl, "DBGrid1")), (QStringList{"M200", "M300"}));
+        EXPECT_EQ(GridColumnTexts(control<QTableView>(hygl, "DBGrid1")),
+                  (QStringList{"M200", "M300"}));
         hygl->close();
     });
     EXPECT_TRUE(console->RunConsoleCommand(QStringLiteral("ToolButton5Click")));
@@ -249,16 +249,16 @@ TEST_F(MemberConsoleFlowTest, TheToolbarsSmsWindowLogsInAndSends) {
 
     modals.on("TfsdxForm", [&](QWidget* w) {
         EXPECT_EQ(sms->StatusPanelText(0), "  登录状态：未登录");
-        in<QLineEdit>(w, "Edit1")->setText(" acc ");
-        in<QLineEdit>(w, "Edit2")->setText("pw");
+        control<QLineEdit>(w, "Edit1")->setText(" acc ");
+        control<QLineEdit>(w, "Edit2")->setText("pw");
         gateway.reply(200, "<r><message>操作成功</message><overage>20</overage></r>");
         click(w, "BitBtn19");
-        EXPECT_EQ(in<QLabel>(w, "Label18")->text(), "用户登录成功");
+        EXPECT_EQ(control<QLabel>(w, "Label18")->text(), "用户登录成功");
         EXPECT_EQ(console->SmsLoginState, "已登录");
 
         click(w, "BitBtn5");  // the listed members' phones, blocked ones not listed
-        EXPECT_EQ(in<QPlainTextEdit>(w, "Memo1")->toPlainText(), "13800000001\n13800000002");
-        in<QPlainTextEdit>(w, "Memo2")->setPlainText("今晚停水【蔚川软件】");
+        EXPECT_EQ(control<QPlainTextEdit>(w, "Memo1")->toPlainText(), "13800000001\n13800000002");
+        control<QPlainTextEdit>(w, "Memo2")->setPlainText("今晚停水【蔚川软件】");
         gateway.reply(200, "<r><message>操作成功</message><overage>18</overage></r>");
         click(w, "BitBtn2");
         w->close();
@@ -307,9 +307,9 @@ TEST_F(MemberConsoleFlowTest, TheTillRechargesThroughTheMemberWindowThenSettles)
         w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
         w->findChild<MoneyEdit*>("CurrencyEdit2")->setValue(80);
         modals.on("ThyczForm", [](QWidget* r) {
-            EXPECT_EQ(in<QLabel>(r, "Label7")->text(), "M001");
-            EXPECT_EQ(in<QLabel>(r, "Label10")->text(), "1.5");
-            in<QLineEdit>(r, "CurrencyEdit1")->setText("20");
+            EXPECT_EQ(control<QLabel>(r, "Label7")->text(), "M001");
+            EXPECT_EQ(control<QLabel>(r, "Label10")->text(), "1.5");
+            control<QLineEdit>(r, "CurrencyEdit1")->setText("20");
             click(r, "BitBtn1");
         });
         prompts.answer({true, true});

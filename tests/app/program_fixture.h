@@ -75,11 +75,6 @@ class ProgramFixture : public ::testing::Test {
         ASSERT_TRUE(app.Start(folder.path(), folder.file("club.INI")));
     }
 
-    // A control of a window by its object name; a press of one of its buttons.
-    template <class T = QWidget>
-    static T* control(QWidget* window, const char* name) {
-        return FindOwnControl<T>(window, QString::fromLatin1(name));
-    }
     static void click(QWidget* window, const char* button) {
         control<QAbstractButton>(window, button)->click();
     }

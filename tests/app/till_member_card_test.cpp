@@ -80,10 +80,6 @@ class TillMemberCardTest : public ProgramFixture {
                                     .phone = "139",
                                     .password = StoreOperatorPassword("1234")});
     }
-    template <class T>
-    static T* control(QWidget* window, const char* name) {
-        return FindOwnControl<T>(window, QString::fromLatin1(name));
-    }
     static void enter(QLineEdit* edit, const QString& text) {
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);

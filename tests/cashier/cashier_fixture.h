@@ -25,6 +25,7 @@
 #include "support/database_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/table_rows.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 #include "support/window_set_fixture.h"
 
@@ -69,9 +70,7 @@ class CashierFixture : public WindowSetFixture<CashierWindows> {
     TsyjzForm& form() { return *windows->SyjzForm; }
     template <class T = QLabel>
     T* child(const char* name) {
-        T* w = form().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return FindOwnControl<T>(&form(), QString::fromLatin1(name));
     }
     QString text(const char* label) { return child<QLabel>(label)->text(); }
 

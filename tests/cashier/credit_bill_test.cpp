@@ -81,15 +81,9 @@ class CreditBillTest : public CashierFixture {
     }
 
     TgzdjzForm& bills() { return *windows->GzdjzForm; }
-    template <class T = QWidget>
-    static T* in(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     // The member numbers the list shows, in order.
     static QStringList listed(QWidget* w) {
-        auto* grid = in<QTableView>(w, "DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         QStringList numbers;
         for (int r = 0; r < grid->model()->rowCount(); ++r)
             numbers << grid->model()->index(r, 0).data().toString();
@@ -97,20 +91,20 @@ class CreditBillTest : public CashierFixture {
     }
     // The item names of the details grid.
     static QStringList details(QWidget* w) {
-        auto* grid = in<QTableView>(w, "DBGrid2");
+        auto* grid = control<QTableView>(w, "DBGrid2");
         QStringList items;
         for (int r = 0; r < grid->model()->rowCount(); ++r)
             items << grid->model()->index(r, 3).data().toString();
         return items;
     }
     static void select(QWidget* w, int row) {
-        auto* grid = in<QTableView>(w, "DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         const QModelIndex cell = grid->model()->index(row, 1);
         grid->scrollTo(cell);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     }
     static void doubleClick(QWidget* w, int row) {
-        auto* grid = in<QTableView>(w, "DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         const QModelIndex cell = grid->model()->index(row, 1);
         const QPoint at = grid->visualRect(cell).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -132,7 +126,7 @@ class CreditBillTest : public CashierFixture {
             shown = QStringLiteral("%1|%2|%3|%4")
                         .arg(text("Label21"), text("Label8"), text("Label23"), text("Label14"));
         });
-        in<QToolButton>(w, "SpeedButton2")->click();
+        control<QToolButton>(w, "SpeedButton2")->click();
         return shown;
     }
 
@@ -144,12 +138,12 @@ TEST_F(CreditBillTest, TheListAndItsDetails) {
         EXPECT_EQ(w->windowTitle(), "挂账单结账");
         EXPECT_EQ(listed(w), (QStringList{"M001", "M002", "M003"}))
             << "only the credit bills, by member number";
-        auto* list = in<QTableView>(w, "DBGrid1");
+        auto* list = control<QTableView>(w, "DBGrid1");
         const QList<int> widths{70, 97, 96, 70, 70, 70, 70, 70, 67, 70};
         for (int c = 0; c < widths.size(); ++c) EXPECT_EQ(list->columnWidth(c), widths[c]) << c;
         EXPECT_EQ(list->model()->headerData(4, Qt::Horizontal).toString(), "已收押金");
         EXPECT_EQ(list->model()->headerData(8, Qt::Horizontal).toString(), "挂帐日期");
-        auto* lines = in<QTableView>(w, "DBGrid2");
+        auto* lines = control<QTableView>(w, "DBGrid2");
         EXPECT_TRUE(lines->isColumnHidden(0));
         EXPECT_TRUE(lines->isColumnHidden(2));
         EXPECT_EQ(lines->columnWidth(3), 90);
@@ -158,7 +152,7 @@ TEST_F(CreditBillTest, TheListAndItsDetails) {
         EXPECT_EQ(details(w), (QStringList{"搓澡", "啤酒"})) << "the first bill's lines";
         select(w, 1);
         EXPECT_EQ(details(w), (QStringList{"啤酒", "果盘"})) << "in stored order";
-        in<QToolButton>(w, "SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
         EXPECT_FALSE(w->isVisible());
     });
     EXPECT_FALSE(vexmorDMForm->ADODS_gzd.isOpen()) << "退出 closes the list";
@@ -218,7 +212,7 @@ TEST_F(CreditBillTest, TheHandOverFillsTheCashierWindow) {
             EXPECT_TRUE(grid->isColumnHidden(0));
             EXPECT_EQ(grid->model()->rowCount(), 2);
         });
-        in<QToolButton>(w, "SpeedButton2")->click();
+        control<QToolButton>(w, "SpeedButton2")->click();
         EXPECT_EQ(modals.shown().last(), "TsyjzForm");
     });
     // The settled lines as stored, with [编号] 0.
@@ -250,7 +244,7 @@ TEST_F(CreditBillTest, ByCardKindAndPassword) {
             EXPECT_EQ(child<QComboBox>("ComboBox1")->currentText(), "储值卡");
             EXPECT_FALSE(child<QComboBox>("ComboBox1")->isEnabled());
         });
-        in<QToolButton>(w, "SpeedButton2")->click();
+        control<QToolButton>(w, "SpeedButton2")->click();
         EXPECT_EQ(password.asked, QStringList{"stored-one-way"});
 
         // The password not confirmed: nothing is handed over.
@@ -265,7 +259,7 @@ TEST_F(CreditBillTest, ByCardKindAndPassword) {
         // A discount card with a password is not asked for it.
         EXPECT_EQ(handOver(w, 1), "张三(折扣卡)|当前积分：|37|宾客支付：");
         EXPECT_EQ(password.asked.size(), 2);
-        in<QToolButton>(w, "SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
     });
     EXPECT_EQ(scalar("select [储值卡余额] from [会员信息] where [会员编号]='M001'").toDouble(),
               500);
@@ -293,7 +287,7 @@ TEST_F(CreditBillTest, ABathFeeCardChoosesItsLinesFirst) {
         password.confirms = false;
         EXPECT_EQ(handOver(w, 2), "");
         EXPECT_EQ(modals.shown().size(), shown.size());
-        in<QToolButton>(w, "SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
     });
 }
 
@@ -313,12 +307,12 @@ TEST_F(CreditBillTest, AConfirmedCardChoicePaysTheCreditBillByCombinedPayment) {
             combined->findChild<QCheckBox*>("CheckBox1")->click();
             combined->findChild<QPushButton*>("BitBtn3")->click();
         });
-        in<QToolButton>(w, "SpeedButton2")->click();
+        control<QToolButton>(w, "SpeedButton2")->click();
         const QStringList shown = modals.shown();
         EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{"TjcjzdForm", "TlhjzForm"}))
             << "the cashier window is not shown";
         EXPECT_EQ(listed(w), (QStringList{"M001", "M002"})) << "the paid bill left the list";
-        in<QToolButton>(w, "SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
     });
     EXPECT_TRUE(prompts.texts().contains("确定要结帐吗？"));
     EXPECT_EQ(scalar("select [结帐状态]||'/'||[计次卡]||'/'||[现金]||'/'||[实收金额] from [结帐单] "
@@ -340,19 +334,19 @@ TEST_F(CreditBillTest, AMemberWhoNoLongerExistsIsRefused) {
         EXPECT_EQ(prompts.last().kind, PromptKind::Warning);
         EXPECT_EQ(count("临时结帐单"), 0);
         EXPECT_EQ(text("Label17"), "ZD202403140001");
-        in<QToolButton>(w, "SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
     });
 }
 
 TEST_F(CreditBillTest, SearchRefreshAndPrint) {
     open([this](QWidget* w) {
-        auto* search = in<QLineEdit>(w, "Edit1");
+        auto* search = control<QLineEdit>(w, "Edit1");
         search->setText(" 张 ");
-        in<QToolButton>(w, "SpeedButton1")->click();
+        control<QToolButton>(w, "SpeedButton1")->click();
         EXPECT_EQ(listed(w), (QStringList{"M002", "M003"}));
         EXPECT_EQ(details(w), (QStringList{"啤酒", "果盘"})) << "the current row's lines";
 
-        in<QToolButton>(w, "SpeedButton4")->click();
+        control<QToolButton>(w, "SpeedButton4")->click();
         ASSERT_EQ(previews.count(), 1);
         const RenderedReport& printed = previews.last();
         for (const char* t :
@@ -365,22 +359,22 @@ TEST_F(CreditBillTest, SearchRefreshAndPrint) {
 
         for (const char* literal : {"*", "'", "M00"}) {
             search->setText(literal);
-            in<QToolButton>(w, "SpeedButton1")->click();
+            control<QToolButton>(w, "SpeedButton1")->click();
             EXPECT_EQ(listed(w).size(), QString(literal) == "M00" ? 3 : 0) << literal;
         }
         search->setText("张三");
-        in<QToolButton>(w, "SpeedButton1")->click();
+        control<QToolButton>(w, "SpeedButton1")->click();
         EXPECT_EQ(listed(w), QStringList{"M002"});
-        in<QToolButton>(w, "SpeedButton3")->click();
+        control<QToolButton>(w, "SpeedButton3")->click();
         EXPECT_EQ(listed(w), (QStringList{"M001", "M002", "M003"})) << "刷新 drops the filter";
         search->clear();
-        in<QToolButton>(w, "SpeedButton1")->click();
+        control<QToolButton>(w, "SpeedButton1")->click();
         EXPECT_EQ(listed(w).size(), 3);
-        in<QToolButton>(w, "SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
     });
     // A new opening shows every credit bill again.
     open([](QWidget* w) {
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "");
         EXPECT_EQ(listed(w).size(), 3);
     });
 }
@@ -391,13 +385,13 @@ TEST_F(CreditBillTest, AnEmptyList) {
         EXPECT_EQ(listed(w), QStringList{});
         EXPECT_TRUE(vexmorDMForm->ADOQ_jzqdcx.isOpen());
         EXPECT_EQ(details(w), QStringList{});
-        EXPECT_EQ(in<QTableView>(w, "DBGrid2")->model()->columnCount(), 12)
+        EXPECT_EQ(control<QTableView>(w, "DBGrid2")->model()->columnCount(), 12)
             << "the details open on no row, titles shown";
         const int shownBefore = modals.shown().size();
-        in<QToolButton>(w, "SpeedButton2")->click();
-        emit in<QTableView>(w, "DBGrid1")->doubleClicked({});
+        control<QToolButton>(w, "SpeedButton2")->click();
+        emit control<QTableView>(w, "DBGrid1")->doubleClicked({});
         EXPECT_EQ(modals.shown().size(), shownBefore) << "结账 does nothing";
-        in<QToolButton>(w, "SpeedButton4")->click();
+        control<QToolButton>(w, "SpeedButton4")->click();
         ASSERT_EQ(previews.count(), 1);
         EXPECT_TRUE(previews.last().hasText("记录数：0"));
     });
@@ -419,7 +413,7 @@ TEST_F(CreditBillTest, APaidCreditBillLeavesTheList) {
             << "cash is the amount due and the deposit";
         EXPECT_EQ(listed(w), (QStringList{"M001", "M003"})) << "the list read again";
         EXPECT_EQ(details(w), (QStringList{"搓澡", "啤酒"})) << "the lines of its first row";
-        in<QToolButton>(w, "SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
     });
     EXPECT_EQ(count("结帐清单"), 5) << "no line written again";
 }

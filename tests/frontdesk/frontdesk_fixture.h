@@ -81,11 +81,6 @@ class FrontdeskFixture : public DatabaseFixture {
         return scalar(QStringLiteral("select count(*) from [%1]").arg(table)).toInt();
     }
 
-    template <class T>
-    static T* control(QWidget* window, const char* name) {
-        return FindOwnControl<T>(window, QString::fromLatin1(name));
-    }
-
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30, 0))};
     RecordingPrompts prompts;
     ScriptedModals modals;

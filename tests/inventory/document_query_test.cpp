@@ -48,16 +48,16 @@ class DocumentQueryTest : public InventoryTest {
         q.exec();
     }
     bool RowIsRed(int row) {
-        auto* delegate =
-            qobject_cast<GridLookDelegate*>(Child<QTableView>(query(), "DBGrid1")->itemDelegate());
+        auto* delegate = qobject_cast<GridLookDelegate*>(
+            control<QTableView>(query(), "DBGrid1")->itemDelegate());
         return delegate->look().rowTextColor(row) == QColor(255, 0, 0);
     }
     void Pay(const char* button, double amount) {
         modals.on<TyfysForm>([amount](TyfysForm* d) {
-            Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(amount);
-            Child<QPushButton>(d, "BitBtn1")->click();
+            control<MoneyEdit>(d, "CurrencyEdit1")->setValue(amount);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
-        Child<QPushButton>(query(), button)->click();
+        control<QPushButton>(query(), button)->click();
     }
 };
 
@@ -90,15 +90,15 @@ TEST_F(DocumentQueryTest, PaymentsAddTheAmountAndRecolourTheRow) {
     EXPECT_TRUE(RowIsRed(1));
     modals.on<TyfysForm>([](TyfysForm* d) {
         EXPECT_EQ(d->windowTitle(), "应付帐款");
-        EXPECT_EQ(Child<QLabel>(d, "Label2")->text(), "应付帐款：");
-        EXPECT_EQ(Child<QLabel>(d, "Label3")->text(), "本次付款：");
-        EXPECT_EQ(Child<QLabel>(d, "Label4")->text(), "JH1");
-        EXPECT_EQ(Child<QLabel>(d, "Label5")->text(), "60.00");
+        EXPECT_EQ(control<QLabel>(d, "Label2")->text(), "应付帐款：");
+        EXPECT_EQ(control<QLabel>(d, "Label3")->text(), "本次付款：");
+        EXPECT_EQ(control<QLabel>(d, "Label4")->text(), "JH1");
+        EXPECT_EQ(control<QLabel>(d, "Label5")->text(), "60.00");
         EXPECT_EQ(d->PaymentDirection, 1);
-        Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(60);
-        Child<QPushButton>(d, "BitBtn1")->click();
+        control<MoneyEdit>(d, "CurrencyEdit1")->setValue(60);
+        control<QPushButton>(d, "BitBtn1")->click();
     });
-    Child<QPushButton>(query(), "BitBtn3")->click();
+    control<QPushButton>(query(), "BitBtn3")->click();
     EXPECT_DOUBLE_EQ(scalar("select [已付帐款] from [单据汇总] where [单号]='JH1'").toDouble(),
                      100);
     EXPECT_FALSE(RowIsRed(1));
@@ -109,28 +109,28 @@ TEST_F(DocumentQueryTest, PaymentsAddTheAmountAndRecolourTheRow) {
     Pay("BitBtn3", -5);
     EXPECT_DOUBLE_EQ(scalar("select [已付帐款] from [单据汇总] where [单号]='JH1'").toDouble(),
                      105);
-    modals.on<TyfysForm>([](TyfysForm* d) { Child<QPushButton>(d, "BitBtn2")->click(); });
-    Child<QPushButton>(query(), "BitBtn3")->click();
+    modals.on<TyfysForm>([](TyfysForm* d) { control<QPushButton>(d, "BitBtn2")->click(); });
+    control<QPushButton>(query(), "BitBtn3")->click();
     EXPECT_DOUBLE_EQ(scalar("select [已付帐款] from [单据汇总] where [单号]='JH1'").toDouble(),
                      105);
 
     PickRow(query(), "DBGrid1", 2);
     prompts.clear();
-    Child<QPushButton>(query(), "BitBtn3")->click();
+    control<QPushButton>(query(), "BitBtn3")->click();
     EXPECT_EQ(prompts.texts(), QStringList{"本项目无需付款！"});
     modals.on<TyfysForm>([](TyfysForm* d) {
         EXPECT_EQ(d->windowTitle(), "应收账款");
-        EXPECT_EQ(Child<QLabel>(d, "Label3")->text(), "本次收款：");
-        Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(30);
-        Child<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(control<QLabel>(d, "Label3")->text(), "本次收款：");
+        control<MoneyEdit>(d, "CurrencyEdit1")->setValue(30);
+        control<QPushButton>(d, "BitBtn1")->click();
     });
-    Child<QPushButton>(query(), "BitBtn4")->click();
+    control<QPushButton>(query(), "BitBtn4")->click();
     EXPECT_DOUBLE_EQ(scalar("select [已收帐款] from [单据汇总] where [单号]='TH1'").toDouble(), 30);
 
     PickRow(query(), "DBGrid1", 0);
     prompts.clear();
-    Child<QPushButton>(query(), "BitBtn3")->click();
-    Child<QPushButton>(query(), "BitBtn4")->click();
+    control<QPushButton>(query(), "BitBtn3")->click();
+    control<QPushButton>(query(), "BitBtn4")->click();
     EXPECT_EQ(prompts.texts(), (QStringList{"本项目无需付款！", "本项目无需收款！"}));
 }
 
@@ -147,44 +147,44 @@ TEST_F(DocumentQueryTest, PeriodsIncludeBothEndsAndTypeAndKeywordNarrow) {
     EXPECT_EQ(GridRows(query(), "DBGrid3"), 2);  // both ends of today
     EXPECT_EQ(GridRows(query(), "DBGrid4"), 1);
 
-    Child<QDateEdit>(query(), "DateEdit1")->setDate(kToday.addDays(-1));
-    Child<QDateEdit>(query(), "DateEdit2")->setDate(kToday.addDays(1));
-    Child<QPushButton>(query(), "BitBtn1")->click();
+    control<QDateEdit>(query(), "DateEdit1")->setDate(kToday.addDays(-1));
+    control<QDateEdit>(query(), "DateEdit2")->setDate(kToday.addDays(1));
+    control<QPushButton>(query(), "BitBtn1")->click();
     EXPECT_EQ(GridRows(query(), "DBGrid1"), 3);
-    auto* type = Child<QComboBox>(query(), "ComboBox1");
+    auto* type = control<QComboBox>(query(), "ComboBox1");
     type->setCurrentIndex(4);
     emit type->activated(4);  // "报损" queries at once
     EXPECT_EQ(GridRows(query(), "DBGrid1"), 1);
     type->setCurrentIndex(0);
-    Child<QLineEdit>(query(), "Edit1")->setText("0314");
-    Child<QPushButton>(query(), "BitBtn1")->click();
+    control<QLineEdit>(query(), "Edit1")->setText("0314");
+    control<QPushButton>(query(), "BitBtn1")->click();
     EXPECT_EQ(GridRows(query(), "DBGrid1"), 1);
     EXPECT_EQ(GridRows(query(), "DBGrid2"), 0);
 
-    Child<QLineEdit>(query(), "Edit1")->clear();
-    Child<QDateEdit>(query(), "DateEdit1")->setDate(kToday.addDays(1));
-    Child<QDateEdit>(query(), "DateEdit2")->setDate(kToday.addDays(-1));
-    Child<QPushButton>(query(), "BitBtn1")->click();
+    control<QLineEdit>(query(), "Edit1")->clear();
+    control<QDateEdit>(query(), "DateEdit1")->setDate(kToday.addDays(1));
+    control<QDateEdit>(query(), "DateEdit2")->setDate(kToday.addDays(-1));
+    control<QPushButton>(query(), "BitBtn1")->click();
     EXPECT_EQ(GridRows(query(), "DBGrid1"), 0);
     EXPECT_EQ(GridRows(query(), "DBGrid2"), 0);
 
     PreviewRecorder previews;
-    Child<QPushButton>(query(), "BitBtn6")->click();
+    control<QPushButton>(query(), "BitBtn6")->click();
     EXPECT_TRUE(previews.last().hasText("单据信息报表"));
     EXPECT_TRUE(previews.last().hasText("查询日期：2024-03-16 至 2024-03-14"));
     EXPECT_TRUE(previews.last().hasText("记录数：0"));
 
-    Child<QLineEdit>(query(), "Edit2")->setText("雪");
-    Child<QPushButton>(query(), "BitBtn7")->click();
+    control<QLineEdit>(query(), "Edit2")->setText("雪");
+    control<QPushButton>(query(), "BitBtn7")->click();
     EXPECT_EQ(GridRows(query(), "DBGrid3"), 1);
-    Child<QPushButton>(query(), "BitBtn9")->click();
+    control<QPushButton>(query(), "BitBtn9")->click();
     EXPECT_TRUE(previews.last().hasText("商品明细查询报表"));
     EXPECT_TRUE(previews.last().hasText("记录数：1"));
     EXPECT_TRUE(previews.last().hasText("5.00"));
 
     // An incomplete time reaches the error report and changes nothing.
-    Child<TimeMaskEdit>(query(), "MaskEdit1")->setText("12:3");
-    EXPECT_THROW(Child<QPushButton>(query(), "BitBtn7")->click(), std::invalid_argument);
+    control<TimeMaskEdit>(query(), "MaskEdit1")->setText("12:3");
+    EXPECT_THROW(control<QPushButton>(query(), "BitBtn7")->click(), std::invalid_argument);
 }
 
 TEST_F(DocumentQueryTest, ASavedDocumentReopensReadOnlyInItsKindsWindow) {
@@ -226,39 +226,39 @@ TEST_F(DocumentQueryTest, ASavedDocumentReopensReadOnlyInItsKindsWindow) {
         execute("delete from [临时货单]");
 
         query()->Prepare();
-        Child<QDateEdit>(query(), "DateEdit1")->setDate(kToday.addDays(-2));
-        Child<QPushButton>(query(), "BitBtn1")->click();
+        control<QDateEdit>(query(), "DateEdit1")->setDate(kToday.addDays(-2));
+        control<QPushButton>(query(), "BitBtn1")->click();
         SCOPED_TRACE(c.window);
         modals.on(QString::fromUtf8(c.window), [&](QWidget* w) {
-            EXPECT_EQ(Child<QLabel>(w, "Label1")->text(), QString::fromUtf8(c.title));
-            EXPECT_EQ(Child<QLabel>(w, "Label3")->text(), number);
-            EXPECT_EQ(Child<QDateEdit>(w, "DateEdit1")->date(), kToday.addDays(-2));
-            EXPECT_TRUE(Child<QLineEdit>(w, "Edit2")->text().startsWith("看;"));
+            EXPECT_EQ(control<QLabel>(w, "Label1")->text(), QString::fromUtf8(c.title));
+            EXPECT_EQ(control<QLabel>(w, "Label3")->text(), number);
+            EXPECT_EQ(control<QDateEdit>(w, "DateEdit1")->date(), kToday.addDays(-2));
+            EXPECT_TRUE(control<QLineEdit>(w, "Edit2")->text().startsWith("看;"));
             EXPECT_EQ(GridRows(w, "DBGrid1"), 1);
             for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
-                EXPECT_FALSE(Child<QPushButton>(w, b)->isEnabled()) << b;
+                EXPECT_FALSE(control<QPushButton>(w, b)->isEnabled()) << b;
             }
             if (c.type == StockDocumentType::Purchase ||
                 c.type == StockDocumentType::PurchaseReturn) {
-                EXPECT_EQ(Child<QLineEdit>(w, "Edit1")->text(), "甲");
-                EXPECT_DOUBLE_EQ(Child<MoneyEdit>(w, "CurrencyEdit1")->value(), 10);
-                EXPECT_DOUBLE_EQ(Child<MoneyEdit>(w, "CurrencyEdit2")->value(), 4);
+                EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "甲");
+                EXPECT_DOUBLE_EQ(control<MoneyEdit>(w, "CurrencyEdit1")->value(), 10);
+                EXPECT_DOUBLE_EQ(control<MoneyEdit>(w, "CurrencyEdit2")->value(), 4);
             }
             if (c.type == StockDocumentType::Transfer) {
-                EXPECT_EQ(Child<QComboBox>(w, "ComboBox1")->currentIndex(), -1);
-                EXPECT_EQ(Child<QComboBox>(w, "ComboBox2")->currentText(), "主仓库");
+                EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentIndex(), -1);
+                EXPECT_EQ(control<QComboBox>(w, "ComboBox2")->currentText(), "主仓库");
             }
             // In review a double-click on a line opens nothing.
             PickRow(w, "DBGrid1", 0);
             static_cast<StockDocumentWindow*>(w)->DBGrid1DblClick();
         });
-        Child<QPushButton>(query(), "BitBtn2")->click();
+        control<QPushButton>(query(), "BitBtn2")->click();
         EXPECT_EQ(modals.shown().last(), QString::fromUtf8(c.window));
         EXPECT_EQ(count("select count(*) from [临时货单]"), 1);
     }
     // The launcher's next document enables the buttons again.
     windows->CgjhForm->OpenNewDocument();
-    EXPECT_TRUE(Child<QPushButton>(windows->CgjhForm.get(), "BitBtn5")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(windows->CgjhForm.get(), "BitBtn5")->isEnabled());
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ class DocumentWindowsTest : public InventoryTest {
     }
 
     TcgjhForm* purchase() { return windows->CgjhForm.get(); }
-    MoneyEdit* payable(QWidget* w) { return Child<MoneyEdit>(w, "CurrencyEdit1"); }
-    MoneyEdit* paid(QWidget* w) { return Child<MoneyEdit>(w, "CurrencyEdit2"); }
+    MoneyEdit* payable(QWidget* w) { return control<MoneyEdit>(w, "CurrencyEdit1"); }
+    MoneyEdit* paid(QWidget* w) { return control<MoneyEdit>(w, "CurrencyEdit2"); }
 };
 
 TEST_F(DocumentWindowsTest, ANewDocumentOpensEmptyWithItsKindsDefaults) {
@@ -36,35 +36,35 @@ TEST_F(DocumentWindowsTest, ANewDocumentOpensEmptyWithItsKindsDefaults) {
     SetCurrentOperatorName("张三");
     TcgjhForm* w = purchase();
     w->OpenNewDocument();
-    EXPECT_EQ(Child<QComboBox>(w, "ComboBox1")->currentText(), "主仓库");
-    EXPECT_EQ(Child<QComboBox>(w, "ComboBox1")->count(), 2);
-    EXPECT_EQ(Child<QComboBox>(w, "ComboBox2")->currentText(), "张三");
-    EXPECT_EQ(Child<QLineEdit>(w, "Edit1")->text(), "普通供货商");
-    EXPECT_EQ(Child<QDateEdit>(w, "DateEdit1")->date(), kToday);
-    EXPECT_EQ(Child<QLabel>(w, "Label3")->text(), "JH202403150005");
+    EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentText(), "主仓库");
+    EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->count(), 2);
+    EXPECT_EQ(control<QComboBox>(w, "ComboBox2")->currentText(), "张三");
+    EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "普通供货商");
+    EXPECT_EQ(control<QDateEdit>(w, "DateEdit1")->date(), kToday);
+    EXPECT_EQ(control<QLabel>(w, "Label3")->text(), "JH202403150005");
     EXPECT_EQ(count("select count(*) from [进货单号]"), 1);  // previewed, not recorded
     EXPECT_EQ(GridRows(w, "DBGrid1"), 0);
     EXPECT_EQ(payable(w)->text(), "0.00");
     for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5"}) {
-        EXPECT_TRUE(Child<QPushButton>(w, b)->isEnabled()) << b;
+        EXPECT_TRUE(control<QPushButton>(w, b)->isEnabled()) << b;
     }
-    EXPECT_EQ(Child<QLabel>(w, "Label4")->text(), "应付帐款：");
+    EXPECT_EQ(control<QLabel>(w, "Label4")->text(), "应付帐款：");
     windows->CgthForm->OpenNewDocument();
-    EXPECT_EQ(Child<QLabel>(windows->CgthForm.get(), "Label4")->text(), "应收帐款：");
-    EXPECT_EQ(Child<QLabel>(windows->CgthForm.get(), "Label3")->text(), "TH202403150001");
+    EXPECT_EQ(control<QLabel>(windows->CgthForm.get(), "Label4")->text(), "应收帐款：");
+    EXPECT_EQ(control<QLabel>(windows->CgthForm.get(), "Label3")->text(), "TH202403150001");
 
     TkcdbForm* transfer = windows->KcdbForm.get();
     transfer->OpenNewDocument();
-    EXPECT_EQ(Child<QComboBox>(transfer, "ComboBox1")->currentIndex(), -1);
-    EXPECT_EQ(Child<QComboBox>(transfer, "ComboBox2")->currentText(), "主仓库");
-    EXPECT_EQ(Child<QComboBox>(transfer, "ComboBox3")->currentText(), "张三");
-    EXPECT_EQ(Child<QPushButton>(transfer, "BitBtn1")->text(), "添加调拨商品");
+    EXPECT_EQ(control<QComboBox>(transfer, "ComboBox1")->currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(transfer, "ComboBox2")->currentText(), "主仓库");
+    EXPECT_EQ(control<QComboBox>(transfer, "ComboBox3")->currentText(), "张三");
+    EXPECT_EQ(control<QPushButton>(transfer, "BitBtn1")->text(), "添加调拨商品");
 
     TbsbyForm* loss = windows->BsbyForm.get();
     loss->OpenNewDocument();
-    EXPECT_EQ(Child<QLabel>(loss, "Label1")->text(), "商品报损");
-    Child<QComboBox>(loss, "ComboBox1")->setCurrentIndex(1);
-    EXPECT_EQ(Child<QLabel>(loss, "Label1")->text(), "商品报溢");
+    EXPECT_EQ(control<QLabel>(loss, "Label1")->text(), "商品报损");
+    control<QComboBox>(loss, "ComboBox1")->setCurrentIndex(1);
+    EXPECT_EQ(control<QLabel>(loss, "Label1")->text(), "商品报溢");
     EXPECT_EQ(loss->Kind().typeName, "报溢");
 }
 
@@ -73,19 +73,19 @@ TEST_F(DocumentWindowsTest, APurchaseComposedThroughPickerAndEditorIsSaved) {
     w->OpenNewDocument();
     paid(w)->setValue(0.01);
     modals.on<TcgjhzjspForm>([&](TcgjhzjspForm* picker) {
-        EXPECT_EQ(Child<QPushButton>(picker, "BitBtn1")->text(), "采购");
-        EXPECT_EQ(Child<QLabel>(picker, "Panel4")->text(), "商品采购清单");
+        EXPECT_EQ(control<QPushButton>(picker, "BitBtn1")->text(), "采购");
+        EXPECT_EQ(control<QLabel>(picker, "Panel4")->text(), "商品采购清单");
         EXPECT_EQ(GridRows(picker, "DBGrid1"), 2);  // only stock-kept goods
         Pick(picker, "G1", "0.5");                  // 1.25 x 0.5 = 0.62, half to even
         Pick(picker, "G2", "-2", 5);                // 5 x -2 = -10.00
         Pick(picker, "G2", "3");
         EXPECT_EQ(GridRows(picker, "DBGrid2"), 3);
         PickRow(picker, "DBGrid2", 2);
-        Child<QPushButton>(picker, "BitBtn3")->click();  // "删除", no question
+        control<QPushButton>(picker, "BitBtn3")->click();  // "删除", no question
         EXPECT_EQ(GridRows(picker, "DBGrid2"), 2);
-        Child<QPushButton>(picker, "BitBtn2")->click();
+        control<QPushButton>(picker, "BitBtn2")->click();
     });
-    Child<QPushButton>(w, "BitBtn1")->click();
+    control<QPushButton>(w, "BitBtn1")->click();
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(GridRows(w, "DBGrid1"), 2);
     EXPECT_DOUBLE_EQ(payable(w)->value(), -9.38);
@@ -96,16 +96,16 @@ TEST_F(DocumentWindowsTest, APurchaseComposedThroughPickerAndEditorIsSaved) {
     modals.on<TcgjhxgspForm>([](TcgjhxgspForm* editor) {
         EXPECT_EQ(editor->LineMode, 2);
         EXPECT_DOUBLE_EQ(editor->OldAmount, 0.62);
-        EXPECT_EQ(Child<QLineEdit>(editor, "Edit1")->text(), "0.5");
-        Child<QLineEdit>(editor, "Edit1")->setText("2");
-        Child<QPushButton>(editor, "BitBtn1")->click();
+        EXPECT_EQ(control<QLineEdit>(editor, "Edit1")->text(), "0.5");
+        control<QLineEdit>(editor, "Edit1")->setText("2");
+        control<QPushButton>(editor, "BitBtn1")->click();
     });
-    Child<QPushButton>(w, "BitBtn2")->click();
+    control<QPushButton>(w, "BitBtn2")->click();
     EXPECT_DOUBLE_EQ(payable(w)->value(), -7.5);
     paid(w)->setValue(3);
 
     prompts.answer(true);
-    Child<QPushButton>(w, "BitBtn5")->click();
+    control<QPushButton>(w, "BitBtn5")->click();
     EXPECT_EQ(prompts.texts(), QStringList{"确定保存进货单吗？"});
     EXPECT_EQ(w->result(), QDialog::Accepted);
     Query head(db(), "select [应付帐款],[已付帐款],[备注] from [单据汇总]");
@@ -121,7 +121,7 @@ TEST_F(DocumentWindowsTest, RefusalsAndCancelWriteNothingAndKeepTheWindow) {
     TcgjhForm* w = purchase();
     w->OpenNewDocument();
     const QString empty = Snapshot();
-    Child<QPushButton>(w, "BitBtn5")->click();
+    control<QPushButton>(w, "BitBtn5")->click();
     EXPECT_EQ(prompts.last().text, "货单内容不能为空！");
     EXPECT_EQ(prompts.last().kind, PromptKind::Error);
     EXPECT_EQ(Snapshot(), empty);
@@ -129,7 +129,7 @@ TEST_F(DocumentWindowsTest, RefusalsAndCancelWriteNothingAndKeepTheWindow) {
     AddLines(w, {{"G1", "2"}});
     const QString before = Snapshot();
     prompts.answer(false);
-    Child<QPushButton>(w, "BitBtn5")->click();
+    control<QPushButton>(w, "BitBtn5")->click();
     EXPECT_EQ(prompts.last().text, "确定保存进货单吗？");
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(GridRows(w, "DBGrid1"), 1);
@@ -139,7 +139,7 @@ TEST_F(DocumentWindowsTest, RefusalsAndCancelWriteNothingAndKeepTheWindow) {
     transfer->OpenNewDocument();
     AddLines(transfer, {{"G1", "1"}});
     const QString composed = Snapshot();
-    Child<QPushButton>(transfer, "BitBtn5")->click();
+    control<QPushButton>(transfer, "BitBtn5")->click();
     EXPECT_EQ(prompts.last().text, "调入仓库不能为空！");
     EXPECT_EQ(Snapshot(), composed);
 }
@@ -148,41 +148,41 @@ TEST_F(DocumentWindowsTest, PickerKeywordsCancelAndQuantitiesThatAreNoNumber) {
     TcgjhForm* w = purchase();
     w->OpenNewDocument();
     modals.on<TcgjhzjspForm>([&](TcgjhzjspForm* picker) {
-        auto* keyword = Child<QLineEdit>(picker, "Edit1");
+        auto* keyword = control<QLineEdit>(picker, "Edit1");
         keyword->setText("zzz");
         EXPECT_EQ(GridRows(picker, "DBGrid1"), 0);
-        EXPECT_EQ(Child<QLabel>(picker, "Label2")->text(), "");
-        EXPECT_EQ(Child<MoneyEdit>(picker, "CurrencyEdit1")->value(), 0);
-        Child<QPushButton>(picker, "BitBtn1")->click();  // nothing to pick: no editor
+        EXPECT_EQ(control<QLabel>(picker, "Label2")->text(), "");
+        EXPECT_EQ(control<MoneyEdit>(picker, "CurrencyEdit1")->value(), 0);
+        control<QPushButton>(picker, "BitBtn1")->click();  // nothing to pick: no editor
         keyword->setText("'");
         EXPECT_EQ(GridRows(picker, "DBGrid1"), 0);
         keyword->setText("雪");
         EXPECT_EQ(GridRows(picker, "DBGrid1"), 1);
-        EXPECT_EQ(Child<QLabel>(picker, "Label2")->text(), "雪碧");
-        EXPECT_DOUBLE_EQ(Child<MoneyEdit>(picker, "CurrencyEdit1")->value(), 3);
+        EXPECT_EQ(control<QLabel>(picker, "Label2")->text(), "雪碧");
+        EXPECT_DOUBLE_EQ(control<MoneyEdit>(picker, "CurrencyEdit1")->value(), 3);
         keyword->clear();
         EXPECT_EQ(GridRows(picker, "DBGrid1"), 2);
 
         for (const char* bad : {".", "-", "1-2"}) {
             modals.on<TcgjhxgspForm>([bad](TcgjhxgspForm* editor) {
-                Child<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(bad));
-                Child<QPushButton>(editor, "BitBtn1")->click();
+                control<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(bad));
+                control<QPushButton>(editor, "BitBtn1")->click();
                 EXPECT_NE(editor->result(), QDialog::Accepted);
-                Child<QPushButton>(editor, "BitBtn2")->click();
+                control<QPushButton>(editor, "BitBtn2")->click();
             });
-            Child<QPushButton>(picker, "BitBtn1")->click();
+            control<QPushButton>(picker, "BitBtn1")->click();
             EXPECT_EQ(prompts.last().text, kNotANumberText);
         }
         EXPECT_EQ(GridRows(picker, "DBGrid2"), 0);
         modals.on<TcgjhxgspForm>([](TcgjhxgspForm* editor) {
-            Child<QLineEdit>(editor, "Edit1")->clear();  // empty is one
-            Child<QPushButton>(editor, "BitBtn1")->click();
+            control<QLineEdit>(editor, "Edit1")->clear();  // empty is one
+            control<QPushButton>(editor, "BitBtn1")->click();
         });
-        Child<QPushButton>(picker, "BitBtn1")->click();
+        control<QPushButton>(picker, "BitBtn1")->click();
         EXPECT_EQ(GridRows(picker, "DBGrid2"), 1);
-        Child<QPushButton>(picker, "BitBtn4")->click();  // "取消" drops the staged line
+        control<QPushButton>(picker, "BitBtn4")->click();  // "取消" drops the staged line
     });
-    Child<QPushButton>(w, "BitBtn1")->click();
+    control<QPushButton>(w, "BitBtn1")->click();
     EXPECT_EQ(GridRows(w, "DBGrid1"), 0);
     EXPECT_EQ(payable(w)->value(), 0);
     EXPECT_EQ(count("select count(*) from [临时货单]"), 0);
@@ -202,11 +202,11 @@ TEST_F(DocumentWindowsTest, DeletingALineMovesOnlyThePurchaseAndReturnTotals) {
         AddLines(c.window, {{"G1", "2"}, {"G2", "1"}});
         PickRow(c.window, "DBGrid1", 0);
         prompts.answer(false);
-        Child<QPushButton>(c.window, "BitBtn3")->click();
+        control<QPushButton>(c.window, "BitBtn3")->click();
         EXPECT_EQ(prompts.last().text, "确定删除本记录吗？");
         EXPECT_EQ(GridRows(c.window, "DBGrid1"), 2);
         prompts.answer(true);
-        Child<QPushButton>(c.window, "BitBtn3")->click();
+        control<QPushButton>(c.window, "BitBtn3")->click();
         EXPECT_EQ(GridRows(c.window, "DBGrid1"), 1);
         EXPECT_DOUBLE_EQ(payable(c.window)->value(), c.after);
     }
@@ -231,10 +231,10 @@ TEST_F(DocumentWindowsTest, ALineEditCorrectsOnlyItsOwnWindowsTotal) {
         PickRow(c.window, "DBGrid1", 0);
         modals.on<TcgjhxgspForm>([&](TcgjhxgspForm* editor) {
             EXPECT_EQ(editor->LineMode, c.lineMode);
-            Child<QLineEdit>(editor, "Edit1")->setText("6");
-            Child<QPushButton>(editor, "BitBtn1")->click();
+            control<QLineEdit>(editor, "Edit1")->setText("6");
+            control<QPushButton>(editor, "BitBtn1")->click();
         });
-        Child<QPushButton>(c.window, "BitBtn2")->click();
+        control<QPushButton>(c.window, "BitBtn2")->click();
         EXPECT_DOUBLE_EQ(scalar("select [金额] from [临时货单]").toDouble(), 7.5);
         EXPECT_DOUBLE_EQ(payable(c.window)->value(), c.after);
         for (StockDocumentWindow* other : raised) {
@@ -249,7 +249,7 @@ TEST_F(DocumentWindowsTest, ThePrintoutShowsTheNumberPreviewedAtOpening) {
     PreviewRecorder previews;
     TcgjhForm* w = purchase();
     w->OpenNewDocument();
-    Child<QPushButton>(w, "BitBtn4")->click();  // no line yet
+    control<QPushButton>(w, "BitBtn4")->click();  // no line yet
     ASSERT_EQ(previews.count(), 1);
     const RenderedReport& empty = previews.last();
     EXPECT_TRUE(empty.hasText("采购进货单据"));
@@ -257,9 +257,9 @@ TEST_F(DocumentWindowsTest, ThePrintoutShowsTheNumberPreviewedAtOpening) {
     EXPECT_TRUE(empty.hasText("记录数：0"));
     EXPECT_TRUE(empty.hasText("制表时间：2024-03-15 10:30:00    "));
 
-    Child<QDateEdit>(w, "DateEdit1")->setDate(kToday.addDays(-1));
+    control<QDateEdit>(w, "DateEdit1")->setDate(kToday.addDays(-1));
     AddLines(w, {{"G1", "2"}, {"G2", "1"}});
-    Child<QPushButton>(w, "BitBtn4")->click();
+    control<QPushButton>(w, "BitBtn4")->click();
     const RenderedReport& full = previews.last();
     EXPECT_TRUE(full.hasText("填单日期：2024-03-14"));
     EXPECT_TRUE(full.hasText("货单编号：JH202403150001    "));
@@ -267,12 +267,12 @@ TEST_F(DocumentWindowsTest, ThePrintoutShowsTheNumberPreviewedAtOpening) {
     EXPECT_TRUE(full.hasText("5.50"));
     EXPECT_TRUE(full.hasText("可乐"));
     prompts.answer(true);
-    Child<QPushButton>(w, "BitBtn5")->click();
+    control<QPushButton>(w, "BitBtn5")->click();
     EXPECT_EQ(scalar("select [单号] from [单据汇总]").toString(), "JH202403140001");
 
     windows->BsbyForm->OpenNewDocument();
-    Child<QComboBox>(windows->BsbyForm.get(), "ComboBox1")->setCurrentIndex(1);
-    Child<QPushButton>(windows->BsbyForm.get(), "BitBtn4")->click();
+    control<QComboBox>(windows->BsbyForm.get(), "ComboBox1")->setCurrentIndex(1);
+    control<QPushButton>(windows->BsbyForm.get(), "BitBtn4")->click();
     EXPECT_TRUE(previews.last().hasText("商品报溢单据"));
 }
 

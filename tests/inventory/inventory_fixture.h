@@ -22,38 +22,18 @@
 #include "platform/ui/money_edit.h"
 #include "support/database_fixture.h"
 #include "support/table_rows.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace inventory_test {
 
-// A control of a window by its object name, not searching the windows it owns.
-template <class T>
-T* OwnControl(QWidget* parent, const QString& name) {
-    for (QObject* object : parent->children()) {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (!widget || widget->isWindow()) continue;
-        if (widget->objectName() == name) {
-            if (T* match = qobject_cast<T*>(widget)) return match;
-        }
-        if (T* match = OwnControl<T>(widget, name)) return match;
-    }
-    return nullptr;
-}
-
-template <class T>
-T* Child(QWidget* window, const QString& name) {
-    T* child = OwnControl<T>(window, name);
-    if (!child) throw std::runtime_error("no control " + name.toStdString());
-    return child;
-}
-
 inline void PickRow(QWidget* window, const QString& grid, int row) {
-    auto* view = Child<QTableView>(window, grid);
+    auto* view = control<QTableView>(window, grid);
     view->setCurrentIndex(view->model()->index(row, 0));
 }
 
 inline int GridRows(QWidget* window, const QString& grid) {
-    return Child<QTableView>(window, grid)->model()->rowCount();
+    return control<QTableView>(window, grid)->model()->rowCount();
 }
 
 class InventoryTest : public DatabaseFixture {
@@ -119,7 +99,7 @@ class InventoryTest : public DatabaseFixture {
     // In the picker: pick `code` with the editor given `cost` and `quantity`.
     void Pick(TcgjhzjspForm* picker, const QString& code, const QString& quantity,
               double cost = -1) {
-        auto* grid = Child<QTableView>(picker, "DBGrid1");
+        auto* grid = control<QTableView>(picker, "DBGrid1");
         for (int row = 0; row < grid->model()->rowCount(); ++row) {
             if (grid->model()->index(row, 0).data().toString() == code) {
                 grid->setCurrentIndex(grid->model()->index(row, 0));
@@ -127,19 +107,19 @@ class InventoryTest : public DatabaseFixture {
             }
         }
         modals.on<TcgjhxgspForm>([=](TcgjhxgspForm* editor) {
-            if (cost >= 0) Child<MoneyEdit>(editor, "CurrencyEdit1")->setValue(cost);
-            Child<QLineEdit>(editor, "Edit1")->setText(quantity);
-            Child<QPushButton>(editor, "BitBtn1")->click();
+            if (cost >= 0) control<MoneyEdit>(editor, "CurrencyEdit1")->setValue(cost);
+            control<QLineEdit>(editor, "Edit1")->setText(quantity);
+            control<QPushButton>(editor, "BitBtn1")->click();
         });
-        Child<QPushButton>(picker, "BitBtn1")->click();
+        control<QPushButton>(picker, "BitBtn1")->click();
     }
     // Adds lines to the open document window through the picker and "保存".
     void AddLines(QWidget* window, const QList<std::pair<QString, QString>>& lines) {
         modals.on<TcgjhzjspForm>([=, this](TcgjhzjspForm* picker) {
             for (const auto& [code, quantity] : lines) Pick(picker, code, quantity);
-            Child<QPushButton>(picker, "BitBtn2")->click();
+            control<QPushButton>(picker, "BitBtn2")->click();
         });
-        Child<QPushButton>(window, "BitBtn1")->click();
+        control<QPushButton>(window, "BitBtn1")->click();
     }
 
     FixedClock clock;

@@ -49,7 +49,7 @@ TEST_F(LauncherTest, EachButtonChecksItsRightBeforeItsWindow) {
         SetCurrentOperatorName("李四");
         prompts.clear();
         const int shown = modals.shown().size();
-        QAbstractButton* button = Child<QAbstractButton>(launcher, c.button);
+        QAbstractButton* button = control<QAbstractButton>(launcher, c.button);
         button->click();
         ASSERT_EQ(prompts.prompts().size(), 1);
         EXPECT_EQ(prompts.last().text,
@@ -89,12 +89,12 @@ class SuppliersTest : public InventoryTest {
     // Fills the dialog and saves it from the script of its showing.
     void SaveDialogWith(const QString& code, const QString& name, const QString& memo = {}) {
         modals.on<TghsxxsForm>([=](TghsxxsForm* d) {
-            if (Child<QLineEdit>(d, "Edit1")->isEnabled())
-                Child<QLineEdit>(d, "Edit1")->setText(code);
-            Child<QLineEdit>(d, "Edit2")->setText(name);
-            Child<QPlainTextEdit>(d, "Memo1")->setPlainText(memo);
-            Child<QPushButton>(d, "BitBtn1")->click();
-            if (d->result() != QDialog::Accepted) Child<QPushButton>(d, "BitBtn2")->click();
+            if (control<QLineEdit>(d, "Edit1")->isEnabled())
+                control<QLineEdit>(d, "Edit1")->setText(code);
+            control<QLineEdit>(d, "Edit2")->setText(name);
+            control<QPlainTextEdit>(d, "Memo1")->setPlainText(memo);
+            control<QPushButton>(d, "BitBtn1")->click();
+            if (d->result() != QDialog::Accepted) control<QPushButton>(d, "BitBtn2")->click();
         });
     }
 };
@@ -102,11 +102,11 @@ class SuppliersTest : public InventoryTest {
 TEST_F(SuppliersTest, TheDefaultSupplierIsNeitherChangedNorDeleted) {
     list()->Prepare();
     PickRow(list(), "DBGrid1", 0);
-    Child<QToolButton>(list(), "SpeedButton2")->click();
+    control<QToolButton>(list(), "SpeedButton2")->click();
     EXPECT_EQ(prompts.last().text, "普通供货商是系统保留名称，不能被修改！");
     list()->DBGrid1DblClick();
     EXPECT_EQ(prompts.last().text, "普通供货商是系统保留名称，不能被修改！");
-    Child<QToolButton>(list(), "SpeedButton3")->click();
+    control<QToolButton>(list(), "SpeedButton3")->click();
     EXPECT_EQ(prompts.last().text, "普通供货商是系统保留名称，不能被删除！");
     EXPECT_EQ(count("select count(*) from [供货商]"), 1);
     EXPECT_TRUE(modals.shown().isEmpty());
@@ -129,20 +129,20 @@ TEST_F(SuppliersTest, TheDialogRefusesWhatIsMissingRepeatedOrReserved) {
     };
     for (const Case& c : cases) {
         SaveDialogWith(QString::fromUtf8(c.code), QString::fromUtf8(c.name));
-        Child<QToolButton>(list(), "SpeedButton1")->click();
+        control<QToolButton>(list(), "SpeedButton1")->click();
         EXPECT_EQ(prompts.last().text, QString::fromUtf8(c.message)) << c.message;
     }
     EXPECT_EQ(count("select count(*) from [供货商]"), 2);
 
     const QString odd = QString("它's *%") + QString(10000, QChar(u'长'));
     SaveDialogWith(" 002 ", odd, "第一行\n第二行");
-    Child<QToolButton>(list(), "SpeedButton1")->click();
+    control<QToolButton>(list(), "SpeedButton1")->click();
     EXPECT_EQ(scalar("select [单位名称] from [供货商] where [单位编号]='002'").toString(), odd);
     EXPECT_EQ(scalar("select [备注] from [供货商] where [单位编号]='002'").toString(),
               "第一行\n第二行");
     // A second supplier may share a name; renaming keeps the documents' names.
     SaveDialogWith("003", "甲");
-    Child<QToolButton>(list(), "SpeedButton1")->click();
+    control<QToolButton>(list(), "SpeedButton1")->click();
     EXPECT_EQ(count("select count(*) from [供货商] where [单位名称]='甲'"), 2);
     AddDocument("JH1", "进货", "甲");
     list()->Prepare();
@@ -150,7 +150,7 @@ TEST_F(SuppliersTest, TheDialogRefusesWhatIsMissingRepeatedOrReserved) {
     list()->DBGrid1CellClick();
     EXPECT_EQ(GridRows(list(), "DBGrid2"), 1);
     SaveDialogWith("", "丙");
-    Child<QToolButton>(list(), "SpeedButton2")->click();
+    control<QToolButton>(list(), "SpeedButton2")->click();
     EXPECT_EQ(scalar("select [单位名称] from [供货商] where [单位编号]='001'").toString(), "丙");
     EXPECT_EQ(scalar("select [单位名称] from [单据汇总]").toString(), "甲");
     EXPECT_EQ(GridRows(list(), "DBGrid2"), 0);
@@ -171,18 +171,18 @@ TEST_F(SuppliersTest, DeletingASupplierTakesOnlyItsPurchasesAndReturnsAtOnce) {
     PickRow(list(), "DBGrid1", 2);
     const QString before = Snapshot() + scalar("select count(*) from [供货商]").toString();
     prompts.answer(true);
-    EXPECT_THROW(Child<QToolButton>(list(), "SpeedButton3")->click(), DatabaseError);
+    EXPECT_THROW(control<QToolButton>(list(), "SpeedButton3")->click(), DatabaseError);
     EXPECT_EQ(Snapshot() + scalar("select count(*) from [供货商]").toString(), before);
     execute("drop trigger [fail]");
 
     list()->Prepare();
     PickRow(list(), "DBGrid1", 2);
     prompts.answer(false);
-    Child<QToolButton>(list(), "SpeedButton3")->click();
+    control<QToolButton>(list(), "SpeedButton3")->click();
     EXPECT_EQ(prompts.last().text, "删除该供货商其往来业务明细将一并删除，确定删除吗？");
     EXPECT_EQ(count("select count(*) from [供货商]"), 3);
     prompts.answer(true);
-    Child<QToolButton>(list(), "SpeedButton3")->click();
+    control<QToolButton>(list(), "SpeedButton3")->click();
     EXPECT_EQ(count("select count(*) from [供货商]"), 2);
     EXPECT_EQ(count("select count(*) from [单据汇总]"), 2);
     EXPECT_EQ(count("select count(*) from [单据明细]"), 2);
@@ -199,18 +199,18 @@ TEST_F(SuppliersTest, TheKeywordIsMatchedLiterallyInCodesAndNames) {
     };
     const Case cases[] = {{"0", 3}, {"'", 1}, {"*", 1}, {"%", 1}, {"zzz", 0}, {"  ", 3}};
     for (const Case& c : cases) {
-        Child<QLineEdit>(list(), "Edit1")->setText(QString::fromUtf8(c.keyword));
-        Child<QPushButton>(list(), "BitBtn1")->click();
+        control<QLineEdit>(list(), "Edit1")->setText(QString::fromUtf8(c.keyword));
+        control<QPushButton>(list(), "BitBtn1")->click();
         EXPECT_EQ(GridRows(list(), "DBGrid1"), c.rows) << c.keyword;
     }
-    Child<QLineEdit>(list(), "Edit1")->setText("zzz");
-    Child<QPushButton>(list(), "BitBtn1")->click();
+    control<QLineEdit>(list(), "Edit1")->setText("zzz");
+    control<QPushButton>(list(), "BitBtn1")->click();
     EXPECT_EQ(GridRows(list(), "DBGrid2"), 0);  // NoMatchKey
 
     PreviewRecorder previews;
-    Child<QLineEdit>(list(), "Edit1")->setText("'");
-    Child<QPushButton>(list(), "BitBtn1")->click();
-    Child<QPushButton>(list(), "BitBtn3")->click();
+    control<QLineEdit>(list(), "Edit1")->setText("'");
+    control<QPushButton>(list(), "BitBtn1")->click();
+    control<QPushButton>(list(), "BitBtn3")->click();
     EXPECT_TRUE(previews.last().hasText("记录数：1"));
     EXPECT_TRUE(previews.last().hasText("甲'*%"));
 }
@@ -220,11 +220,11 @@ class WarehousesTest : public InventoryTest {
     TckszForm* list() { return windows->CkszForm.get(); }
     void SaveDialogWith(const QString& code, const QString& name) {
         modals.on<TckszsForm>([=](TckszsForm* d) {
-            if (Child<QLineEdit>(d, "Edit1")->isEnabled())
-                Child<QLineEdit>(d, "Edit1")->setText(code);
-            Child<QLineEdit>(d, "Edit2")->setText(name);
-            Child<QPushButton>(d, "BitBtn1")->click();
-            if (d->result() != QDialog::Accepted) Child<QPushButton>(d, "BitBtn2")->click();
+            if (control<QLineEdit>(d, "Edit1")->isEnabled())
+                control<QLineEdit>(d, "Edit1")->setText(code);
+            control<QLineEdit>(d, "Edit2")->setText(name);
+            control<QPushButton>(d, "BitBtn1")->click();
+            if (d->result() != QDialog::Accepted) control<QPushButton>(d, "BitBtn2")->click();
         });
     }
 };
@@ -232,11 +232,11 @@ class WarehousesTest : public InventoryTest {
 TEST_F(WarehousesTest, ReservedValidationRenameAndDelete) {
     list()->Prepare();
     PickRow(list(), "DBGrid1", 0);
-    Child<QPushButton>(list(), "BitBtn2")->click();
+    control<QPushButton>(list(), "BitBtn2")->click();
     EXPECT_EQ(prompts.last().text, "主仓库是系统保留名称，不能被修改！");
     list()->DBGrid1DblClick();
     EXPECT_EQ(prompts.last().text, "主仓库是系统保留名称，不能被修改！");
-    Child<QPushButton>(list(), "BitBtn3")->click();
+    control<QPushButton>(list(), "BitBtn3")->click();
     EXPECT_EQ(prompts.last().text, "主仓库是系统保留名称，不能被删除！");
 
     struct Case {
@@ -249,29 +249,29 @@ TEST_F(WarehousesTest, ReservedValidationRenameAndDelete) {
                           {"000", "二号库", "重复的仓库编号！"}};
     for (const Case& c : cases) {
         SaveDialogWith(QString::fromUtf8(c.code), QString::fromUtf8(c.name));
-        Child<QPushButton>(list(), "BitBtn1")->click();
+        control<QPushButton>(list(), "BitBtn1")->click();
         EXPECT_EQ(prompts.last().text, QString::fromUtf8(c.message));
     }
     SaveDialogWith(" 001 ", " 二号库 ");
-    Child<QPushButton>(list(), "BitBtn1")->click();
+    control<QPushButton>(list(), "BitBtn1")->click();
     EXPECT_EQ(scalar("select [仓库名称] from [仓库信息] where [仓库编号]='001'").toString(),
               "二号库");
     test_rows::AddWarehouseStock(db(), {.code = "G1", .warehouse = "二号库", .quantity = 5});
 
     PickRow(list(), "DBGrid1", 1);
     SaveDialogWith("", "三号库");
-    Child<QPushButton>(list(), "BitBtn2")->click();
+    control<QPushButton>(list(), "BitBtn2")->click();
     EXPECT_EQ(scalar("select [仓库名称] from [仓库信息] where [仓库编号]='001'").toString(),
               "三号库");
     EXPECT_DOUBLE_EQ(WarehouseStock("G1", "二号库"), 5);  // the stock keeps the old name
 
     PickRow(list(), "DBGrid1", 1);
     prompts.answer(false);
-    Child<QPushButton>(list(), "BitBtn3")->click();
+    control<QPushButton>(list(), "BitBtn3")->click();
     EXPECT_EQ(prompts.last().text, "删除后将不能恢复，真的要删除？");
     EXPECT_EQ(count("select count(*) from [仓库信息]"), 2);
     prompts.answer(true);
-    Child<QPushButton>(list(), "BitBtn3")->click();
+    control<QPushButton>(list(), "BitBtn3")->click();
     EXPECT_EQ(count("select count(*) from [仓库信息]"), 1);
     EXPECT_EQ(count("select count(*) from [商品库存]"), 1);
 }

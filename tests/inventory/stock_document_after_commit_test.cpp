@@ -20,7 +20,7 @@ const char* const kFailure = "the list would not reload";
 class FailingReload {
   public:
     FailingReload(QWidget* window, const QString& grid)
-        : connection_(QObject::connect(Child<QTableView>(window, grid)->model(),
+        : connection_(QObject::connect(control<QTableView>(window, grid)->model(),
                                        &QAbstractItemModel::modelReset, window, [this] {
                                            if (failed_) return;
                                            failed_ = true;
@@ -55,13 +55,13 @@ TEST_F(StockDocumentAfterCommitTest, AFailingListAfterTheSaveLeavesOneDocumentAn
         w->OpenNewDocument();
         AddLines(w, {{"G1", "3"}});
         if (w->Kind().type == StockDocumentType::Transfer) {
-            Child<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
+            control<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
         }
         const qint64 errorsBefore = errors.messages().size();
         {
             FailingReload failing(w, "DBGrid1");
             prompts.answer(true);
-            Child<QPushButton>(w, "BitBtn5")->click();
+            control<QPushButton>(w, "BitBtn5")->click();
         }
         ++saved;
         EXPECT_EQ(errors.messages().mid(errorsBefore), QStringList{kFailure});
@@ -82,13 +82,13 @@ TEST_F(StockDocumentAfterCommitTest, AFailingListAfterTheHandOverLeavesTheLinesH
     modals.on<TcgjhzjspForm>([this](TcgjhzjspForm* picker) {
         Pick(picker, "G1", "3");
         FailingReload failing(picker, "DBGrid2");
-        Child<QPushButton>(picker, "BitBtn2")->click();
+        control<QPushButton>(picker, "BitBtn2")->click();
         EXPECT_EQ(picker->result(), QDialog::Accepted);
     });
-    Child<QPushButton>(w, "BitBtn1")->click();
+    control<QPushButton>(w, "BitBtn1")->click();
     EXPECT_EQ(errors.messages(), QStringList{kFailure});
     EXPECT_EQ(count("select count(*) from [临时货单]"), 1);
-    EXPECT_DOUBLE_EQ(Child<MoneyEdit>(w, "CurrencyEdit1")->value(), 6);
+    EXPECT_DOUBLE_EQ(control<MoneyEdit>(w, "CurrencyEdit1")->value(), 6);
     EXPECT_FALSE(vexmorDMForm->ADODS_jhsp.isOpen()) << "the step after the failure ran";
 }
 
@@ -104,12 +104,12 @@ TEST_F(StockDocumentAfterCommitTest, AFailingListAfterAPaymentLeavesItBookedOnce
     QDialog* dialog = nullptr;
     modals.on<TyfysForm>([&dialog](TyfysForm* d) {
         dialog = d;
-        Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(60);
-        Child<QPushButton>(d, "BitBtn1")->click();
+        control<MoneyEdit>(d, "CurrencyEdit1")->setValue(60);
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     {
         FailingReload failing(query, "DBGrid1");
-        Child<QPushButton>(query, "BitBtn3")->click();
+        control<QPushButton>(query, "BitBtn3")->click();
     }
     EXPECT_EQ(errors.messages(), QStringList{kFailure});
     ASSERT_NE(dialog, nullptr);

@@ -55,10 +55,10 @@ class StockDocumentAmountsTest : public InventoryTest {
     // "确定" in the line editor with `quantity`; a refused one is cancelled.
     void answerEditor(const QString& quantity) {
         modals.on<TcgjhxgspForm>([quantity](TcgjhxgspForm* editor) {
-            Child<QLineEdit>(editor, "Edit1")->setText(quantity);
-            Child<QPushButton>(editor, "BitBtn1")->click();
+            control<QLineEdit>(editor, "Edit1")->setText(quantity);
+            control<QPushButton>(editor, "BitBtn1")->click();
             if (editor->result() != QDialog::Accepted) {
-                Child<QPushButton>(editor, "BitBtn2")->click();
+                control<QPushButton>(editor, "BitBtn2")->click();
             }
         });
     }
@@ -83,29 +83,29 @@ TEST_F(StockDocumentAmountsTest, QuantitiesPastTheLargestAmountAreRefusedInEvery
             // The quantity of the fault: a payable of 199 999 999 998.
             prompts.clear();
             answerEditor("99999999999");
-            Child<QPushButton>(picker, "BitBtn1")->click();
+            control<QPushButton>(picker, "BitBtn1")->click();
             EXPECT_EQ(prompts.texts(), QStringList{kNotAQuantityText});
             EXPECT_EQ(stagedLines(), 0);
             // The largest line, then one cent more in a second line.
             answerEditor("49999999.995");
-            Child<QPushButton>(picker, "BitBtn1")->click();
+            control<QPushButton>(picker, "BitBtn1")->click();
             EXPECT_EQ(stagedLines(), 1);
             prompts.clear();
             answerEditor("0.005");
-            Child<QPushButton>(picker, "BitBtn1")->click();
+            control<QPushButton>(picker, "BitBtn1")->click();
             EXPECT_EQ(prompts.texts(), QStringList{kNotAQuantityText});
             EXPECT_EQ(stagedLines(), 1);
             // A negative quantity is allowed and brings the total back.
             answerEditor("-1");
-            Child<QPushButton>(picker, "BitBtn1")->click();
+            control<QPushButton>(picker, "BitBtn1")->click();
             EXPECT_EQ(stagedLines(), 2);
-            Child<QPushButton>(picker, "BitBtn2")->click();
+            control<QPushButton>(picker, "BitBtn2")->click();
         });
-        Child<QPushButton>(w, "BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn1")->click();
         EXPECT_EQ(StockAndDocuments(), stock) << "nothing but the working lines";
         EXPECT_EQ(count("select count(*) from [临时货单]"), 2);
         if (money) {
-            EXPECT_DOUBLE_EQ(Child<MoneyEdit>(w, "CurrencyEdit1")->value(), 99999997.99);
+            EXPECT_DOUBLE_EQ(control<MoneyEdit>(w, "CurrencyEdit1")->value(), 99999997.99);
         }
 
         // A change of the first line past the largest total is refused and
@@ -113,12 +113,12 @@ TEST_F(StockDocumentAmountsTest, QuantitiesPastTheLargestAmountAreRefusedInEvery
         PickRow(w, "DBGrid1", 0);
         prompts.clear();
         answerEditor("50000001");
-        Child<QPushButton>(w, "BitBtn2")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
         EXPECT_EQ(prompts.texts(), QStringList{kNotAQuantityText});
         EXPECT_DOUBLE_EQ(scalar("select [数量] from [临时货单] order by rowid limit 1").toDouble(),
                          49999999.995);
         if (money) {
-            EXPECT_DOUBLE_EQ(Child<MoneyEdit>(w, "CurrencyEdit1")->value(), 99999997.99);
+            EXPECT_DOUBLE_EQ(control<MoneyEdit>(w, "CurrencyEdit1")->value(), 99999997.99);
         }
 
         // A working line that does not fit, however it came there, stops the
@@ -129,11 +129,11 @@ TEST_F(StockDocumentAmountsTest, QuantitiesPastTheLargestAmountAreRefusedInEvery
                                          .quantity = 99999999999,
                                          .amount = 199999999998,
                                          .at = QDateTime(kToday, QTime(9, 0))});
-        auto* receiving = Child<QComboBox>(w, "ComboBox1");
+        auto* receiving = control<QComboBox>(w, "ComboBox1");
         if (w->Kind().type == StockDocumentType::Transfer) receiving->setCurrentIndex(0);
         const QString composed = Snapshot();
         prompts.clear();
-        Child<QPushButton>(w, "BitBtn5")->click();
+        control<QPushButton>(w, "BitBtn5")->click();
         EXPECT_EQ(prompts.texts(), QStringList{kNotAQuantityText});
         EXPECT_EQ(Snapshot(), composed);
         EXPECT_NE(w->result(), QDialog::Accepted);
@@ -141,7 +141,7 @@ TEST_F(StockDocumentAmountsTest, QuantitiesPastTheLargestAmountAreRefusedInEvery
         // Without it the document is saved, its payable the largest total.
         execute("delete from [临时货单] where [数量]=99999999999");
         prompts.answer(true);
-        Child<QPushButton>(w, "BitBtn5")->click();
+        control<QPushButton>(w, "BitBtn5")->click();
         EXPECT_EQ(w->result(), QDialog::Accepted);
     }
     EXPECT_EQ(count("select count(*) from [单据汇总]"), 4);
@@ -173,14 +173,14 @@ TEST_F(StockDocumentAmountsTest, PaymentsAndSavesStoreWholeCents) {
         q.bindDouble("p", c.paidBefore);
         q.exec();
         windows->DjcxForm->Prepare();
-        auto* grid = Child<QTableView>(windows->DjcxForm.get(), "DBGrid1");
+        auto* grid = control<QTableView>(windows->DjcxForm.get(), "DBGrid1");
         PickRow(windows->DjcxForm.get(), "DBGrid1", grid->model()->rowCount() - 1);
         for (const double payment : c.payments) {
             modals.on<TyfysForm>([payment](TyfysForm* d) {
-                Child<MoneyEdit>(d, "CurrencyEdit1")->setValue(payment);
-                Child<QPushButton>(d, "BitBtn1")->click();
+                control<MoneyEdit>(d, "CurrencyEdit1")->setValue(payment);
+                control<QPushButton>(d, "BitBtn1")->click();
             });
-            Child<QPushButton>(windows->DjcxForm.get(), "BitBtn3")->click();
+            control<QPushButton>(windows->DjcxForm.get(), "BitBtn3")->click();
         }
         Query stored(db(), "select [已付帐款]=:v from [单据汇总] where [单号]=:n");
         stored.bindDouble("v", c.stored);

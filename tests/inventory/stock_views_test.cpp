@@ -30,7 +30,7 @@ class StockViewsTest : public InventoryTest {
         q.bindDateTime("s", at);
         q.exec();
     }
-    QString label(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
+    QString label(QWidget* w, const char* name) { return control<QLabel>(w, name)->text(); }
     QStringList sums(QWidget* w) {
         QStringList all;
         for (const char* n : {"Label16", "Label17", "Label18", "Label19", "Label20"})
@@ -75,10 +75,10 @@ TEST_F(StockViewsTest, StockQuerySumsTheMovementsOfThePeriodAndSwitchesWarehouse
     EXPECT_EQ(label(w, "Label14"), "可乐");
     EXPECT_EQ(label(w, "Label15"), "7.5");
     EXPECT_EQ(sums(w), (QStringList{"12.50", "0.00", "3.00", "0.00", "0.00"}));
-    EXPECT_EQ(Child<QComboBox>(w, "ComboBox1")->itemText(0), "所有仓库");
-    EXPECT_EQ(Child<QComboBox>(w, "ComboBox2")->itemText(0), "所有项目");
+    EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->itemText(0), "所有仓库");
+    EXPECT_EQ(control<QComboBox>(w, "ComboBox2")->itemText(0), "所有项目");
 
-    auto* warehouse = Child<QComboBox>(w, "ComboBox1");
+    auto* warehouse = control<QComboBox>(w, "ComboBox1");
     warehouse->setCurrentIndex(2);  // 二号库
     emit warehouse->activated(2);
     EXPECT_EQ(GridRows(w, "DBGrid1"), 1);
@@ -86,14 +86,14 @@ TEST_F(StockViewsTest, StockQuerySumsTheMovementsOfThePeriodAndSwitchesWarehouse
     EXPECT_EQ(label(w, "Label15"), "4");
 
     PreviewRecorder previews;
-    Child<QPushButton>(w, "BitBtn3")->click();
+    control<QPushButton>(w, "BitBtn3")->click();
     EXPECT_TRUE(previews.last().hasText("仓库名称：二号库"));
     EXPECT_TRUE(previews.last().hasText("记录数：1"));
     EXPECT_TRUE(previews.last().hasText("12.00"));
 
     warehouse->setCurrentIndex(0);
-    Child<QLineEdit>(w, "Edit1")->setText("zzz");
-    Child<QPushButton>(w, "BitBtn1")->click();
+    control<QLineEdit>(w, "Edit1")->setText("zzz");
+    control<QPushButton>(w, "BitBtn1")->click();
     EXPECT_EQ(GridRows(w, "DBGrid1"), 0);
     EXPECT_EQ(label(w, "Label14"), "");
     EXPECT_EQ(sums(w), QStringList(5, "0.00"));
@@ -108,23 +108,23 @@ TEST_F(StockViewsTest, StockAlarmMarksItemsAtOrBelowTheirLevel) {
     w->Prepare();
     ASSERT_EQ(GridRows(w, "DBGrid1"), 3);
     auto* delegate =
-        qobject_cast<GridLookDelegate*>(Child<QTableView>(w, "DBGrid1")->itemDelegate());
+        qobject_cast<GridLookDelegate*>(control<QTableView>(w, "DBGrid1")->itemDelegate());
     EXPECT_EQ(delegate->look().rowTextColor(0), QColor(255, 0, 0));
     EXPECT_EQ(delegate->look().rowTextColor(1), QColor(Qt::black));
     EXPECT_EQ(delegate->look().rowTextColor(2), QColor(255, 0, 0));
 
-    Child<QLineEdit>(w, "Edit1")->setText("可");
-    Child<QPushButton>(w, "BitBtn1")->click();
+    control<QLineEdit>(w, "Edit1")->setText("可");
+    control<QPushButton>(w, "BitBtn1")->click();
     EXPECT_EQ(GridRows(w, "DBGrid1"), 1);
-    Child<QCheckBox>(w, "CheckBox1")->setChecked(true);  // drops the keyword
-    EXPECT_EQ(Child<QLineEdit>(w, "Edit1")->text(), "");
+    control<QCheckBox>(w, "CheckBox1")->setChecked(true);  // drops the keyword
+    EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "");
     EXPECT_EQ(GridRows(w, "DBGrid1"), 2);
     PreviewRecorder previews;
-    Child<QPushButton>(w, "BitBtn3")->click();
+    control<QPushButton>(w, "BitBtn3")->click();
     EXPECT_TRUE(previews.last().hasText("库存报警商品"));
     EXPECT_TRUE(previews.last().hasText("记录数：2"));
     w->Prepare();  // the opening restores the full list
-    EXPECT_FALSE(Child<QCheckBox>(w, "CheckBox1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckBox1")->isChecked());
     EXPECT_EQ(GridRows(w, "DBGrid1"), 3);
 }
 
@@ -149,7 +149,7 @@ TEST_F(StockViewsTest, CostAnalysisBuildsOneRowPerItemFromTheSettledLines) {
     execute("insert into [成本分析] ([项目编码]) values('old')");
     w->Prepare();
     EXPECT_EQ(GridRows(w, "DBGrid1"), 0);
-    Child<QPushButton>(w, "BitBtn1")->click();
+    control<QPushButton>(w, "BitBtn1")->click();
     ASSERT_EQ(GridRows(w, "DBGrid1"), 4);
 
     struct Row {
@@ -177,17 +177,17 @@ TEST_F(StockViewsTest, CostAnalysisBuildsOneRowPerItemFromTheSettledLines) {
     }
     // A single line's average is its price after its rate.
     execute("delete from [结帐清单] where [项目编码]='G1' and [打折比例]=1");
-    Child<QPushButton>(w, "BitBtn1")->click();
+    control<QPushButton>(w, "BitBtn1")->click();
     EXPECT_DOUBLE_EQ(scalar("select [平均售价] from [成本分析] where [项目编码]='G1'").toDouble(),
                      8);
 
-    auto* kept = Child<QCheckBox>(w, "CheckBox1");
-    Child<QLineEdit>(w, "Edit1")->setText("可");
+    auto* kept = control<QCheckBox>(w, "CheckBox1");
+    control<QLineEdit>(w, "Edit1")->setText("可");
     kept->setChecked(true);
-    EXPECT_EQ(Child<QLineEdit>(w, "Edit1")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "");
     EXPECT_EQ(GridRows(w, "DBGrid1"), 3);
     PreviewRecorder previews;
-    Child<QPushButton>(w, "BitBtn3")->click();
+    control<QPushButton>(w, "BitBtn3")->click();
     EXPECT_TRUE(previews.last().hasText("统计日期：2024-03-15 至 2024-03-15"));
     EXPECT_TRUE(previews.last().hasText("记录数：3"));
 
@@ -196,7 +196,7 @@ TEST_F(StockViewsTest, CostAnalysisBuildsOneRowPerItemFromTheSettledLines) {
     execute(
         "create trigger [fail] before insert on [成本分析] when new.[项目编码]='G3' "
         "begin select raise(abort,'x'); end");
-    EXPECT_THROW(Child<QPushButton>(w, "BitBtn1")->click(), DatabaseError);
+    EXPECT_THROW(control<QPushButton>(w, "BitBtn1")->click(), DatabaseError);
     EXPECT_EQ(count("select count(*) from [成本分析]"), before);
     EXPECT_EQ(GridRows(w, "DBGrid1"), 3);
 }

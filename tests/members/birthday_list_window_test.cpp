@@ -17,6 +17,7 @@
 #include "members/members_windows.h"
 #include "support/database_fixture.h"
 #include "support/table_rows.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -60,7 +61,7 @@ class BirthdayWindowTest : public DatabaseFixture {
     }
     template <class T>
     T* control(const char* name) {
-        return window->findChild<T*>(QString::fromLatin1(name));
+        return FindOwnControl<T>(window, QString::fromLatin1(name));
     }
 
     RecordingPrompts prompts;

@@ -30,18 +30,18 @@ class CardPasswordChangeTest : public MemberWindowsFixture {
                 const QString& confirm) {
         bool closed = false;
         modals.on<TxgmmForm>([&](TxgmmForm* w) {
-            EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), number);
-            EXPECT_FALSE(in<QLineEdit>(w, "Edit1")->isEnabled());
-            EXPECT_TRUE(in<QLineEdit>(w, "Edit2")->text().isEmpty());
-            in<QLineEdit>(w, "Edit2")->setText(old);
-            in<QLineEdit>(w, "Edit3")->setText(fresh);
-            in<QLineEdit>(w, "Edit4")->setText(confirm);
-            in<QPushButton>(w, "BitBtn1")->click();
+            EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), number);
+            EXPECT_FALSE(control<QLineEdit>(w, "Edit1")->isEnabled());
+            EXPECT_TRUE(control<QLineEdit>(w, "Edit2")->text().isEmpty());
+            control<QLineEdit>(w, "Edit2")->setText(old);
+            control<QLineEdit>(w, "Edit3")->setText(fresh);
+            control<QLineEdit>(w, "Edit4")->setText(confirm);
+            control<QPushButton>(w, "BitBtn1")->click();
             closed = !w->isVisible();
             if (!closed) w->reject();
         });
-        EXPECT_TRUE(PickGridRow(in<QTableView>(manager, "DBGrid1"), 0, number));
-        in<QPushButton>(manager, "SpeedButton7")->click();
+        EXPECT_TRUE(PickGridRow(control<QTableView>(manager, "DBGrid1"), 0, number));
+        control<QPushButton>(manager, "SpeedButton7")->click();
         return closed;
     }
     QString stored(const QString& number) {
@@ -88,15 +88,15 @@ TEST_F(CardPasswordChangeTest, TheTillAndTheReplacementAskForTheNewPasswordAtOnc
     // The member list's row holds the new form.
     EXPECT_TRUE(MatchOperatorPassword("4321", dm().ADODS_hyxx.field("密码").asString()));
     modals.on<ThymmForm>([&](ThymmForm* w) {
-        in<QLineEdit>(w, "Edit1")->setText("4321");
-        in<QPushButton>(w, "BitBtn1")->click();
+        control<QLineEdit>(w, "Edit1")->setText("4321");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     EXPECT_TRUE(windows->HymmForm->ConfirmCardPassword(stored("M001")));
     modals.on<ThyhkForm>([&](ThyhkForm* w) {
         EXPECT_TRUE(MatchOperatorPassword("4321", w->MemberPassword));
         w->reject();
     });
-    in<QPushButton>(manager, "SpeedButton10")->click();
+    control<QPushButton>(manager, "SpeedButton10")->click();
 }
 
 // Deleting the last member leaves the list on the member before it; a
@@ -104,35 +104,36 @@ TEST_F(CardPasswordChangeTest, TheTillAndTheReplacementAskForTheNewPasswordAtOnc
 TEST_F(CardPasswordChangeTest, AfterTheLastMemberWasDeletedTheNewPasswordStillCounts) {
     member("M003");
     manager->ReopenMemberList();
-    ASSERT_TRUE(PickGridRow(in<QTableView>(manager, "DBGrid1"), 0, "M003"));
-    in<QPushButton>(manager, "SpeedButton3")->click();
-    ASSERT_EQ(GridColumnTexts(in<QTableView>(manager, "DBGrid1")), (QStringList{"M001", "M002"}));
+    ASSERT_TRUE(PickGridRow(control<QTableView>(manager, "DBGrid1"), 0, "M003"));
+    control<QPushButton>(manager, "SpeedButton3")->click();
+    ASSERT_EQ(GridColumnTexts(control<QTableView>(manager, "DBGrid1")),
+              (QStringList{"M001", "M002"}));
     EXPECT_EQ(manager->CurrentMemberNumber(), "M002");
 
     modals.on<TxgmmForm>([&](TxgmmForm* w) {
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "M002");
-        in<QLineEdit>(w, "Edit3")->setText("5");
-        in<QLineEdit>(w, "Edit4")->setText("5");
-        in<QPushButton>(w, "BitBtn1")->click();
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "M002");
+        control<QLineEdit>(w, "Edit3")->setText("5");
+        control<QLineEdit>(w, "Edit4")->setText("5");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
-    in<QPushButton>(manager, "SpeedButton7")->click();
+    control<QPushButton>(manager, "SpeedButton7")->click();
     EXPECT_TRUE(MatchOperatorPassword("5", stored("M002")));
     modals.on<ThyhkForm>([&](ThyhkForm* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "M002");
+        EXPECT_EQ(control<QLabel>(w, "Label4")->text(), "M002");
         EXPECT_TRUE(MatchOperatorPassword("5", w->MemberPassword));
         w->reject();
     });
-    in<QPushButton>(manager, "SpeedButton10")->click();
+    control<QPushButton>(manager, "SpeedButton10")->click();
     EXPECT_EQ(modals.shown(), (QStringList{"TxgmmForm", "ThyhkForm"}));
 }
 
 TEST_F(CardPasswordChangeTest, TheRightAndAListAreNeeded) {
     logInWith({});
-    in<QPushButton>(manager, "SpeedButton7")->click();
+    control<QPushButton>(manager, "SpeedButton7")->click();
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行改密码操作！"});
     logInWith({"改密码"});
     dm().ADODS_hyxx.close();
-    in<QPushButton>(manager, "SpeedButton7")->click();
+    control<QPushButton>(manager, "SpeedButton7")->click();
     EXPECT_TRUE(modals.shown().isEmpty());
 }
 

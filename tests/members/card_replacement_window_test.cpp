@@ -44,16 +44,16 @@ class CardReplacementTest : public MemberWindowsFixture {
     bool replace(const QString& number, const QString& password, const QString& fresh) {
         bool closed = false;
         modals.on<ThyhkForm>([&](ThyhkForm* w) {
-            EXPECT_EQ(in<QLabel>(w, "Label4")->text(), number);
-            EXPECT_TRUE(in<QLineEdit>(w, "Edit1")->text().isEmpty());
-            in<QLineEdit>(w, "Edit1")->setText(password);
-            in<QLineEdit>(w, "Edit2")->setText(fresh);
-            in<QPushButton>(w, "BitBtn1")->click();
+            EXPECT_EQ(control<QLabel>(w, "Label4")->text(), number);
+            EXPECT_TRUE(control<QLineEdit>(w, "Edit1")->text().isEmpty());
+            control<QLineEdit>(w, "Edit1")->setText(password);
+            control<QLineEdit>(w, "Edit2")->setText(fresh);
+            control<QPushButton>(w, "BitBtn1")->click();
             closed = !w->isVisible();
             if (!closed) w->reject();
         });
-        EXPECT_TRUE(PickGridRow(in<QTableView>(manager, "DBGrid1"), 0, number));
-        in<QPushButton>(manager, "SpeedButton10")->click();
+        EXPECT_TRUE(PickGridRow(control<QTableView>(manager, "DBGrid1"), 0, number));
+        control<QPushButton>(manager, "SpeedButton10")->click();
         return closed;
     }
     qint64 rowsOf(const char* table, const QString& number) {
@@ -123,30 +123,30 @@ TEST_F(CardReplacementTest, AFailedReplacementChangesNothing) {
         "create trigger [fail] before update on [会员信息] "
         "begin select raise(abort, 'disk full'); end");
     modals.on<ThyhkForm>([&](ThyhkForm* w) {
-        in<QLineEdit>(w, "Edit1")->setText("8866");
-        in<QLineEdit>(w, "Edit2")->setText("N001");
+        control<QLineEdit>(w, "Edit1")->setText("8866");
+        control<QLineEdit>(w, "Edit2")->setText("N001");
         EXPECT_ANY_THROW(w->BitBtn1Click());
         w->reject();
     });
-    ASSERT_TRUE(PickGridRow(in<QTableView>(manager, "DBGrid1"), 0, "M001"));
-    in<QPushButton>(manager, "SpeedButton10")->click();
+    ASSERT_TRUE(PickGridRow(control<QTableView>(manager, "DBGrid1"), 0, "M001"));
+    control<QPushButton>(manager, "SpeedButton10")->click();
     for (const char* table : kRecordTables) {
         EXPECT_EQ(rowsOf(table, "N001"), 0) << table;
     }
     EXPECT_EQ(rowsOf("结帐单", "M001"), 5);
     EXPECT_EQ(rowsOf("会员信息", "M001"), 1);
     EXPECT_TRUE(dm().ADODS_hyxx.isOpen());
-    EXPECT_EQ(GridColumnTexts(in<QTableView>(manager, "DBGrid1")),
+    EXPECT_EQ(GridColumnTexts(control<QTableView>(manager, "DBGrid1")),
               (QStringList{"M001", "M002", "M003"}));
 }
 
 TEST_F(CardReplacementTest, TheRightAndAListAreNeeded) {
     logInWith({});
-    in<QPushButton>(manager, "SpeedButton10")->click();
+    control<QPushButton>(manager, "SpeedButton10")->click();
     EXPECT_EQ(prompts.texts(), QStringList{"对不起，您无权进行会员补卡操作！"});
     logInWith({"会员补卡"});
     dm().ADODS_hyxx.close();
-    in<QPushButton>(manager, "SpeedButton10")->click();
+    control<QPushButton>(manager, "SpeedButton10")->click();
     EXPECT_TRUE(modals.shown().isEmpty());
 }
 

@@ -46,26 +46,26 @@ class MemberEditorWindowTest : public MemberWindowsFixture {
     void edit(const std::function<void(ThyxxForm*)>& fill, const QString& changing = {}) {
         modals.on<ThyxxForm>(fill);
         if (changing.isEmpty()) {
-            in<QPushButton>(manager, "SpeedButton1")->click();
+            control<QPushButton>(manager, "SpeedButton1")->click();
         } else {
-            ASSERT_TRUE(PickGridRow(in<QTableView>(manager, "DBGrid1"), 0, changing));
-            in<QPushButton>(manager, "SpeedButton2")->click();
+            ASSERT_TRUE(PickGridRow(control<QTableView>(manager, "DBGrid1"), 0, changing));
+            control<QPushButton>(manager, "SpeedButton2")->click();
         }
     }
     static void chooseCard(ThyxxForm* w, const QString& type) {
-        auto* combo = in<QComboBox>(w, "ComboBox3");
+        auto* combo = control<QComboBox>(w, "ComboBox3");
         combo->setCurrentIndex(combo->findText(type));
         emit combo->activated(combo->currentIndex());
     }
     static void chooseLevel(ThyxxForm* w, const QString& level) {
-        auto* combo = in<QComboBox>(w, "ComboBox4");
+        auto* combo = control<QComboBox>(w, "ComboBox4");
         combo->setCurrentIndex(combo->findText(level));
         emit combo->activated(combo->currentIndex());
     }
     static void type(ThyxxForm* w, const char* name, const QString& text) {
-        in<QLineEdit>(w, QString::fromLatin1(name))->setText(text);
+        control<QLineEdit>(w, QString::fromLatin1(name))->setText(text);
     }
-    static void ok(ThyxxForm* w) { in<QPushButton>(w, "BitBtn1")->click(); }
+    static void ok(ThyxxForm* w) { control<QPushButton>(w, "BitBtn1")->click(); }
     QString memberColumn(const QString& number, const QString& column) {
         Query q(db(), "select [" + column + "] from [会员信息] where [会员编号]=:bh");
         q.bindText("bh", number);
@@ -79,25 +79,25 @@ class MemberEditorWindowTest : public MemberWindowsFixture {
 TEST_F(MemberEditorWindowTest, AddingPresetsTheWindow) {
     edit([&](ThyxxForm* w) {
         EXPECT_TRUE(w->AddMode);
-        const auto* types = in<QComboBox>(w, "ComboBox3");
+        const auto* types = control<QComboBox>(w, "ComboBox3");
         ASSERT_EQ(types->count(), 5);
         EXPECT_EQ(types->itemText(0), "折扣卡");
         EXPECT_EQ(types->itemText(3), "洗浴十次卡");
         EXPECT_EQ(types->currentText(), "折扣卡");
-        EXPECT_EQ(in<QComboBox>(w, "ComboBox4")->currentText(), "普通");
-        EXPECT_EQ(in<QLineEdit>(w, "Edit4")->text(), "10") << "the first level's points";
-        EXPECT_EQ(in<QComboBox>(w, "ComboBox1")->currentText(), "男");
-        EXPECT_EQ(in<QComboBox>(w, "ComboBox2")->currentText(), "可用");
-        EXPECT_EQ(in<QDateEdit>(w, "DateEdit1")->text(), "1980-01-01");
-        EXPECT_EQ(in<QDateEdit>(w, "DateEdit2")->text(), "2025-03-15");
-        EXPECT_FALSE(in<QLineEdit>(w, "Edit5")->isEnabled());
-        EXPECT_FALSE(in<QDateEdit>(w, "DateEdit2")->isEnabled());
-        EXPECT_FALSE(in<QCheckBox>(w, "CheckBox3")->isEnabled());
-        EXPECT_TRUE(in<QCheckBox>(w, "CheckBox1")->isEnabled());
-        EXPECT_TRUE(in<QLineEdit>(w, "Edit1")->isEnabled());
-        EXPECT_EQ(in<QLineEdit>(w, "Edit5")->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox4")->currentText(), "普通");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit4")->text(), "10") << "the first level's points";
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentText(), "男");
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox2")->currentText(), "可用");
+        EXPECT_EQ(control<QDateEdit>(w, "DateEdit1")->text(), "1980-01-01");
+        EXPECT_EQ(control<QDateEdit>(w, "DateEdit2")->text(), "2025-03-15");
+        EXPECT_FALSE(control<QLineEdit>(w, "Edit5")->isEnabled());
+        EXPECT_FALSE(control<QDateEdit>(w, "DateEdit2")->isEnabled());
+        EXPECT_FALSE(control<QCheckBox>(w, "CheckBox3")->isEnabled());
+        EXPECT_TRUE(control<QCheckBox>(w, "CheckBox1")->isEnabled());
+        EXPECT_TRUE(control<QLineEdit>(w, "Edit1")->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(w, "Edit5")->echoMode(), QLineEdit::Password);
         // Points take digits only, at most nine of them.
-        auto* points = in<QLineEdit>(w, "Edit4");
+        auto* points = control<QLineEdit>(w, "Edit4");
         points->clear();
         QTest::keyClicks(points, "12a34567890");
         EXPECT_EQ(points->text(), "123456789");
@@ -126,12 +126,12 @@ TEST_F(MemberEditorWindowTest, AddsAMemberOfEachCardType) {
             type(w, "Edit1", " " + c.number + " ");
             type(w, "Edit2", kOddName);
             chooseCard(w, c.card);
-            EXPECT_EQ(in<QCheckBox>(w, "CheckBox1")->isChecked(), c.passwordBoxTicked);
-            EXPECT_EQ(in<QLineEdit>(w, "Edit5")->isEnabled(), c.passwordBoxTicked);
-            EXPECT_EQ(in<QCheckBox>(w, "CheckBox3")->isEnabled(), c.card != "折扣卡");
+            EXPECT_EQ(control<QCheckBox>(w, "CheckBox1")->isChecked(), c.passwordBoxTicked);
+            EXPECT_EQ(control<QLineEdit>(w, "Edit5")->isEnabled(), c.passwordBoxTicked);
+            EXPECT_EQ(control<QCheckBox>(w, "CheckBox3")->isEnabled(), c.card != "折扣卡");
             type(w, "Edit5", c.password);
             type(w, "Edit6", c.password);
-            in<QDateEdit>(w, "DateEdit1")->setDate(QDate(1990, 7, 8));
+            control<QDateEdit>(w, "DateEdit1")->setDate(QDate(1990, 7, 8));
             ok(w);
             EXPECT_FALSE(w->isVisible()) << c.number.toStdString();
         });
@@ -192,7 +192,7 @@ TEST_F(MemberEditorWindowTest, SaveRefusesInItsOrder) {
             ok(w);
             EXPECT_TRUE(w->isVisible()) << "the editor stays open";
             if (c.messages.front().startsWith("两次")) {
-                EXPECT_TRUE(in<QLineEdit>(w, "Edit5")->text().isEmpty());
+                EXPECT_TRUE(control<QLineEdit>(w, "Edit5")->text().isEmpty());
             }
             w->reject();
         });
@@ -216,13 +216,13 @@ TEST_F(MemberEditorWindowTest, ALevelChoiceReplacesThePointsAndFillingKeepsThem)
     edit(
         [&](ThyxxForm* w) {
             EXPECT_FALSE(w->AddMode);
-            EXPECT_EQ(in<QLineEdit>(w, "Edit4")->text(), "3000000000") << "64-bit points kept";
-            EXPECT_FALSE(in<QLineEdit>(w, "Edit1")->isEnabled());
-            EXPECT_FALSE(in<QComboBox>(w, "ComboBox3")->isEnabled());
-            EXPECT_FALSE(in<QCheckBox>(w, "CheckBox1")->isEnabled());
-            EXPECT_TRUE(in<QCheckBox>(w, "CheckBox2")->isChecked());
-            EXPECT_TRUE(in<QDateEdit>(w, "DateEdit2")->isEnabled());
-            EXPECT_TRUE(in<QCheckBox>(w, "CheckBox3")->isEnabled());
+            EXPECT_EQ(control<QLineEdit>(w, "Edit4")->text(), "3000000000") << "64-bit points kept";
+            EXPECT_FALSE(control<QLineEdit>(w, "Edit1")->isEnabled());
+            EXPECT_FALSE(control<QComboBox>(w, "ComboBox3")->isEnabled());
+            EXPECT_FALSE(control<QCheckBox>(w, "CheckBox1")->isEnabled());
+            EXPECT_TRUE(control<QCheckBox>(w, "CheckBox2")->isChecked());
+            EXPECT_TRUE(control<QDateEdit>(w, "DateEdit2")->isEnabled());
+            EXPECT_TRUE(control<QCheckBox>(w, "CheckBox3")->isEnabled());
             EXPECT_EQ(w->PhotoPath, "/nowhere.jpg");
             type(w, "Edit2", "张三丰");
             ok(w);
@@ -240,7 +240,7 @@ TEST_F(MemberEditorWindowTest, ALevelChoiceReplacesThePointsAndFillingKeepsThem)
     manager->ReopenMemberList();
     edit(
         [&](ThyxxForm* w) {
-            EXPECT_EQ(in<QComboBox>(w, "ComboBox3")->currentIndex(), -1);
+            EXPECT_EQ(control<QComboBox>(w, "ComboBox3")->currentIndex(), -1);
             ok(w);
         },
         "M001");
@@ -249,13 +249,13 @@ TEST_F(MemberEditorWindowTest, ALevelChoiceReplacesThePointsAndFillingKeepsThem)
     edit(
         [&](ThyxxForm* w) {
             chooseLevel(w, "普通");
-            EXPECT_EQ(in<QLineEdit>(w, "Edit4")->text(), "10");
-            in<QComboBox>(w, "ComboBox4")->addItem("已删除的等级");
+            EXPECT_EQ(control<QLineEdit>(w, "Edit4")->text(), "10");
+            control<QComboBox>(w, "ComboBox4")->addItem("已删除的等级");
             chooseLevel(w, "已删除的等级");
-            EXPECT_EQ(in<QLineEdit>(w, "Edit4")->text(), "0");
+            EXPECT_EQ(control<QLineEdit>(w, "Edit4")->text(), "0");
             chooseLevel(w, "普通");
-            in<QCheckBox>(w, "CheckBox2")->click();
-            EXPECT_FALSE(in<QDateEdit>(w, "DateEdit2")->isEnabled());
+            control<QCheckBox>(w, "CheckBox2")->click();
+            EXPECT_FALSE(control<QDateEdit>(w, "DateEdit2")->isEnabled());
             ok(w);
         },
         "M001");
@@ -279,7 +279,7 @@ TEST_F(MemberEditorWindowTest, PhotosAreChosenClearedAndEnlarged) {
     QSize shownSize;
     modals.always<TphotoForm>([&](TphotoForm* w) { shownSize = w->size(); });
     edit([&](ThyxxForm* w) {
-        auto* image1 = in<QLabel>(w, "Image1");
+        auto* image1 = control<QLabel>(w, "Image1");
         w->N2Click();
         EXPECT_EQ(prompts.texts(), QStringList{"该会员照片不存在！"});
         w->N1Click();  // cancelled
@@ -309,7 +309,7 @@ TEST_F(MemberEditorWindowTest, PhotosAreChosenClearedAndEnlarged) {
 
 TEST_F(MemberEditorWindowTest, EnterInTheRemarkStartsANewLine) {
     edit([&](ThyxxForm* w) {
-        auto* memo = in<QPlainTextEdit>(w, "Memo1");
+        auto* memo = control<QPlainTextEdit>(w, "Memo1");
         memo->setFocus();
         memo->setPlainText("一");
         memo->moveCursor(QTextCursor::End);
@@ -340,16 +340,16 @@ TEST_F(MemberEditorWindowTest, AFailedAddLeavesNoMemberAndTheListOpen) {
 
 TEST_F(MemberEditorWindowTest, ChangingAndDeletingCheckTheirRightsAndAList) {
     logInWith({});
-    in<QPushButton>(manager, "SpeedButton1")->click();
-    in<QPushButton>(manager, "SpeedButton2")->click();
-    in<QPushButton>(manager, "SpeedButton3")->click();
+    control<QPushButton>(manager, "SpeedButton1")->click();
+    control<QPushButton>(manager, "SpeedButton2")->click();
+    control<QPushButton>(manager, "SpeedButton3")->click();
     EXPECT_EQ(prompts.texts(),
               (QStringList{"对不起，您无权进行添加会员操作！", "对不起，您无权进行修改会员操作！",
                            "对不起，您无权进行删除会员操作！"}));
     logInWith({"修改会员", "删除会员"});
     prompts.clear();
-    in<QPushButton>(manager, "SpeedButton2")->click();  // no member listed
-    in<QPushButton>(manager, "SpeedButton3")->click();
+    control<QPushButton>(manager, "SpeedButton2")->click();  // no member listed
+    control<QPushButton>(manager, "SpeedButton3")->click();
     EXPECT_TRUE(prompts.empty());
     EXPECT_TRUE(modals.shown().isEmpty());
 }
@@ -368,7 +368,7 @@ class MemberDeleteTest : public MemberEditorWindowTest {
         InsertRow(db(), "结帐清单", {{"帐单号", "ZD1"}});
         execute("update [结帐单] set [帐单号]='ZD1' where [会员编号]='M002'");
         manager->ReopenMemberList();
-        ASSERT_TRUE(PickGridRow(in<QTableView>(manager, "DBGrid1"), 0, "M002"));
+        ASSERT_TRUE(PickGridRow(control<QTableView>(manager, "DBGrid1"), 0, "M002"));
     }
     qint64 rowsOf(const char* table, const char* number) {
         return count(QString("select count(*) from [%1] where [会员编号]='%2'")
@@ -385,12 +385,12 @@ class MemberDeleteTest : public MemberEditorWindowTest {
 
 TEST_F(MemberDeleteTest, DeletesTheRecordsButKeepsTheSettledBills) {
     prompts.answer(false);
-    in<QPushButton>(manager, "SpeedButton3")->click();
+    control<QPushButton>(manager, "SpeedButton3")->click();
     EXPECT_EQ(prompts.texts(), QStringList{"删除后将不能恢复，真的要删除？"});
     EXPECT_EQ(prompts.last().kind, PromptKind::Question);
     EXPECT_EQ(rowsOf("会员信息", "M002"), 1);
 
-    in<QPushButton>(manager, "SpeedButton3")->click();
+    control<QPushButton>(manager, "SpeedButton3")->click();
     for (const char* table :
          {"兑换商品记录", "会员充值", "会员计次充值", "会员计次信息", "会员转帐", "会员信息"}) {
         EXPECT_EQ(rowsOf(table, "M002"), 0) << table;

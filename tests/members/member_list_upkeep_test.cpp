@@ -109,7 +109,7 @@ TEST_F(MemberListUpkeepTest, EachWriteShowsInItsPlaceAtTheNextOpening) {
         windows->HyglForm->PrepareForOpening();
         EXPECT_EQ(rowsOf(list()), fullRead());
         EXPECT_EQ(list().recNo(), list().recordCount() > 0 ? 1 : 0);
-        EXPECT_EQ(in<QTableView>(windows->HyglForm.get(), "DBGrid1")->model()->rowCount(),
+        EXPECT_EQ(control<QTableView>(windows->HyglForm.get(), "DBGrid1")->model()->rowCount(),
                   list().recordCount());
         windows->HyglForm->reject();
         EXPECT_FALSE(list().isOpen());
@@ -138,8 +138,8 @@ TEST_F(MemberListUpkeepTest, TheSmsWindowSeesTheSameRowsUnderItsFilter) {
 TEST_F(MemberListUpkeepTest, ASaveKeepsTheSearchAndTheMember) {
     ThyglForm* window = windows->HyglForm.get();
     window->PrepareForOpening();
-    in<QLineEdit>(window, "Edit1")->setText("会员");
-    in<QPushButton>(window, "SpeedButton8")->click();
+    control<QLineEdit>(window, "Edit1")->setText("会员");
+    control<QPushButton>(window, "SpeedButton8")->click();
     list().moveTo(3);
     execute("update [会员信息] set [当前积分]=300 where [会员编号]='M030'");
     execute("update [会员信息] set [会员姓名]='非会' where [会员编号]='M050'");

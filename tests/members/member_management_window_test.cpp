@@ -53,9 +53,9 @@ class MemberManagementWindowTest : public MemberWindowsFixture {
                    {"转帐时间", at}});
     }
 
-    QTableView* grid(const QString& name) { return in<QTableView>(window, name); }
-    QPushButton* button(const QString& name) { return in<QPushButton>(window, name); }
-    QLineEdit* edit(const QString& name) { return in<QLineEdit>(window, name); }
+    QTableView* grid(const QString& name) { return control<QTableView>(window, name); }
+    QPushButton* button(const QString& name) { return control<QPushButton>(window, name); }
+    QLineEdit* edit(const QString& name) { return control<QLineEdit>(window, name); }
     int rows(const QString& gridName) { return grid(gridName)->model()->rowCount(); }
     QStringList column(const QString& gridName, int c = 0) {
         return GridColumnTexts(grid(gridName), c);
@@ -73,13 +73,13 @@ TEST_F(MemberManagementWindowTest, TheConsoleOpensItOnTodayWithTheMemberLayout) 
     bool shown = false;
     modals.on<ThyglForm>([&](ThyglForm* w) {
         shown = true;
-        const auto* levels = in<QComboBox>(w, "ComboBox1");
+        const auto* levels = control<QComboBox>(w, "ComboBox1");
         EXPECT_EQ(levels->count(), 3);
         EXPECT_EQ(levels->itemText(0), "所有等级");
         EXPECT_EQ(levels->itemText(2), "银卡");
         EXPECT_EQ(levels->currentIndex(), 0);
         for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
-            EXPECT_TRUE(in<QLineEdit>(w, e)->text().isEmpty()) << e;
+            EXPECT_TRUE(control<QLineEdit>(w, e)->text().isEmpty()) << e;
         }
         EXPECT_EQ(column("DBGrid1"), (QStringList{"M001", "M002", "M003", "Z9"}));
         // Widths and hidden columns in the table's order.
@@ -92,11 +92,11 @@ TEST_F(MemberManagementWindowTest, TheConsoleOpensItOnTodayWithTheMemberLayout) 
         }
         EXPECT_FALSE(members->isColumnHidden(13));
         for (const char* d : {"DateEdit1", "DateEdit2", "DateEdit9", "DateEdit10"}) {
-            EXPECT_EQ(in<QDateEdit>(w, d)->text(), "2024-03-15") << d;
+            EXPECT_EQ(control<QDateEdit>(w, d)->text(), "2024-03-15") << d;
         }
-        EXPECT_EQ(in<TimeMaskEdit>(w, "MaskEdit7")->text(), "00:00:00");
-        EXPECT_EQ(in<TimeMaskEdit>(w, "MaskEdit8")->text(), "23:59:59");
-        EXPECT_EQ(in<QComboBox>(w, "ComboBox2")->currentText(), "全部转帐记录");
+        EXPECT_EQ(control<TimeMaskEdit>(w, "MaskEdit7")->text(), "00:00:00");
+        EXPECT_EQ(control<TimeMaskEdit>(w, "MaskEdit8")->text(), "23:59:59");
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox2")->currentText(), "全部转帐记录");
         EXPECT_EQ(column("DBGrid2", 2), QStringList{"ZD1"}) << "today's member bills only";
         EXPECT_EQ(rows("DBGrid3"), 1);
         EXPECT_EQ(grid("DBGrid2")->columnWidth(2), 90);
@@ -106,8 +106,8 @@ TEST_F(MemberManagementWindowTest, TheConsoleOpensItOnTodayWithTheMemberLayout) 
             EXPECT_EQ(rows(g), 0) << g;
         }
         EXPECT_EQ(grid("DBGrid6")->columnWidth(1), 230);
-        EXPECT_EQ(in<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
-        EXPECT_EQ(in<QTabWidget>(w, "PageControl2")->currentIndex(), 0);
+        EXPECT_EQ(control<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
+        EXPECT_EQ(control<QTabWidget>(w, "PageControl2")->currentIndex(), 0);
         w->reject();
     });
     EXPECT_TRUE(console->RunConsoleCommand("ToolButton5Click"));
@@ -135,7 +135,7 @@ TEST_F(MemberManagementWindowTest, MemberSearchMatchesTheNameLiterallyAndTheLeve
     };
     for (const Case& c : cases) {
         edit("Edit1")->setText(c.name);
-        in<QComboBox>(window, "ComboBox1")->setCurrentIndex(c.level);
+        control<QComboBox>(window, "ComboBox1")->setCurrentIndex(c.level);
         button("SpeedButton8")->click();
         EXPECT_EQ(column("DBGrid1"), c.numbers) << c.name.toStdString() << " " << c.level;
     }
@@ -150,14 +150,14 @@ TEST_F(MemberManagementWindowTest, AClickOpensTheMembersRecords) {
               {{"会员编号", "M002"}, {"充值项目", "搓澡"}, {"当前可用次数", 4}});
     transfer("M002", "张四", "转入", "2024-03-01 08:00:00");
     window->PrepareForOpening();
-    in<QTabWidget>(window, "PageControl2")->setCurrentIndex(3);
+    control<QTabWidget>(window, "PageControl2")->setCurrentIndex(3);
     ASSERT_TRUE(PickGridRow(grid("DBGrid1"), 0, "M002"));
     window->DBGrid1CellClick();
     EXPECT_EQ(column("DBGrid7", 2), (QStringList{"ZD3", "ZD1"})) << "settled only, newest first";
     EXPECT_EQ(column("DBGrid6", 1), QStringList{"搓澡"});
     EXPECT_EQ(column("DBGrid6", 2), QStringList{"4"});
     EXPECT_EQ(rows("DBGrid8"), 1);
-    EXPECT_EQ(in<QTabWidget>(window, "PageControl2")->currentIndex(), 0);
+    EXPECT_EQ(control<QTabWidget>(window, "PageControl2")->currentIndex(), 0);
 }
 
 TEST_F(MemberManagementWindowTest, PeriodPagesFilterByTheirKeywords) {
@@ -200,7 +200,7 @@ TEST_F(MemberManagementWindowTest, PeriodPagesFilterByTheirKeywords) {
         {2, "", {"M002", "Z9"}},         {2, "M001", {"Z9"}},  // the name column holds "M001"
         {0, "张", {"M001", "M002"}},     {1, "张四", {}}};
     for (const Case& c : cases) {
-        in<QComboBox>(window, "ComboBox2")->setCurrentIndex(c.type);
+        control<QComboBox>(window, "ComboBox2")->setCurrentIndex(c.type);
         edit("Edit3")->setText(c.keyword);
         button("SpeedButton16")->click();
         EXPECT_EQ(column("DBGrid3"), c.numbers) << c.type << c.keyword.toStdString();
@@ -211,7 +211,7 @@ TEST_F(MemberManagementWindowTest, APeriodThatEndsBeforeItStartsListsNothing) {
     bill("ZD1", "M001", "张三", "已结帐", "2024-03-15 09:00:00");
     window->PrepareForOpening();
     EXPECT_EQ(rows("DBGrid2"), 1);
-    in<QDateEdit>(window, "DateEdit1")->setDate(QDate(2024, 3, 16));
+    control<QDateEdit>(window, "DateEdit1")->setDate(QDate(2024, 3, 16));
     button("SpeedButton12")->click();
     EXPECT_EQ(rows("DBGrid2"), 0);
 }

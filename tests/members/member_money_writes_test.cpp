@@ -36,9 +36,9 @@ class MemberMoneyWritesTest : public MemberOperationsFixture {
                                                   : "TjckczForm";
         modals.on(window, [&](QWidget* w) {
             shown = static_cast<QDialog*>(w);
-            in<QLineEdit>(w, "CurrencyEdit1")->setText(paid);
-            if (!credited.isEmpty()) in<QLineEdit>(w, "CurrencyEdit2")->setText(credited);
-            in<QPushButton>(w, "BitBtn1")->click();
+            control<QLineEdit>(w, "CurrencyEdit1")->setText(paid);
+            if (!credited.isEmpty()) control<QLineEdit>(w, "CurrencyEdit2")->setText(credited);
+            control<QPushButton>(w, "BitBtn1")->click();
             EXPECT_FALSE(w->isVisible()) << "the window closed";
         });
         RechargeMember(recharges(), number);
@@ -49,9 +49,9 @@ class MemberMoneyWritesTest : public MemberOperationsFixture {
         QDialog* shown = nullptr;
         modals.on("ThyzzForm", [&](QWidget* w) {
             shown = static_cast<QDialog*>(w);
-            in<QLineEdit>(w, "CurrencyEdit1")->setText(amount);
-            in<QLineEdit>(w, "Edit2")->setText(to);
-            in<QPushButton>(w, "BitBtn1")->click();
+            control<QLineEdit>(w, "CurrencyEdit1")->setText(amount);
+            control<QLineEdit>(w, "Edit2")->setText(to);
+            control<QPushButton>(w, "BitBtn1")->click();
             EXPECT_FALSE(w->isVisible()) << "the window closed";
         });
         windows->HyzzForm->ShowForMember(from);
@@ -111,8 +111,8 @@ TEST_F(MemberMoneyWritesTest, BalancesAreStoredToTheCent) {
     }
     // What the window shows of the card left at 0.
     modals.on("ThyzzForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "0.00");
-        in<QPushButton>(w, "BitBtn2")->click();
+        EXPECT_EQ(control<QLabel>(w, "Label4")->text(), "0.00");
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     windows->HyzzForm->ShowForMember("C1");
     // The journals hold the amounts as typed.
@@ -138,17 +138,17 @@ TEST_F(MemberMoneyWritesTest, MoneyLabelsShowTwoDecimals) {
     test_rows::AddCountCardType(db(), {.name = "角卡", .value = 0.1 + 0.2});
     test_rows::AddMember(db(), {.number = "C1", .name = "计次", .card = "角卡"});
     modals.on("ThyzzForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "0.00");
-        in<QPushButton>(w, "BitBtn2")->click();
+        EXPECT_EQ(control<QLabel>(w, "Label4")->text(), "0.00");
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     windows->HyzzForm->ShowForMember("S1");
     modals.on("ThyczForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "0.00");
-        in<QPushButton>(w, "BitBtn2")->click();
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "0.00");
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     modals.on("TjckczForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "0.30");
-        in<QPushButton>(w, "BitBtn2")->click();
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "0.30");
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     RechargeMember(recharges(), "S1");
     RechargeMember(recharges(), "C1");
@@ -275,10 +275,10 @@ TEST_F(AfterTheCommitTest, ATransferAndARedemptionCloseOnTheirOneBooking) {
     QDialog* shown = nullptr;
     modals.on<TxzdhspForm>([&](TxzdhspForm* w) {
         shown = w;
-        ASSERT_TRUE(PickGridRow(in<QTableView>(w, "DBGrid1"), 1, "毛巾"));
-        in<QLineEdit>(w, "Edit1")->setText("2");
-        in<QPushButton>(w, "BitBtn1")->click();
-        in<QPushButton>(w, "BitBtn3")->click();
+        ASSERT_TRUE(PickGridRow(control<QTableView>(w, "DBGrid1"), 1, "毛巾"));
+        control<QLineEdit>(w, "Edit1")->setText("2");
+        control<QPushButton>(w, "BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn3")->click();
         EXPECT_FALSE(w->isVisible());
     });
     windows->XzdhspForm->ShowForMember("P2");

@@ -62,10 +62,6 @@ class MemberOperationsFixture : public WindowSetFixture<MembersWindows> {
                     .arg(ratio));
     }
 
-    template <class T>
-    static T* in(QWidget* w, const char* name) {
-        return FindOwnControl<T>(w, QString::fromLatin1(name));
-    }
     qint64 count(const QString& table) {
         return scalar(QStringLiteral("select count(*) from [%1]").arg(table)).toLongLong();
     }

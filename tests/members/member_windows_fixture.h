@@ -21,10 +21,6 @@ class MemberWindowsFixture : public WindowSetFixture<MembersWindows> {
   protected:
     void BeforeWindows() override { SetCurrentOperatorName(SuperUserName); }
 
-    template <class T>
-    static T* in(QWidget* window, const QString& name) {
-        return FindOwnControl<T>(window, name);
-    }
     qint64 count(const QString& sql) { return scalar(sql).toLongLong(); }
 
     // A member row by the columns a test names; the rest keep their defaults.

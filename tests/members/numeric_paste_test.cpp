@@ -43,13 +43,13 @@ TEST_F(NumericPasteTest, EveryNumericEditRefusesAPasteThatDoesNotFit) {
 TEST_F(NumericPasteTest, ABathFeeRechargeBooksTheVisitsTypedNotACutPaste) {
     test_rows::AddMember(db(), {.number = "B1", .name = "浴客", .card = "浴资卡", .balance = 3});
     modals.on("TyzkczForm", [this](QWidget* w) {
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
-        auto* visits = in<QLineEdit>(w, "Edit1");
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+        auto* visits = control<QLineEdit>(w, "Edit1");
         OperatorPaste(visits, kElevenNines);
         EXPECT_EQ(visits->text(), QString());
         EXPECT_EQ(prompts.texts(), QStringList{kNotANumberText});
         OperatorPaste(visits, QStringLiteral("10"));
-        in<QPushButton>(w, "BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     RechargeMember({windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()},
                    "B1");
@@ -63,15 +63,15 @@ TEST_F(NumericPasteTest, TheMemberEditorKeepsThePointsItHad) {
     SetCurrentOperatorName(SuperUserName);
     windows->HyglForm->PrepareForOpening();
     modals.on<ThyxxForm>([this](ThyxxForm* w) {
-        in<QLineEdit>(w, "Edit1")->setText("P1");
-        in<QLineEdit>(w, "Edit2")->setText("积分客");
-        auto* points = in<QLineEdit>(w, "Edit4");
+        control<QLineEdit>(w, "Edit1")->setText("P1");
+        control<QLineEdit>(w, "Edit2")->setText("积分客");
+        auto* points = control<QLineEdit>(w, "Edit4");
         points->setText("120");
         OperatorPaste(points, kElevenNines);
         EXPECT_EQ(points->text(), QStringLiteral("120"));
-        in<QPushButton>(w, "BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn1")->click();
     });
-    in<QPushButton>(windows->HyglForm.get(), "SpeedButton1")->click();
+    control<QPushButton>(windows->HyglForm.get(), "SpeedButton1")->click();
     EXPECT_EQ(prompts.texts(), QStringList{kNotANumberText});
     EXPECT_EQ(memberValue("P1", "当前积分").toLongLong(), 120);
 }

@@ -35,7 +35,7 @@ class RechargeTest : public MemberOperationsFixture {
     void recharge(const QString& number, std::function<void(QWidget*)> fill) {
         modals.on(WindowOf(memberValue(number, "会员卡类型").toString()), [fill](QWidget* w) {
             fill(w);
-            in<QPushButton>(w, "BitBtn1")->click();
+            control<QPushButton>(w, "BitBtn1")->click();
         });
         RechargeMember(recharges(), number);
     }
@@ -289,10 +289,10 @@ TEST_F(RechargeTest, EachCardKindBooksBalanceJournalsBillAndReceipt) {
         prompts.clear();
         previews.clear();
         recharge(number, [&c](QWidget* w) {
-            in<QLineEdit>(w, "CurrencyEdit1")->setText(QString::fromUtf8(c.paid));
-            if (c.credited) in<QLineEdit>(w, "CurrencyEdit2")->setText(c.credited);
-            if (c.visits) in<QLineEdit>(w, "Edit1")->setText(c.visits);
-            in<QComboBox>(w, "ComboBox1")->setCurrentIndex(c.method);
+            control<QLineEdit>(w, "CurrencyEdit1")->setText(QString::fromUtf8(c.paid));
+            if (c.credited) control<QLineEdit>(w, "CurrencyEdit2")->setText(c.credited);
+            if (c.visits) control<QLineEdit>(w, "Edit1")->setText(c.visits);
+            control<QComboBox>(w, "ComboBox1")->setCurrentIndex(c.method);
         });
         EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.notice)});
         EXPECT_DOUBLE_EQ(memberValue(number, "储值卡余额").toDouble(), c.newBalance);
@@ -396,31 +396,31 @@ TEST_F(RechargeTest, OpenersFillTheirWindows) {
     test_rows::AddCountItem(db(), {.member = "C1", .code = "003", .item = "按摩", .left = 1});
     setRatio(true, 1.5);
     modals.on("ThyczForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label7")->text(), "S1");
-        EXPECT_EQ(in<QLabel>(w, "Label8")->text(), "储值");
-        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "88.50");
-        EXPECT_EQ(in<QLabel>(w, "Label10")->text(), "1.5");
-        EXPECT_EQ(in<QComboBox>(w, "ComboBox1")->currentText(), "现金");
-        EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit1")->text(), "0.00");
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("10");
-        EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "15.00");
+        EXPECT_EQ(control<QLabel>(w, "Label7")->text(), "S1");
+        EXPECT_EQ(control<QLabel>(w, "Label8")->text(), "储值");
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "88.50");
+        EXPECT_EQ(control<QLabel>(w, "Label10")->text(), "1.5");
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentText(), "现金");
+        EXPECT_EQ(control<QLineEdit>(w, "CurrencyEdit1")->text(), "0.00");
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("10");
+        EXPECT_EQ(control<QLineEdit>(w, "CurrencyEdit2")->text(), "15.00");
         EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::MemberManagement);
     });
     modals.on("TyzkczForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "3");
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "");
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "3");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "");
         EXPECT_EQ(static_cast<TyzkczForm*>(w)->MemberPhone, "139");
         // Digits only, at most nine of them.
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->maxLength(), 9);
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->maxLength(), 9);
     });
     modals.on("TjckczForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "25.00");
-        EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit1")->text(), "25.00");
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "1");
-        EXPECT_FALSE(in<QLineEdit>(w, "Edit1")->isEnabled());
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("74.99");
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "2");
-        auto* grid = in<QTableView>(w, "DBGrid1");
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "25.00");
+        EXPECT_EQ(control<QLineEdit>(w, "CurrencyEdit1")->text(), "25.00");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "1");
+        EXPECT_FALSE(control<QLineEdit>(w, "Edit1")->isEnabled());
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("74.99");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "2");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         EXPECT_EQ(grid->model()->rowCount(), 2);
         EXPECT_TRUE(grid->isColumnHidden(0));
         EXPECT_EQ(grid->columnWidth(1), 70);
@@ -493,9 +493,9 @@ TEST_F(RechargeTest, RefusalsWriteNothing) {
         const int shownBefore = modals.shown().size();
         if (c.paid) {
             modals.on(WindowOf(QString::fromUtf8(c.card)), [&c](QWidget* w) {
-                in<QLineEdit>(w, "CurrencyEdit1")->setText(QString::fromUtf8(c.paid));
-                if (c.credited) in<QLineEdit>(w, "CurrencyEdit2")->setText(c.credited);
-                in<QPushButton>(w, "BitBtn1")->click();
+                control<QLineEdit>(w, "CurrencyEdit1")->setText(QString::fromUtf8(c.paid));
+                if (c.credited) control<QLineEdit>(w, "CurrencyEdit2")->setText(c.credited);
+                control<QPushButton>(w, "BitBtn1")->click();
                 // The window stays open with what was typed.
                 EXPECT_TRUE(w->isVisible());
             });
@@ -514,11 +514,11 @@ TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
     QLabel tillBalance("40.00");
     modals.on("ThyczForm", [](QWidget* w) {
         EXPECT_EQ(static_cast<ThyczForm*>(w)->CallerMode, RechargeCaller::Settlement);
-        EXPECT_EQ(in<QLabel>(w, "Label8")->text(), "张三(储值卡)");
-        EXPECT_EQ(in<QLabel>(w, "Label9")->text(), "40.00");
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
-        EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit2")->text(), "120.00");
-        in<QPushButton>(w, "BitBtn1")->click();
+        EXPECT_EQ(control<QLabel>(w, "Label8")->text(), "张三(储值卡)");
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "40.00");
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+        EXPECT_EQ(control<QLineEdit>(w, "CurrencyEdit2")->text(), "120.00");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     const auto intoTheTill = [&tillBalance](double balance) {
         tillBalance.setText(FormatMoney(balance));
@@ -531,7 +531,7 @@ TEST_F(RechargeTest, FromTheTillTheBalanceGoesByNumberIntoTheTillsLabel) {
     EXPECT_EQ(prompts.texts(), QStringList{"充值成功！当前卡内总金额为：170.00元！"});
 
     // Cancelled: nothing changes.
-    modals.on("ThyczForm", [](QWidget* w) { in<QPushButton>(w, "BitBtn2")->click(); });
+    modals.on("ThyczForm", [](QWidget* w) { control<QPushButton>(w, "BitBtn2")->click(); });
     windows->HyczForm->ShowForSettlement("M001", "张三(储值卡)", "170.00", "1", intoTheTill);
     EXPECT_EQ(count("会员充值"), 1);
     EXPECT_EQ(tillBalance.text(), "170.00");
@@ -551,7 +551,7 @@ TEST_F(RechargeTest, TheRechargeTextGoesOutByteForByte) {
                                 .balance = 0,
                                 .points = 0,
                                 .phone = "13800000000"});
-    recharge("M001", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("100"); });
+    recharge("M001", [](QWidget* w) { control<QLineEdit>(w, "CurrencyEdit1")->setText("100"); });
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().body,
               TextToGbk("action=send&userid=\"\"&account=acc&password=pw&mobile=13800000000&"
@@ -604,8 +604,8 @@ TEST_F(RechargeTest, GatewayRefusalsAndFailuresLeaveTheRechargeBooked) {
             QWidget* shown = nullptr;
             recharge(member, [&shown](QWidget* w) {
                 shown = w;
-                in<QLineEdit>(w, "CurrencyEdit1")->setText("75");
-                in<QCheckBox>(w, "CheckBox1")->setChecked(false);
+                control<QLineEdit>(w, "CurrencyEdit1")->setText("75");
+                control<QCheckBox>(w, "CheckBox1")->setChecked(false);
             });
             ++booked;
             EXPECT_EQ(count("结帐单"), booked);
@@ -623,7 +623,7 @@ TEST_F(RechargeTest, GatewayRefusalsAndFailuresLeaveTheRechargeBooked) {
         }
     }
     // A cleared print box stays cleared, and no receipt was made.
-    EXPECT_FALSE(in<QCheckBox>(windows->YzkczForm.get(), "CheckBox1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(windows->YzkczForm.get(), "CheckBox1")->isChecked());
     EXPECT_EQ(previews.count(), 0);
 }
 
@@ -660,7 +660,7 @@ TEST_F(RechargeTest, AFailedLastWriteLeavesNothing) {
         SCOPED_TRACE(member);
         const QStringList before = snapshot();
         modals.on(WindowOf(memberValue(member, "会员卡类型").toString()), [](QWidget* w) {
-            in<QLineEdit>(w, "CurrencyEdit1")->setText("50");
+            control<QLineEdit>(w, "CurrencyEdit1")->setText("50");
             EXPECT_THROW(static_cast<void>(QMetaObject::invokeMethod(w, "BitBtn1Click")),
                          DatabaseError);
             EXPECT_TRUE(w->isVisible());
@@ -676,7 +676,7 @@ TEST_F(RechargeTest, AFailedLastWriteLeavesNothing) {
 TEST_F(RechargeTest, RechargesAndSettlementsShareTheDaysNumbers) {
     test_rows::AddMember(db(), {.number = "S1", .name = "储值", .card = "储值卡"});
     auto once = [this] {
-        recharge("S1", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("1"); });
+        recharge("S1", [](QWidget* w) { control<QLineEdit>(w, "CurrencyEdit1")->setText("1"); });
     };
     once();
     EXPECT_EQ(TakeDailyNumber(DailyNumberKind::SettledBill), "ZD202403150002");
@@ -696,7 +696,7 @@ TEST_F(RechargeTest, TheReceiptsLinesStayInsideTheSlip) {
     test_rows::AddMember(db(),
                          {.number = "C1", .name = "欧阳长名字", .card = "十次卡全身按摩套餐"});
     test_rows::AddCountCardType(db(), {.name = "十次卡全身按摩套餐", .value = 25});
-    recharge("C1", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("12345.5"); });
+    recharge("C1", [](QWidget* w) { control<QLineEdit>(w, "CurrencyEdit1")->setText("12345.5"); });
     ASSERT_EQ(previews.count(), 1);
     const RenderedPage& slip = previews.last().page(0);
     ASSERT_EQ(slip.textRuns.size(), 7u);
@@ -715,7 +715,7 @@ TEST_F(RechargeTest, TheReceiptsTitleIsTheVenueOfTheLastLogIn) {
     // A blocked card is recharged all the same.
     execute("update [会员信息] set [当前状态]='停用'");
     auto once = [this] {
-        recharge("S1", [](QWidget* w) { in<QLineEdit>(w, "CurrencyEdit1")->setText("5"); });
+        recharge("S1", [](QWidget* w) { control<QLineEdit>(w, "CurrencyEdit1")->setText("5"); });
     };
     once();
     ASSERT_EQ(previews.count(), 1);

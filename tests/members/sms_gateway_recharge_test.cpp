@@ -38,9 +38,9 @@ class RechargeSmsTest : public MemberOperationsFixture {
         QDialog* shown = nullptr;
         modals.on("ThyczForm", [&shown](QWidget* w) {
             shown = static_cast<QDialog*>(w);
-            in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
-            in<QCheckBox>(w, "CheckBox1")->setChecked(false);
-            in<QPushButton>(w, "BitBtn1")->click();
+            control<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+            control<QCheckBox>(w, "CheckBox1")->setChecked(false);
+            control<QPushButton>(w, "BitBtn1")->click();
         });
         RechargeMember(
             {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()},

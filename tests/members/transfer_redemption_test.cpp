@@ -34,10 +34,10 @@ class TransferTest : public MemberOperationsFixture {
     // Opens the transfer for M001, types the entry and presses "确定".
     void transfer(const Entry& e, std::function<void(QWidget*)> after = {}) {
         modals.on("ThyzzForm", [e, after](QWidget* w) {
-            in<QLineEdit>(w, "Edit1")->setText(e.password);
-            in<QLineEdit>(w, "CurrencyEdit1")->setText(QString::fromUtf8(e.amount));
-            in<QLineEdit>(w, "Edit2")->setText(QString::fromUtf8(e.receiver));
-            in<QPushButton>(w, "BitBtn1")->click();
+            control<QLineEdit>(w, "Edit1")->setText(e.password);
+            control<QLineEdit>(w, "CurrencyEdit1")->setText(QString::fromUtf8(e.amount));
+            control<QLineEdit>(w, "Edit2")->setText(QString::fromUtf8(e.receiver));
+            control<QPushButton>(w, "BitBtn1")->click();
             if (after) after(w);
         });
         windows->HyzzForm->ShowForMember("M001");
@@ -50,16 +50,16 @@ TEST_F(TransferTest, OnlyAStoredValuePayerOpensTheWindow) {
     EXPECT_TRUE(modals.shown().isEmpty());
 
     modals.on("ThyzzForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label3")->text(), "M001");
-        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "200.00");
-        EXPECT_EQ(in<QLineEdit>(w, "CurrencyEdit1")->text(), "0.00");
+        EXPECT_EQ(control<QLabel>(w, "Label3")->text(), "M001");
+        EXPECT_EQ(control<QLabel>(w, "Label4")->text(), "200.00");
+        EXPECT_EQ(control<QLineEdit>(w, "CurrencyEdit1")->text(), "0.00");
         // The receiver's name follows the number typed.
-        auto* receiver = in<QLineEdit>(w, "Edit2");
+        auto* receiver = control<QLineEdit>(w, "Edit2");
         receiver->setText(" M002 ");
-        EXPECT_EQ(in<QLineEdit>(w, "Edit3")->text(), "收款人");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit3")->text(), "收款人");
         receiver->setText("M00");
-        EXPECT_EQ(in<QLineEdit>(w, "Edit3")->text(), "");
-        EXPECT_FALSE(in<QLineEdit>(w, "Edit3")->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(w, "Edit3")->text(), "");
+        EXPECT_FALSE(control<QLineEdit>(w, "Edit3")->isEnabled());
     });
     windows->HyzzForm->ShowForMember("M001");
     EXPECT_EQ(modals.shown(), QStringList{"ThyzzForm"});
@@ -98,10 +98,10 @@ TEST_F(TransferTest, RefusalsComeInOrderAndWriteNothing) {
         transfer(c.entry, [&c](QWidget* w) {
             EXPECT_TRUE(w->isVisible());
             if (c.focus) {
-                EXPECT_EQ(w->focusWidget(), in<QWidget>(w, c.focus));
+                EXPECT_EQ(w->focusWidget(), control<QWidget>(w, c.focus));
             }
             if (c.prompts.first().startsWith("转帐密码")) {
-                EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "");
+                EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "");
             }
         });
         EXPECT_EQ(prompts.texts(), c.prompts);
@@ -137,11 +137,11 @@ TEST_F(TransferTest, FiftyFromTwoHundredToThirty) {
     // The whole balance shown may go; the payer is left at 0.
     prompts.clear();
     modals.on("ThyzzForm", [](QWidget* w) {
-        EXPECT_EQ(in<QLabel>(w, "Label4")->text(), "150.00");
-        in<QLineEdit>(w, "Edit1")->setText("123");
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("150");
-        in<QLineEdit>(w, "Edit2")->setText("M002");
-        in<QPushButton>(w, "BitBtn1")->click();
+        EXPECT_EQ(control<QLabel>(w, "Label4")->text(), "150.00");
+        control<QLineEdit>(w, "Edit1")->setText("123");
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("150");
+        control<QLineEdit>(w, "Edit2")->setText("M002");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     windows->HyzzForm->ShowForMember("M001");
     EXPECT_DOUBLE_EQ(memberValue("M001", "储值卡余额").toDouble(), 0);
@@ -154,11 +154,11 @@ TEST_F(TransferTest, ABalanceThatFellSinceTheWindowOpenedIsRefused) {
     modals.on("ThyzzForm", [this](QWidget* w) {
         // A settlement takes the balance down while the window is open.
         execute("update [会员信息] set [储值卡余额]=40 where [会员编号]='M001'");
-        in<QLineEdit>(w, "Edit1")->setText("123");
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("45");
-        in<QLineEdit>(w, "Edit2")->setText("M002");
+        control<QLineEdit>(w, "Edit1")->setText("123");
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("45");
+        control<QLineEdit>(w, "Edit2")->setText("M002");
         const QStringList before = snapshot();
-        in<QPushButton>(w, "BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn1")->click();
         EXPECT_EQ(snapshot(), before);
     });
     windows->HyzzForm->ShowForMember("M001");
@@ -171,9 +171,9 @@ TEST_F(TransferTest, AFailedLastWriteLeavesNothing) {
         "select raise(abort, 'disk full'); end");
     const QStringList before = snapshot();
     modals.on("ThyzzForm", [](QWidget* w) {
-        in<QLineEdit>(w, "Edit1")->setText("123");
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("50");
-        in<QLineEdit>(w, "Edit2")->setText("M002");
+        control<QLineEdit>(w, "Edit1")->setText("123");
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("50");
+        control<QLineEdit>(w, "Edit2")->setText("M002");
         EXPECT_THROW(static_cast<void>(QMetaObject::invokeMethod(w, "BitBtn1Click")),
                      DatabaseError);
         EXPECT_TRUE(w->isVisible());
@@ -198,14 +198,14 @@ class RedemptionTest : public MemberOperationsFixture {
     }
     // Picks goods by name and presses "增加" with the quantity typed.
     static void add(QWidget* w, const char* goods, const char* quantity) {
-        ASSERT_TRUE(PickGridRow(in<QTableView>(w, "DBGrid1"), 1, QString::fromUtf8(goods)));
-        in<QLineEdit>(w, "Edit1")->setText(quantity);
-        in<QPushButton>(w, "BitBtn1")->click();
+        ASSERT_TRUE(PickGridRow(control<QTableView>(w, "DBGrid1"), 1, QString::fromUtf8(goods)));
+        control<QLineEdit>(w, "Edit1")->setText(quantity);
+        control<QPushButton>(w, "BitBtn1")->click();
     }
     void redeem(std::function<void(TxzdhspForm*)> fill) {
         modals.on<TxzdhspForm>([fill](TxzdhspForm* w) {
             fill(w);
-            in<QPushButton>(w, "BitBtn3")->click();
+            control<QPushButton>(w, "BitBtn3")->click();
         });
         windows->XzdhspForm->ShowForMember("M001");
     }
@@ -225,20 +225,21 @@ class RedemptionTest : public MemberOperationsFixture {
 
 TEST_F(RedemptionTest, TheBasketOfFourHundredFiftyPoints) {
     redeem([](TxzdhspForm* w) {
-        auto* goods = in<QTableView>(w, "DBGrid1");
+        auto* goods = control<QTableView>(w, "DBGrid1");
         EXPECT_EQ(GridColumnTexts(goods, 1), (QStringList{"毛巾", "浴袍"}));
         EXPECT_TRUE(goods->isColumnHidden(0));
         EXPECT_EQ(goods->columnWidth(1), 100);
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), "1");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "1");
         EXPECT_EQ(w->MemberPoints, 500);
         add(w, "毛巾", "2");
         // A double click on the goods adds them as "增加" does.
         ASSERT_TRUE(PickGridRow(goods, 1, "浴袍"));
-        in<QLineEdit>(w, "Edit1")->setText("1");
+        control<QLineEdit>(w, "Edit1")->setText("1");
         emit goods->doubleClicked(goods->currentIndex());
         EXPECT_EQ(w->BasketPoints, 450);
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(w, "DBGrid2"), 3), (QStringList{"200", "250"}));
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->maxLength(), 9);
+        EXPECT_EQ(GridColumnTexts(control<QTableView>(w, "DBGrid2"), 3),
+                  (QStringList{"200", "250"}));
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->maxLength(), 9);
     });
     EXPECT_EQ(prompts.texts(), QStringList{"确定要兑换商品吗？"});
     EXPECT_EQ(records(), "M001,积分王,G1,2,200,300;M001,积分王,G2,1,250,50");
@@ -262,14 +263,14 @@ TEST_F(RedemptionTest, RefusalsWriteNothing) {
             prompts.clear();
             add(w, "毛巾", quantity);
             EXPECT_EQ(prompts.texts(), QStringList{"兑换商品数量不能为空或零！"});
-            EXPECT_EQ(w->focusWidget(), in<QWidget>(w, "Edit1"));
+            EXPECT_EQ(w->focusWidget(), control<QWidget>(w, "Edit1"));
         }
         add(w, "毛巾", "2");
         prompts.clear();
         add(w, "毛巾", "5");
         EXPECT_EQ(prompts.texts(), QStringList{"该商品已存在已选商品列表中！"});
         // Taken out and put back in.
-        in<QPushButton>(w, "BitBtn2")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
         EXPECT_EQ(w->BasketPoints, 0);
         add(w, "毛巾", "2");
         add(w, "浴袍", "1");
@@ -289,7 +290,7 @@ TEST_F(RedemptionTest, RefusalsWriteNothing) {
         // "00" is no refusal: a line of nothing.
         add(w, "浴袍", "00");
         EXPECT_EQ(w->BasketPoints, 0);
-        EXPECT_EQ(GridColumnTexts(in<QTableView>(w, "DBGrid2"), 2), QStringList{"0"});
+        EXPECT_EQ(GridColumnTexts(control<QTableView>(w, "DBGrid2"), 2), QStringList{"0"});
     });
     EXPECT_EQ(prompts.texts(), QStringList{"确定要兑换商品吗？"});
     EXPECT_EQ(snapshot(), rich);
@@ -404,7 +405,7 @@ class MemberWindowButtonsTest : public MemberOperationsFixture {
         window().PrepareForOpening();
     }
     ThyglForm& window() { return *windows->HyglForm; }
-    QTableView* grid(const char* name) { return in<QTableView>(&window(), name); }
+    QTableView* grid(const char* name) { return control<QTableView>(&window(), name); }
     void pick(const QString& member) { ASSERT_TRUE(PickGridRow(grid("DBGrid1"), 0, member)); }
     // The member list's text of a member's column as the grid shows it.
     QString shown(const QString& member, int column) {
@@ -422,17 +423,17 @@ TEST_F(MemberWindowButtonsTest, RechargeTransferRedeemAndUndo) {
 
     pick("M001");
     modals.on("ThyczForm", [](QWidget* w) {
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("100");
-        in<QPushButton>(w, "BitBtn1")->click();
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     window().SpeedButton4Click();
     EXPECT_EQ(shown("M001", 4), "300.00");
     EXPECT_EQ(grid("DBGrid4")->model()->rowCount(), 1);
 
     modals.on("ThyzzForm", [](QWidget* w) {
-        in<QLineEdit>(w, "CurrencyEdit1")->setText("50");
-        in<QLineEdit>(w, "Edit2")->setText("M002");
-        in<QPushButton>(w, "BitBtn1")->click();
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("50");
+        control<QLineEdit>(w, "Edit2")->setText("M002");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     window().SpeedButton5Click();
     EXPECT_EQ(shown("M001", 4), "250.00");
@@ -441,10 +442,10 @@ TEST_F(MemberWindowButtonsTest, RechargeTransferRedeemAndUndo) {
 
     pick("D001");
     modals.on("TxzdhspForm", [](QWidget* w) {
-        ASSERT_TRUE(PickGridRow(in<QTableView>(w, "DBGrid1"), 1, "毛巾"));
-        in<QLineEdit>(w, "Edit1")->setText("2");
-        in<QPushButton>(w, "BitBtn1")->click();
-        in<QPushButton>(w, "BitBtn3")->click();
+        ASSERT_TRUE(PickGridRow(control<QTableView>(w, "DBGrid1"), 1, "毛巾"));
+        control<QLineEdit>(w, "Edit1")->setText("2");
+        control<QPushButton>(w, "BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn3")->click();
     });
     window().SpeedButton6Click();
     EXPECT_EQ(shown("D001", 7), "100");

@@ -9,6 +9,7 @@
 #include "reports/income_expense_entry.h"
 #include "reports/type_list_window.h"
 #include "reports_fixture.h"
+#include "support/window_controls.h"
 
 namespace {
 
@@ -23,13 +24,10 @@ class FinanceEntryTest : public ReportsFixture {
         finance().show();
     }
     TcwzhglForm& finance() { return *reports->CwzhglForm; }
-    template <class T>
-    static T* in(QWidget* w, const char* name) {
-        return w->findChild<T*>(QString::fromUtf8(name));
-    }
     void click(QWidget* w, const char* name) {
+        auto* button = control<QPushButton>(w, name);
         try {
-            in<QPushButton>(w, name)->click();
+            button->click();
         } catch (...) {
             ReportUncaught(std::current_exception());
         }
@@ -41,14 +39,14 @@ TEST_F(FinanceEntryTest, AnExpenseIsStoredNegativeAndTheSummaryFollows) {
     bool saved = false;
     modals.on(QStringLiteral("TfyszForm"), [&](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("增加费用"));
-        auto* types = in<QComboBox>(w, "ComboBox1");
+        auto* types = control<QComboBox>(w, "ComboBox1");
         EXPECT_EQ(types->count(), 2);
         EXPECT_EQ(types->currentText(), QStringLiteral("房租"));
-        EXPECT_EQ(in<QLineEdit>(w, "Edit1")->text(), QStringLiteral("0.00"));
-        EXPECT_EQ(in<QDateEdit>(w, "DateEdit1")->date(), QDate(2024, 3, 15));
-        in<QLineEdit>(w, "Edit1")->setText(QStringLiteral("50"));
-        in<QLineEdit>(w, "Edit2")->setText(QStringLiteral(" 老王 "));
-        in<QLineEdit>(w, "Edit3")->setText(QStringLiteral("三月 "));
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(control<QDateEdit>(w, "DateEdit1")->date(), QDate(2024, 3, 15));
+        control<QLineEdit>(w, "Edit1")->setText(QStringLiteral("50"));
+        control<QLineEdit>(w, "Edit2")->setText(QStringLiteral(" 老王 "));
+        control<QLineEdit>(w, "Edit3")->setText(QStringLiteral("三月 "));
         click(w, "BitBtn1");
         saved = !w->isVisible();
     });
@@ -61,18 +59,18 @@ TEST_F(FinanceEntryTest, AnExpenseIsStoredNegativeAndTheSummaryFollows) {
         QStringLiteral("2024-03-15 00:00:00|房租|费用|-50.0|老王|超级用户|三月"));
     EXPECT_EQ(scalar("select [总金额] from [费用收入汇总] where [项目名称]='房租'").toDouble(),
               -50.0);
-    EXPECT_EQ(in<QLabel>(&finance(), "Label1")->text(), QStringLiteral("[房租]明细"));
-    EXPECT_EQ(in<QTableView>(&finance(), "DBGrid2")->model()->rowCount(), 1);
+    EXPECT_EQ(control<QLabel>(&finance(), "Label1")->text(), QStringLiteral("[房租]明细"));
+    EXPECT_EQ(control<QTableView>(&finance(), "DBGrid2")->model()->rowCount(), 1);
 }
 
 TEST_F(FinanceEntryTest, AZeroAmountIsRefusedAndKeepsTheWindow) {
     for (const char* amount : {"0", "", ".", "-", "0.00"}) {
         modals.on(QStringLiteral("TsrszForm"), [&](QWidget* w) {
-            in<QLineEdit>(w, "Edit1")->setText(QString::fromUtf8(amount));
-            in<QLineEdit>(w, "Edit2")->setText(QStringLiteral("老张"));
+            control<QLineEdit>(w, "Edit1")->setText(QString::fromUtf8(amount));
+            control<QLineEdit>(w, "Edit2")->setText(QStringLiteral("老张"));
             click(w, "BitBtn1");
             EXPECT_TRUE(w->isVisible()) << amount;
-            EXPECT_EQ(in<QLineEdit>(w, "Edit2")->text(), QStringLiteral("老张"));
+            EXPECT_EQ(control<QLineEdit>(w, "Edit2")->text(), QStringLiteral("老张"));
             static_cast<QDialog*>(w)->reject();
         });
         click(&finance(), "ToolButton2");
@@ -86,11 +84,12 @@ TEST_F(FinanceEntryTest, AZeroAmountIsRefusedAndKeepsTheWindow) {
 
 TEST_F(FinanceEntryTest, TheRebuildFollowsTheTypeBoxAndThePeriod) {
     // The finance window lists expenses only: an income saved is left out.
-    auto* box = in<QComboBox>(&finance(), "ComboBox1");
+    auto* box = control<QComboBox>(&finance(), "ComboBox1");
     box->setCurrentText(QStringLiteral("费用"));
     emit box->activated(box->currentIndex());
     modals.on(QStringLiteral("TsrszForm"), [&](QWidget* w) {
-        in<QLineEdit>(w, "Edit1")->setText(QStringLiteral("-20"));  // a correction, stored as typed
+        control<QLineEdit>(w, "Edit1")
+            ->setText(QStringLiteral("-20"));  // a correction, stored as typed
         click(w, "BitBtn1");
     });
     click(&finance(), "ToolButton2");
@@ -98,8 +97,8 @@ TEST_F(FinanceEntryTest, TheRebuildFollowsTheTypeBoxAndThePeriod) {
     EXPECT_EQ(scalar("select count(*) from [费用收入汇总]").toInt(), 0);
     // An entry dated outside the period is saved but not summed.
     modals.on(QStringLiteral("TfyszForm"), [&](QWidget* w) {
-        in<QDateEdit>(w, "DateEdit1")->setDate(QDate(2024, 3, 1));
-        in<QLineEdit>(w, "Edit1")->setText(QStringLiteral("-30"));  // stored positive
+        control<QDateEdit>(w, "DateEdit1")->setDate(QDate(2024, 3, 1));
+        control<QLineEdit>(w, "Edit1")->setText(QStringLiteral("-30"));  // stored positive
         click(w, "BitBtn1");
     });
     click(&finance(), "ToolButton1");
@@ -113,8 +112,8 @@ TEST_F(FinanceEntryTest, TheRebuildFollowsTheTypeBoxAndThePeriod) {
 TEST_F(FinanceEntryTest, WithoutTypesAnEntryHasAnEmptyTypeName) {
     seed(QStringLiteral("delete from [收入项目];"));
     modals.on(QStringLiteral("TsrszForm"), [&](QWidget* w) {
-        EXPECT_EQ(in<QComboBox>(w, "ComboBox1")->count(), 0);
-        in<QLineEdit>(w, "Edit1")->setText(QStringLiteral("8.8"));
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->count(), 0);
+        control<QLineEdit>(w, "Edit1")->setText(QStringLiteral("8.8"));
         click(w, "BitBtn1");
     });
     click(&finance(), "ToolButton2");
@@ -129,7 +128,7 @@ TEST_F(FinanceEntryTest, AFailedRebuildAfterTheSaveKeepsOneEntryAndClosesTheWind
                        "select raise(abort, 'summary refused'); end;"));
     bool closed = false;
     modals.on(QStringLiteral("TfyszForm"), [&](QWidget* w) {
-        in<QLineEdit>(w, "Edit1")->setText(QStringLiteral("12.5"));
+        control<QLineEdit>(w, "Edit1")->setText(QStringLiteral("12.5"));
         click(w, "BitBtn1");
         closed = !w->isVisible();
     });
@@ -144,7 +143,7 @@ TEST_F(FinanceEntryTest, TheTypeListAddsDeletesAndRefillsItsEntryWindow) {
     TfyxmForm* list = reports->FyxmForm.get();
     modals.on(QStringLiteral("TfyxmForm"), [&](QWidget* w) {
         EXPECT_EQ(list->TypeListKind, 1);
-        auto* name = in<QLineEdit>(w, "Edit1");
+        auto* name = control<QLineEdit>(w, "Edit1");
         name->setText(QStringLiteral("   "));
         click(w, "ToolButton1");
         EXPECT_EQ(prompts.last().text, QStringLiteral("类型名称不能为空！"));
@@ -158,11 +157,11 @@ TEST_F(FinanceEntryTest, TheTypeListAddsDeletesAndRefillsItsEntryWindow) {
         click(w, "ToolButton1");
         EXPECT_EQ(prompts.last().text, QStringLiteral("该类型名称已存在！"));
         name->setText(QStringLiteral("O'Neil 100% *"));
-        in<QLineEdit>(w, "Edit2")->setText(QStringLiteral(" 说明 "));
+        control<QLineEdit>(w, "Edit2")->setText(QStringLiteral(" 说明 "));
         click(w, "ToolButton1");
         EXPECT_TRUE(name->text().isEmpty());
         // Deleting asks; Cancel keeps the row.
-        auto* grid = in<QTableView>(w, "DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         EXPECT_TRUE(grid->isColumnHidden(0));
         EXPECT_EQ(grid->model()->rowCount(), 4);
         prompts.answer(false);
@@ -173,7 +172,7 @@ TEST_F(FinanceEntryTest, TheTypeListAddsDeletesAndRefillsItsEntryWindow) {
     });
     modals.on(QStringLiteral("TfyszForm"), [&](QWidget* w) {
         click(w, "SpeedButton1");
-        auto* types = in<QComboBox>(w, "ComboBox1");
+        auto* types = control<QComboBox>(w, "ComboBox1");
         EXPECT_EQ(types->count(), 4);
         EXPECT_EQ(types->itemText(3), QStringLiteral("O'Neil 100% *"));
         EXPECT_EQ(types->currentIndex(), 0);
@@ -190,7 +189,7 @@ TEST_F(FinanceEntryTest, TheTypeListAddsDeletesAndRefillsItsEntryWindow) {
         QStringLiteral("insert into [费用收入] ([日期],[项目名称],[项目类型],[金额]) values "
                        "('2024-03-15 00:00:00','Rent','费用',-5);"));
     modals.on(QStringLiteral("TfyxmForm"), [&](QWidget* w) {
-        auto* grid = in<QTableView>(w, "DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         grid->selectRow(2);  // "Rent"
         click(w, "ToolButton2");
         EXPECT_EQ(grid->model()->rowCount(), 3);
@@ -198,7 +197,7 @@ TEST_F(FinanceEntryTest, TheTypeListAddsDeletesAndRefillsItsEntryWindow) {
     });
     modals.on(QStringLiteral("TfyszForm"), [&](QWidget* w) {
         click(w, "SpeedButton1");
-        EXPECT_EQ(in<QComboBox>(w, "ComboBox1")->count(), 4);
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->count(), 4);
         static_cast<QDialog*>(w)->reject();
     });
     click(&finance(), "ToolButton1");

@@ -18,6 +18,7 @@
 #include "settings/shift_dialog.h"
 #include "settings/unit_type_dialog.h"
 #include "support/database_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -32,13 +33,6 @@ void PasteOver(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QApplication::clipboard()->setText(text);
     edit->paste();
-}
-
-template <class T>
-T* Control(QWidget* window, const char* name) {
-    auto* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
 }
 
 class BadInputTest : public DatabaseFixture {
@@ -57,9 +51,9 @@ class BadInputTest : public DatabaseFixture {
         TspszForm dialog;
         dialog.AddMode = true;
         dialog.PrepareAdd();
-        Control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("B1"));
-        Control<QLineEdit>(&dialog, "Edit2")->setText(QStringLiteral("啤酒"));
-        Control<MoneyEdit>(&dialog, "CurrencyEdit2")->setValue(12);
+        control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("B1"));
+        control<QLineEdit>(&dialog, "Edit2")->setText(QStringLiteral("啤酒"));
+        control<MoneyEdit>(&dialog, "CurrencyEdit2")->setValue(12);
         spoil(&dialog);
         dialog.BitBtn1Click();
     }
@@ -100,7 +94,7 @@ TEST_F(BadInputTest, MoneyFieldsRefuseWhatCannotBeAPrice) {
         prompts.clear();
         execute(QStringLiteral("delete from [商品信息] where [项目编码]='B1'"));
         saveGoodsItem([&](QWidget* d) {
-            auto* price = Control<MoneyEdit>(d, "CurrencyEdit2");
+            auto* price = control<MoneyEdit>(d, "CurrencyEdit2");
             PasteOver(price, c.pasted);
             EXPECT_EQ(price->text(), c.shownAfterPaste);
         });
@@ -131,7 +125,7 @@ TEST_F(BadInputTest, WholeNumberFieldsRefuseWhatDoesNotFitAndNeverStoreZero) {
         prompts.clear();
         execute(QStringLiteral("delete from [商品信息] where [项目编码]='B1'"));
         saveGoodsItem([&](QWidget* d) {
-            auto* points = Control<QLineEdit>(d, "Edit5");
+            auto* points = control<QLineEdit>(d, "Edit5");
             points->setText(QStringLiteral("7"));
             PasteOver(points, c.pasted);
             EXPECT_EQ(points->text(), c.shownAfterPaste);
@@ -166,9 +160,9 @@ TEST_F(BadInputTest, TimeFieldsRefuseAnIncompleteOrImpossibleTime) {
         TfwbcForm dialog;
         dialog.AddMode = true;
         dialog.PrepareAdd();
-        Control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("夜班%1").arg(added));
-        Control<TimeMaskEdit>(&dialog, "MaskEdit1")->setTimeText(QStringLiteral("08:00:00"));
-        Control<TimeMaskEdit>(&dialog, "MaskEdit2")->setTimeText(c.typed);
+        control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("夜班%1").arg(added));
+        control<TimeMaskEdit>(&dialog, "MaskEdit1")->setTimeText(QStringLiteral("08:00:00"));
+        control<TimeMaskEdit>(&dialog, "MaskEdit2")->setTimeText(c.typed);
         dialog.BitBtn1Click();
         if (c.refused) {
             EXPECT_EQ(prompts.texts(), QStringList{kIncompleteTimeText});
@@ -207,8 +201,8 @@ TEST_F(BadInputTest, TextFieldsStoreWhatWasTypedOrRefuseItWithAShortMessage) {
         TspszForm dialog;
         dialog.AddMode = true;
         dialog.PrepareAdd();
-        Control<QLineEdit>(&dialog, "Edit1")->setText(c.code);
-        Control<QLineEdit>(&dialog, "Edit2")->setText(QStringLiteral("啤酒"));
+        control<QLineEdit>(&dialog, "Edit1")->setText(c.code);
+        control<QLineEdit>(&dialog, "Edit2")->setText(QStringLiteral("啤酒"));
         dialog.BitBtn1Click();
         if (c.message.isEmpty()) {
             EXPECT_TRUE(prompts.empty()) << prompts.texts().join('|').toStdString();
@@ -237,7 +231,7 @@ TEST_F(BadInputTest, ASaveThatFailsInTheDatabaseReopensTheListBehindTheDialog) {
     TfjlxForm dialog;
     dialog.AddMode = true;
     dialog.PrepareAdd();
-    Control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("新手牌"));
+    control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("新手牌"));
     EXPECT_THROW(dialog.BitBtn1Click(), DatabaseError);
     EXPECT_TRUE(types.isOpen()) << "the operator still sees the rows that are there";
     EXPECT_EQ(types.recordCount(), shown);

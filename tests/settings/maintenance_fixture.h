@@ -23,6 +23,7 @@
 #include "settings/progress_window.h"
 #include "support/database_fixture.h"
 #include "support/table_rows.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace maintenance_test {
@@ -75,12 +76,6 @@ class MaintenanceFixture : public DatabaseFixture {
     QString backupFolder() { return QDir(folder().path()).filePath("backup"); }
     QString livePath() { return folder().databasePath(); }
 
-    template <class T>
-    T* control(QWidget* window, const char* name) {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     QString consoleText(const char* label) { return control<QLabel>(console.get(), label)->text(); }
     QStringList counters() {
         return {consoleText("Label22"), consoleText("Label23"), consoleText("Label24"),

@@ -39,6 +39,12 @@ T* FindOwnControl(QWidget* window, const QString& name) {
                              window->objectName().toStdString());
 }
 
+// The name the tests find a control by.
+template <class T = QWidget>
+T* control(QWidget* window, const QString& name) {
+    return FindOwnControl<T>(window, name);
+}
+
 // The texts of one column of a grid as shown, top to bottom.
 inline QStringList GridColumnTexts(QTableView* grid, int column = 0) {
     QStringList texts;

@@ -24,9 +24,14 @@ class WindowFixture : public DatabaseFixture {
         DatabaseFixture::TearDown();
     }
 
+    // A control of the window under test, or of another window.
     template <class T>
     T* control(const QString& name) {
         return FindOwnControl<T>(window.get(), name);
+    }
+    template <class T>
+    static T* control(QWidget* other, const QString& name) {
+        return FindOwnControl<T>(other, name);
     }
     qint64 count(const QString& sql) { return scalar(sql).toLongLong(); }
 
