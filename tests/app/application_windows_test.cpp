@@ -26,6 +26,7 @@
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST(ApplicationWindowsTest, TheCreditBillsOpenFromTheConsoleAndTheBusinessQueri
         windows.LoginForm->hide();
         SetCurrentOperatorName(SuperUserName);
         modals.on("TyycxForm", [](QWidget* launcher) {
-            launcher->findChild<QPushButton*>(QStringLiteral("BitBtn6"))->click();
+            control<QPushButton>(launcher, QStringLiteral("BitBtn6"))->click();
         });
         modals.on("TgzdjzForm", [](QWidget*) {});
         EXPECT_TRUE(windows.MainForm->RunConsoleCommand(QStringLiteral("ToolButton6Click")));

@@ -79,9 +79,8 @@ class LoginFirstTest : public ProgramFixture {
     void expectInputMethodOnTheCompanyFields() {
         ASSERT_EQ(Windows<TuserinfoForm>().size(), 1);
         for (int n = 1; n <= 5; ++n) {
-            EXPECT_EQ(Windows<TuserinfoForm>()
-                          .first()
-                          ->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))
+            EXPECT_EQ(control<QLineEdit>(Windows<TuserinfoForm>().first(),
+                                         QStringLiteral("Edit%1").arg(n))
                           ->property(kInputMethodProperty)
                           .toString(),
                       "fcitx5")

@@ -304,8 +304,8 @@ TEST_F(MemberConsoleFlowTest, TheTillRechargesThroughTheMemberWindowThenSettles)
             BillMember{.number = "M001", .name = "张三", .cardKind = "储值卡", .balance = 50};
         shown->Bill.payMode = PayMode::DeductStoredValue;
         shown->ShowBill();
-        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
-        w->findChild<MoneyEdit*>("CurrencyEdit2")->setValue(80);
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
+        control<MoneyEdit>(w, "CurrencyEdit2")->setValue(80);
         modals.on("ThyczForm", [](QWidget* r) {
             EXPECT_EQ(control<QLabel>(r, "Label7")->text(), "M001");
             EXPECT_EQ(control<QLabel>(r, "Label10")->text(), "1.5");
@@ -314,7 +314,7 @@ TEST_F(MemberConsoleFlowTest, TheTillRechargesThroughTheMemberWindowThenSettles)
         });
         prompts.answer({true, true});
         click(w, "BitBtn1");
-        EXPECT_EQ(w->findChild<QLabel*>("Label23")->text(), "80.00");
+        EXPECT_EQ(control<QLabel>(w, "Label23")->text(), "80.00");
         EXPECT_EQ(scalar("select count(*) from [顾客消费]").toInt(), 1) << "not settled yet";
         click(w, "BitBtn1");
     });

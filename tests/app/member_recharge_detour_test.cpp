@@ -43,12 +43,12 @@ TEST_F(MemberRechargeDetourTest, TheTillsDetourRechargesByNumber) {
     MemberRechargeDetour detour(members.HyczForm.get());
     QLabel tillBalance("40.00");
     modals.on("ThyczForm", [](QWidget* w) {
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label7")->text(), "M001");
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label8")->text(), "张三(储值卡)");
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label9")->text(), "40.00");
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label10")->text(), "1.2");
-        FindOwnControl<QLineEdit>(w, "CurrencyEdit1")->setText("100");
-        FindOwnControl<QPushButton>(w, "BitBtn1")->click();
+        EXPECT_EQ(control<QLabel>(w, "Label7")->text(), "M001");
+        EXPECT_EQ(control<QLabel>(w, "Label8")->text(), "张三(储值卡)");
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "40.00");
+        EXPECT_EQ(control<QLabel>(w, "Label10")->text(), "1.2");
+        control<QLineEdit>(w, "CurrencyEdit1")->setText("100");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     RechargeBeforeSettlement(
         &detour, " M001 ", "张三(储值卡)", tillBalance.text(),

@@ -43,8 +43,8 @@ inline bool WindowSetsMadeBehindTheLogin(ClubApplicationWindows& program) {
 // The super user (the first in the list) logs in at the login window.
 inline void LogInAsSuperUser(ClubApplicationWindows& program) {
     TLoginForm* login = program.LoginForm.get();
-    FindOwnControl<QLineEdit>(login, QStringLiteral("Edit1"))->setText(kTestSuperUserPassword);
-    FindOwnControl<QAbstractButton>(login, QStringLiteral("BitBtn1"))->click();
+    control<QLineEdit>(login, QStringLiteral("Edit1"))->setText(kTestSuperUserPassword);
+    control<QAbstractButton>(login, QStringLiteral("BitBtn1"))->click();
 }
 
 class ProgramFixture : public ::testing::Test {

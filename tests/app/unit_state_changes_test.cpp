@@ -110,7 +110,7 @@ class UnitStateChangeTest : public DatabaseFixture,
         RunWorkerPass(running, {}, kNow);
     }
     static void type(QWidget* window, const char* edit, const QString& text) {
-        FindOwnControl<QLineEdit>(window, QString::fromLatin1(edit))->setText(text);
+        control<QLineEdit>(window, QString::fromLatin1(edit))->setText(text);
     }
 
   public:

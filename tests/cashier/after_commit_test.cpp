@@ -52,7 +52,7 @@ class AfterCommitTest : public CounterSaleFixture {
                    {"会员姓名", "李四(折扣卡)"}});
     }
     static void click(QWidget* w, const char* button) {
-        w->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+        control<QAbstractButton>(w, QString::fromLatin1(button))->click();
     }
     // Presses the button that commits, and checks the window closed at once.
     static void commitAndClose(QWidget* w, const char* button) {
@@ -117,9 +117,9 @@ TEST_F(AfterCommitTest, AFailingStepIsReportedAndTheWindowStillCloses) {
              // The register's statement no longer reads: reopening it fails.
              voucherList.setSql("select * from [无此表]");
              modals.on<TffdjqForm>([](TffdjqForm* w) {
-                 w->findChild<QLineEdit*>("Edit1")->setText("1001");
-                 w->findChild<QLineEdit*>("Edit2")->setText("1001");
-                 w->findChild<MoneyEdit*>("CurrencyEdit1")->setValue(50);
+                 control<QLineEdit>(w, "Edit1")->setText("1001");
+                 control<QLineEdit>(w, "Edit2")->setText("1001");
+                 control<MoneyEdit>(w, "CurrencyEdit1")->setValue(50);
                  commitAndClose(w, "BitBtn1");
              });
              click(windows->DjqglForm.get(), "SpeedButton1");

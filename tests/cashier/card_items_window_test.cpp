@@ -137,12 +137,12 @@ class CardItemsWindowTest : public CashierFixture {
         return out;
     }
     static void tick(TjcjzdForm* w, int row, int column = 0) {
-        auto* grid = w->findChild<QTableView*>("DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         w->DBGrid1CellClick(grid->model()->index(row, column));
     }
-    static void confirm(TjcjzdForm* w) { w->findChild<QPushButton*>("BitBtn1")->click(); }
+    static void confirm(TjcjzdForm* w) { control<QPushButton>(w, "BitBtn1")->click(); }
     static QList<int> widths(TjcjzdForm* w) {
-        auto* grid = w->findChild<QTableView*>("DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         QList<int> out;
         for (int c = 0; c < grid->model()->columnCount(); ++c)
             out << (grid->isColumnHidden(c) ? -1 : grid->columnWidth(c));
@@ -158,8 +158,8 @@ TEST_F(CardItemsWindowTest, BathFeeRowsAndAnUntickedLine) {
         EXPECT_EQ(w->CardMode, CardUse::BathFee);
         EXPECT_EQ(w->RemainingCount, 2) << "a count that is not whole is cut";
         EXPECT_EQ(w->windowTitle(), "预结帐单中的浴资消费项目");
-        EXPECT_TRUE(w->findChild<QLabel*>("Label1")->isVisible());
-        EXPECT_EQ(w->findChild<QTableView*>("DBGrid1")->height(), 250);
+        EXPECT_TRUE(control<QLabel>(w, "Label1")->isVisible());
+        EXPECT_EQ(control<QTableView>(w, "DBGrid1")->height(), 250);
         EXPECT_EQ(widths(w), (QList<int>{50, 65, -1, 110, 65, 65, 65, -1, -1}));
         EXPECT_EQ(rows(), (QStringList{
                               "1|A01|002|浴资|38|38.00|2|76|" + QString::number(bathFee),
@@ -195,7 +195,7 @@ TEST_F(CardItemsWindowTest, ACountCardByActualUseChecksEachItem) {
     const bool confirmed = choose("A02", "按次卡", "100", [this](TjcjzdForm* w) {
         EXPECT_EQ(w->CardMode, CardUse::CountByActualUse);
         EXPECT_EQ(w->windowTitle(), "预结帐单中的计次卡消费项目");
-        EXPECT_TRUE(w->findChild<QLabel*>("Label1")->isVisible());
+        EXPECT_TRUE(control<QLabel>(w, "Label1")->isVisible());
         EXPECT_EQ(widths(w), (QList<int>{50, 65, -1, 110, 65, 65, 65, -1, -1}));
         EXPECT_EQ(rows().size(), 3) << "the card's items in table order";
         EXPECT_TRUE(rows()[1].startsWith("1|A02|G8|"));
@@ -224,13 +224,13 @@ TEST_F(CardItemsWindowTest, ACountCardOfAnotherTypeNeedsKTimesM) {
         prompts.clear();
         const bool confirmed = choose("A02", "套餐卡", c.count, [&](TjcjzdForm* w) {
             EXPECT_EQ(w->CardMode, CardUse::CountOnEveryItem);
-            EXPECT_FALSE(w->findChild<QLabel*>("Label1")->isVisible());
-            EXPECT_EQ(w->findChild<QTableView*>("DBGrid1")->height(), 272);
+            EXPECT_FALSE(control<QLabel>(w, "Label1")->isVisible());
+            EXPECT_EQ(control<QTableView>(w, "DBGrid1")->height(), 272);
             EXPECT_EQ(widths(w), (QList<int>{-1, 75, -1, 120, 75, 75, 75, -1, -1}));
             tick(w, 0);
             EXPECT_TRUE(rows()[0].startsWith("1|")) << "no click changes a row";
             confirm(w);
-            if (!c.passes) w->findChild<QPushButton*>("BitBtn2")->click();
+            if (!c.passes) control<QPushButton>(w, "BitBtn2")->click();
         });
         EXPECT_EQ(confirmed, c.passes) << c.count;
         EXPECT_EQ(prompts.texts(),
@@ -256,7 +256,7 @@ TEST_F(CardItemsWindowTest, AnEmptyGridPassesWithNothingAndCancelHandsNothingOve
     combined().CardMode = CardUse::None;
     confirmed = choose("A01", "浴资卡", "9", [](TjcjzdForm* w) {
         EXPECT_EQ(rows().size(), 2);
-        w->findChild<QPushButton*>("BitBtn2")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(items().Confirmed, 0);

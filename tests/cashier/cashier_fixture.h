@@ -70,7 +70,7 @@ class CashierFixture : public WindowSetFixture<CashierWindows> {
     TsyjzForm& form() { return *windows->SyjzForm; }
     template <class T = QLabel>
     T* child(const char* name) {
-        return FindOwnControl<T>(&form(), QString::fromLatin1(name));
+        return control<T>(&form(), QString::fromLatin1(name));
     }
     QString text(const char* label) { return child<QLabel>(label)->text(); }
 

@@ -107,7 +107,7 @@ class CombinedTest : public CashierFixture {
         modals.on("TlhjzForm", std::move(script));
         prepare("A01", false, [&](QWidget* w) {
             setUp(w);
-            w->findChild<QPushButton*>("BitBtn2")->click();
+            control<QPushButton>(w, "BitBtn2")->click();
             after(w);
         });
     }
@@ -122,21 +122,21 @@ class CombinedTest : public CashierFixture {
 
     // Controls of the combined payment window.
     static QCheckBox* box(QWidget* w, const char* name) {
-        return w->findChild<QCheckBox*>(QString::fromLatin1(name));
+        return control<QCheckBox>(w, QString::fromLatin1(name));
     }
     static MoneyEdit* money(QWidget* w, const char* name) {
-        return w->findChild<MoneyEdit*>(QString::fromLatin1(name));
+        return control<MoneyEdit>(w, QString::fromLatin1(name));
     }
     static QString shown(QWidget* w, const char* name) {
-        return w->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        return control<QLineEdit>(w, QString::fromLatin1(name))->text();
     }
-    static QString change(QWidget* w) { return w->findChild<QLabel*>("Label12")->text(); }
+    static QString change(QWidget* w) { return control<QLabel>(w, "Label12")->text(); }
     // Types an amount into a method edit and leaves it.
     static void type(QWidget* w, const char* edit, const QString& amount) {
         money(w, edit)->setText(amount);
         static_cast<TlhjzForm*>(w)->MethodAmountExit();
     }
-    static void confirm(QWidget* w) { w->findChild<QPushButton*>("BitBtn3")->click(); }
+    static void confirm(QWidget* w) { control<QPushButton>(w, "BitBtn3")->click(); }
 
     QString row(const QString& columns) {
         return scalar("select " + columns + " from [结帐单] order by rowid").toString();
@@ -148,7 +148,7 @@ class CombinedTest : public CashierFixture {
 TEST_F(CombinedTest, CashWithChangeSettlesTheBill) {
     payCombined(guest, [this](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), "联合结账方式");
-        EXPECT_EQ(w->findChild<QGroupBox*>("GroupBox1")->title(), "联合结账");
+        EXPECT_EQ(control<QGroupBox>(w, "GroupBox1")->title(), "联合结账");
         EXPECT_EQ(shown(w, "CurrencyEdit1"), "100.00");
         EXPECT_EQ(shown(w, "CurrencyEdit6"), "100.00");
         EXPECT_FALSE(box(w, "CheckBox4")->isEnabled()) << "no stored value for a guest";
@@ -218,8 +218,8 @@ TEST_F(CombinedTest, TickUntickAndLeaveRecalculate) {
         EXPECT_EQ(change(w), "0.00");
         box(w, "CheckBox3")->click();  // the bank card takes what is left
         EXPECT_EQ(shown(w, "CurrencyEdit4"), "40.00");
-        EXPECT_TRUE(w->findChild<QLineEdit*>("Edit1")->isEnabled());
-        w->findChild<QLineEdit*>("Edit1")->setText("6222");
+        EXPECT_TRUE(control<QLineEdit>(w, "Edit1")->isEnabled());
+        control<QLineEdit>(w, "Edit1")->setText("6222");
         type(w, "CurrencyEdit4", "50");
         EXPECT_EQ(change(w), "10.00");
         box(w, "CheckBox1")->click();  // cash unticked
@@ -229,7 +229,7 @@ TEST_F(CombinedTest, TickUntickAndLeaveRecalculate) {
         EXPECT_EQ(change(w), "0.00");
         box(w, "CheckBox3")->click();  // the bank card unticked empties its number
         EXPECT_EQ(shown(w, "Edit1"), "");
-        EXPECT_FALSE(w->findChild<QLineEdit*>("Edit1")->isEnabled());
+        EXPECT_FALSE(control<QLineEdit>(w, "Edit1")->isEnabled());
         EXPECT_EQ(shown(w, "CurrencyEdit6"), "100.00");
 
         // Leaving the edit for another control recalculates too.
@@ -238,10 +238,10 @@ TEST_F(CombinedTest, TickUntickAndLeaveRecalculate) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         money(w, "CurrencyEdit3")->setFocus();
         money(w, "CurrencyEdit3")->setText("30");
-        w->findChild<QLineEdit*>("Edit2")->setFocus();
+        control<QLineEdit>(w, "Edit2")->setFocus();
         EXPECT_EQ(shown(w, "CurrencyEdit3"), "30.00");
         EXPECT_EQ(shown(w, "CurrencyEdit6"), "70.00");
-        w->findChild<QPushButton*>("BitBtn4")->click();
+        control<QPushButton>(w, "BitBtn4")->click();
     });
     EXPECT_EQ(combined().result(), QDialog::Rejected);
     EXPECT_EQ(count("结帐单"), 0);
@@ -266,7 +266,7 @@ TEST_F(CombinedTest, RefusalsLeaveTheWindowOpen) {
         {"a bank card amount without its number",
          [](QWidget* w) {
              box(w, "CheckBox3")->click();
-             w->findChild<QLineEdit*>("Edit1")->setText("   ");
+             control<QLineEdit>(w, "Edit1")->setText("   ");
          },
          "请填写银行卡卡号！", "Edit1"},
     };
@@ -286,7 +286,7 @@ TEST_F(CombinedTest, RefusalsLeaveTheWindowOpen) {
             if (*c.focus) {
                 EXPECT_EQ(w->focusWidget() ? w->focusWidget()->objectName() : "", c.focus);
             }
-            w->findChild<QPushButton*>("BitBtn4")->click();
+            control<QPushButton>(w, "BitBtn4")->click();
         });
         EXPECT_EQ(count("结帐单"), 0);
         EXPECT_EQ(count("结帐单号"), 0);
@@ -327,10 +327,10 @@ TEST_F(CombinedTest, ANegativePartIsRefusedOnLeavingAndAtConfirm) {
             QApplication::setActiveWindow(w);
             ASSERT_TRUE(QTest::qWaitForWindowActive(w));
             c.fill(w);
-            w->findChild<QLineEdit*>("Edit1")->setText("6222");
+            control<QLineEdit>(w, "Edit1")->setText("6222");
             EXPECT_EQ(money(w, "CurrencyEdit2")->value(), -5);
             const QString changeBefore = change(w);
-            w->findChild<QLineEdit*>("Edit2")->setFocus();  // leaves the cash
+            control<QLineEdit>(w, "Edit2")->setFocus();  // leaves the cash
             EXPECT_EQ(prompts.texts(), QStringList{"请输入有效的金额！"});
             EXPECT_EQ(w->focusWidget(), money(w, "CurrencyEdit2"));
             EXPECT_EQ(change(w), changeBefore) << "nothing recalculated";
@@ -340,7 +340,7 @@ TEST_F(CombinedTest, ANegativePartIsRefusedOnLeavingAndAtConfirm) {
             EXPECT_EQ(prompts.texts(), (QStringList{"确定要结帐吗？", "请输入有效的金额！"}));
             EXPECT_EQ(w->focusWidget(), money(w, "CurrencyEdit2"));
             EXPECT_TRUE(w->isVisible());
-            w->findChild<QPushButton*>("BitBtn4")->click();
+            control<QPushButton>(w, "BitBtn4")->click();
         });
         EXPECT_EQ(count("结帐单"), 0);
         EXPECT_EQ(count("结帐单号"), 0);
@@ -357,7 +357,7 @@ TEST_F(CombinedTest, MethodTextsAndTheCardNumber) {
         {"bank card only",
          [](QWidget* w) {
              box(w, "CheckBox3")->click();
-             w->findChild<QLineEdit*>("Edit1")->setText(" 6222 0001 ");
+             control<QLineEdit>(w, "Edit1")->setText(" 6222 0001 ");
          },
          "银行卡/20.0/0.0/100.0/6222 0001"},
         {"vouchers only", [](QWidget* w) { box(w, "CheckBox2")->click(); },
@@ -367,7 +367,7 @@ TEST_F(CombinedTest, MethodTextsAndTheCardNumber) {
              box(w, "CheckBox1")->click();
              type(w, "CurrencyEdit2", "30");
              box(w, "CheckBox3")->click();
-             w->findChild<QLineEdit*>("Edit1")->setText("6222");
+             control<QLineEdit>(w, "Edit1")->setText("6222");
          },
          "联合/50.0/0.0/70.0/6222"},
         {"a ticked bank card at 0 needs no number",
@@ -410,7 +410,7 @@ TEST_F(CombinedTest, StoredValueWithCashForAMember) {
         EXPECT_EQ(shown(w, "CurrencyEdit6"), "50.00");
         box(w, "CheckBox1")->click();
         EXPECT_EQ(shown(w, "CurrencyEdit2"), "50.00");
-        w->findChild<QLineEdit*>("Edit2")->setText("  老客户 ");
+        control<QLineEdit>(w, "Edit2")->setText("  老客户 ");
         confirm(w);
     });
     EXPECT_EQ(row("[收款方式]||'/'||[储值卡]||'/'||[现金]||'/'||[押金]||'/'||[实收金额]||'/'||"
@@ -465,7 +465,7 @@ TEST_F(CombinedTest, OpeningRefusals) {
          [](QWidget* w) { changeBill(w, [](SettlementBill& bill) { bill.deposits = 120; }); },
          "押金已足够支付消费金额，不用采取联合结帐！"},
         {"a status box ticked",
-         [](QWidget* w) { w->findChild<QCheckBox*>("CheckBox3")->setChecked(true); },
+         [](QWidget* w) { control<QCheckBox>(w, "CheckBox3")->setChecked(true); },
          "押金已足够支付消费金额，不用采取联合结帐！"},
         {"the deposit question cancelled",
          [this](QWidget* w) {
@@ -479,7 +479,7 @@ TEST_F(CombinedTest, OpeningRefusals) {
         prompts.clear();
         prepare("A01", false, [&](QWidget* w) {
             c.setUp(w);
-            w->findChild<QPushButton*>("BitBtn2")->click();
+            control<QPushButton>(w, "BitBtn2")->click();
             EXPECT_EQ(prompts.texts(), QStringList{c.message});
             EXPECT_TRUE(w->isVisible());
         });
@@ -620,7 +620,7 @@ TEST_F(CombinedTest, ACreditBillIsPaidOnItsOwnRow) {
         box(w, "CheckBox1")->click();
         type(w, "CurrencyEdit2", "40");
         box(w, "CheckBox3")->click();
-        w->findChild<QLineEdit*>("Edit1")->setText(" 6222 ");
+        control<QLineEdit>(w, "Edit1")->setText(" 6222 ");
         confirm(w);
     });
     modals.on("TsyjzForm", [](QWidget* w) {
@@ -633,7 +633,7 @@ TEST_F(CombinedTest, ACreditBillIsPaidOnItsOwnRow) {
             bill.deposits = 20;
             bill.discount = 0;
         });
-        w->findChild<QPushButton*>("BitBtn2")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     form().CreditBillMode = true;
     PrepareAndShow(&form());
@@ -680,7 +680,7 @@ TEST_F(CombinedTest, PartsAreComparedInCents) {
                 box(w, name)->click();
                 if (amount) type(w, edits.at(QString::fromLatin1(name)), amount);
             }
-            w->findChild<QLineEdit*>("Edit1")->setText("6222");
+            control<QLineEdit>(w, "Edit1")->setText("6222");
             EXPECT_EQ(shown(w, "CurrencyEdit6"), "0.00");
             EXPECT_EQ(change(w), "0.00");
             confirm(w);

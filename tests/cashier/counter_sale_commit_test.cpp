@@ -27,10 +27,10 @@ class CounterSaleCommitTest : public CounterSaleFixture {
     // Pays with the method and money given, then "确定结账".
     void pay(int method, double handed, bool receipt = true) {
         checkout([=](TposjzForm* w) {
-            w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(method);
-            MoneyEdit* money = w->findChild<MoneyEdit*>("CurrencyEdit1");
+            control<QComboBox>(w, "ComboBox1")->setCurrentIndex(method);
+            MoneyEdit* money = control<MoneyEdit>(w, "CurrencyEdit1");
             if (money->isEnabled()) money->setValue(handed);
-            w->findChild<QCheckBox*>("CheckBox1")->setChecked(receipt);
+            control<QCheckBox>(w, "CheckBox1")->setChecked(receipt);
             confirm(w);
         });
     }
@@ -50,9 +50,9 @@ class CounterSaleCommitTest : public CounterSaleFixture {
 TEST_F(CounterSaleCommitTest, CashWithChangeIsWrittenAsOneSettledBill) {
     add("G1", "3");  // 37.5
     checkout([](TposjzForm* w) {
-        w->findChild<MoneyEdit*>("CurrencyEdit1")->setValue(100);
-        EXPECT_EQ(w->findChild<QLabel*>("Label12")->text(), "62.50");
-        EXPECT_EQ(w->findChild<QLabel*>("Label8")->text(), "PK202403150001");
+        control<MoneyEdit>(w, "CurrencyEdit1")->setValue(100);
+        EXPECT_EQ(control<QLabel>(w, "Label12")->text(), "62.50");
+        EXPECT_EQ(control<QLabel>(w, "Label8")->text(), "PK202403150001");
         confirm(w);
     });
     EXPECT_EQ(
@@ -133,13 +133,13 @@ TEST_F(CounterSaleCommitTest, ABasketOfZeroIsPaidWithZero) {
 TEST_F(CounterSaleCommitTest, PaymentsThatDoNotFitWriteNothing) {
     add("G1", "3");
     checkout([](TposjzForm* w) {
-        w->findChild<MoneyEdit*>("CurrencyEdit1")->setValue(37.49);
+        control<MoneyEdit>(w, "CurrencyEdit1")->setValue(37.49);
         confirm(w);
-        w->findChild<MoneyEdit*>("CurrencyEdit1")->setValue(37.5);
-        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+        control<MoneyEdit>(w, "CurrencyEdit1")->setValue(37.5);
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
         confirm(w);
-        EXPECT_TRUE(w->findChild<QComboBox*>("ComboBox1")->hasFocus() || !w->isActiveWindow());
-        w->findChild<QPushButton*>("BitBtn2")->click();
+        EXPECT_TRUE(control<QComboBox>(w, "ComboBox1")->hasFocus() || !w->isActiveWindow());
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     EXPECT_EQ(prompts.texts(),
               (QStringList{"支付金额不足！", "非储值卡会员不能选择储值卡支付方式！"}));

@@ -24,7 +24,7 @@ class CounterSaleFixture : public CashierFixture {
     TposjzForm& payment() { return *windows->PosjzForm; }
     template <class T = QLineEdit>
     T* own(const char* name) {
-        return FindOwnControl<T>(&sales(), QString::fromLatin1(name));
+        return control<T>(&sales(), QString::fromLatin1(name));
     }
     void click(const char* button) { own<QPushButton>(button)->click(); }
 
@@ -82,7 +82,7 @@ class CounterSaleFixture : public CashierFixture {
         modals.on<TposjzForm>(std::move(script));
         click("BitBtn3");
     }
-    static void confirm(TposjzForm* w) { w->findChild<QPushButton*>("BitBtn1")->click(); }
+    static void confirm(TposjzForm* w) { control<QPushButton>(w, "BitBtn1")->click(); }
 };
 
 }  // namespace cashiertest

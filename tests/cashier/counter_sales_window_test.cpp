@@ -197,10 +197,10 @@ TEST_F(CounterSalesWindowTest, ABalanceShowsInCentsAtBothTills) {
         identify("M1");
         EXPECT_EQ(own<QLabel>("Label8")->text(), c.shown);
         prepare("A01", false, [&](QWidget* w) {
-            auto* edit = w->findChild<QLineEdit*>("Edit1");
+            auto* edit = control<QLineEdit>(w, "Edit1");
             edit->setText("M1");
             QTest::keyClick(edit, Qt::Key_Return);
-            EXPECT_EQ(w->findChild<QLabel*>("Label23")->text(), c.shown);
+            EXPECT_EQ(control<QLabel>(w, "Label23")->text(), c.shown);
         });
     }
 }
@@ -300,9 +300,9 @@ TEST_F(CounterSalesWindowTest, AStoredValueMemberShortOfBalanceCannotCheckOut) {
     add("G1");
     add("G2");
     checkout([](TposjzForm* w) {
-        EXPECT_EQ(w->findChild<QLabel*>("Label9")->text(), "0.30");
-        EXPECT_FALSE(w->findChild<QLineEdit*>("CurrencyEdit1")->isEnabled());
-        EXPECT_EQ(w->findChild<QComboBox*>("ComboBox1")->currentText(), "储值卡");
+        EXPECT_EQ(control<QLabel>(w, "Label9")->text(), "0.30");
+        EXPECT_FALSE(control<QLineEdit>(w, "CurrencyEdit1")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentText(), "储值卡");
         EXPECT_EQ(w->MemberNumber, "M1");
         EXPECT_EQ(w->MemberName, "张三");
     });
@@ -320,8 +320,8 @@ TEST_F(CounterSalesWindowTest, LeavingKeepsTheBasketUntilTheNextOpening) {
     EXPECT_FALSE(vexmorDMForm->ADODS_tmpxsd.isOpen());
     EXPECT_TRUE(console->HasCommandTarget("N45Click"));
     modals.on<TcsxsForm>([](TcsxsForm* w) {
-        EXPECT_EQ(w->findChild<QLineEdit*>("Edit3")->text(), "PK202403150001");
-        w->findChild<QPushButton*>("BitBtn4")->click();
+        EXPECT_EQ(control<QLineEdit>(w, "Edit3")->text(), "PK202403150001");
+        control<QPushButton>(w, "BitBtn4")->click();
     });
     EXPECT_TRUE(console->RunConsoleCommand("N45Click"));
     EXPECT_EQ(modals.shown(), QStringList{"TcsxsForm"});

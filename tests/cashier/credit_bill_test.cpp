@@ -274,7 +274,7 @@ TEST_F(CreditBillTest, ABathFeeCardChoosesItsLinesFirst) {
             EXPECT_EQ(items->windowTitle(), "预结帐单中的浴资消费项目");
             EXPECT_EQ(count("临时计次结帐单"), 0);
             EXPECT_EQ(count("临时结帐单"), 1) << "the credit bill's line is already handed over";
-            items->findChild<QPushButton*>("BitBtn2")->click();
+            control<QPushButton>(items, "BitBtn2")->click();
         });
         EXPECT_EQ(handOver(w, 2), "张小五(浴资卡)|  卡次数：|4|宾客支付：");
         EXPECT_EQ(password.asked, QStringList{"stored-one-way"}) << "asked before the hand-over";
@@ -298,14 +298,14 @@ TEST_F(CreditBillTest, AConfirmedCardChoicePaysTheCreditBillByCombinedPayment) {
         select(w, 2);
         modals.on("TjcjzdForm", [this](QWidget* items) {
             EXPECT_EQ(count("临时计次结帐单"), 1);
-            items->findChild<QPushButton*>("BitBtn1")->click();
+            control<QPushButton>(items, "BitBtn1")->click();
         });
         modals.on("TlhjzForm", [](QWidget* combined) {
-            EXPECT_EQ(combined->findChild<MoneyEdit*>("CurrencyEdit1")->text(), "90.00");
-            EXPECT_EQ(combined->findChild<MoneyEdit*>("CurrencyEdit7")->text(), "30.00");
-            EXPECT_EQ(combined->findChild<MoneyEdit*>("CurrencyEdit6")->text(), "60.00");
-            combined->findChild<QCheckBox*>("CheckBox1")->click();
-            combined->findChild<QPushButton*>("BitBtn3")->click();
+            EXPECT_EQ(control<MoneyEdit>(combined, "CurrencyEdit1")->text(), "90.00");
+            EXPECT_EQ(control<MoneyEdit>(combined, "CurrencyEdit7")->text(), "30.00");
+            EXPECT_EQ(control<MoneyEdit>(combined, "CurrencyEdit6")->text(), "60.00");
+            control<QCheckBox>(combined, "CheckBox1")->click();
+            control<QPushButton>(combined, "BitBtn3")->click();
         });
         control<QToolButton>(w, "SpeedButton2")->click();
         const QStringList shown = modals.shown();
@@ -403,7 +403,7 @@ TEST_F(CreditBillTest, APaidCreditBillLeavesTheList) {
         select(w, 1);
         modals.on("TsyjzForm", [this](QWidget* cashier) {
             prompts.answer(true);
-            cashier->findChild<QPushButton*>("BitBtn1")->click();
+            control<QPushButton>(cashier, "BitBtn1")->click();
         });
         doubleClick(w, 1);
         EXPECT_EQ(scalar("select [结帐状态]||'/'||[现金]||'/'||[收款人] from [结帐单] where "

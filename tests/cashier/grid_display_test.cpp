@@ -17,7 +17,7 @@ using namespace cashiertest;
 class GridDisplayTest : public CashierFixture {
   protected:
     static QTableView* grid(QWidget* w, const char* name) {
-        return w->findChild<QTableView*>(QString::fromLatin1(name));
+        return control<QTableView>(w, QString::fromLatin1(name));
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(GridDisplayTest, TheCreditBillListsAndTheirLines) {
         EXPECT_EQ(GridColumnShown(lines, 4), QStringList{"356.50|R"});
         EXPECT_EQ(GridColumnShown(lines, 6), QStringList{"1"});
         EXPECT_EQ(GridColumnShown(lines, 7), QStringList{"356.50|R"});
-        w->findChild<QToolButton*>("SpeedButton6")->click();
+        control<QToolButton>(w, "SpeedButton6")->click();
     });
     ASSERT_TRUE(console->RunConsoleCommand("N23Click"));
     EXPECT_EQ(modals.shown(), QStringList{"TgzdjzForm"});

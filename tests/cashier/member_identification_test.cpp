@@ -193,7 +193,7 @@ class MemberIdentificationTest : public CashierFixture {
         Shown s;
         prepare(wristband, false, [&](QWidget* w) {
             before(form());
-            auto* edit = w->findChild<QLineEdit*>("Edit1");
+            auto* edit = control<QLineEdit>(w, "Edit1");
             edit->setText(typed);
             QTest::keyClick(edit, Qt::Key_Return);
             s.edit1 = edit->text();
@@ -484,7 +484,7 @@ TEST_F(MemberIdentificationTest, CardsPayingInUsesGoOnToTheCardItems) {
         modals.on<TjcjzdForm>([&](TjcjzdForm* w) {
             remaining = w->RemainingCount;
             mode = w->CardMode;
-            w->findChild<QPushButton*>("BitBtn2")->click();
+            control<QPushButton>(w, "BitBtn2")->click();
         });
         const Shown s = identify("A01", c.typed);
         EXPECT_EQ(s.name, c.name);

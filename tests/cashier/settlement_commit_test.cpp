@@ -81,11 +81,11 @@ class CommitTest : public CashierFixture {
                 BillMember{.number = " M001 ", .name = "张三", .cardKind = "储值卡", .balance = 50};
             bill.payMode = PayMode::DeductStoredValue;
         });
-        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
     }
-    static void press(QWidget* w) { w->findChild<QPushButton*>("BitBtn1")->click(); }
+    static void press(QWidget* w) { control<QPushButton>(w, "BitBtn1")->click(); }
     static void pay(QWidget* w, double amount) {
-        w->findChild<MoneyEdit*>("CurrencyEdit2")->setValue(amount);
+        control<MoneyEdit>(w, "CurrencyEdit2")->setValue(amount);
     }
     QString bill() {
         Query q(db(), "select * from [结帐单] order by rowid");
@@ -100,7 +100,7 @@ class CommitTest : public CashierFixture {
 
 TEST_F(CommitTest, ACashBillIsSettledInOneGo) {
     prepare("A01", false, [this](QWidget* w) {
-        w->findChild<QLineEdit*>("Edit2")->setText("  靠窗 \"VIP\" ");
+        control<QLineEdit>(w, "Edit2")->setText("  靠窗 \"VIP\" ");
         pay(w, 150);
         press(w);
         EXPECT_EQ(prompts.texts(), QStringList{"确定要结帐吗？"});
@@ -131,19 +131,19 @@ TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
     } cases[] = {
         {"credit for a guest",
          [](QWidget* w) {
-             w->findChild<QCheckBox*>("CheckBox2")->setChecked(true);
-             w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+             control<QCheckBox>(w, "CheckBox2")->setChecked(true);
+             control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
          },
          "请输入要挂帐的会员编号后再选择挂帐！", "Edit1"},
         {"stored value for a guest",
-         [](QWidget* w) { w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1); },
+         [](QWidget* w) { control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1); },
          "普通宾客不能选择储值卡支付方式！", "ComboBox1"},
         {"stored value for another card",
          [](QWidget* w) {
              changeBill(w, [](SettlementBill& bill) {
                  bill.member = BillMember{.name = "张三", .cardKind = "折扣卡"};
              });
-             w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+             control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);
          },
          "该会员不能选择储值卡支付，请选择其它结帐方式或者联合结帐！", "ComboBox1"},
         {"a cent short", [](QWidget* w) { pay(w, 99.99); }, "付款金额不足，不能结帐！",
@@ -153,11 +153,11 @@ TEST_F(CommitTest, RefusalsComeAfterTheQuestionInTheirOrder) {
          [this](QWidget* w) {
              form().Bill.deposits = 150;
              form().ShowBill();
-             auto* member = w->findChild<QLineEdit*>("Edit1");
+             auto* member = control<QLineEdit>(w, "Edit1");
              member->setText("M001");
              QTest::keyClick(member, Qt::Key_Return);
-             EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "-30.00");
-             EXPECT_EQ(w->findChild<QComboBox*>("ComboBox1")->currentText(), "储值卡");
+             EXPECT_EQ(control<QLabel>(w, "Label3")->text(), "-30.00");
+             EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentText(), "储值卡");
          },
          "押金已足够支付消费金额，不用采取储值卡结帐！", "CurrencyEdit2"},
     };
@@ -201,7 +201,7 @@ TEST_F(CommitTest, TheRechargeDetourThenASecondPressSettles) {
         EXPECT_EQ(recharge.requests[0].memberLabel, "张三(储值卡)");
         EXPECT_EQ(recharge.requests[0].balanceText, "50.00");
         EXPECT_EQ(recharge.requests[0].ratioText, "1.5");
-        EXPECT_EQ(w->findChild<QLabel*>("Label23")->text(), "150.00");
+        EXPECT_EQ(control<QLabel>(w, "Label23")->text(), "150.00");
         EXPECT_EQ(count("结帐单"), 0);
         press(w);
     });
@@ -219,8 +219,8 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
     prepare("A01", false, [](QWidget* w) {
         asStoredValueMember(w);
         changeBill(w, [](SettlementBill& bill) { bill.payMode = PayMode::GuestPays; });
-        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
-        w->findChild<QCheckBox*>("CheckBox2")->setChecked(true);
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
+        control<QCheckBox>(w, "CheckBox2")->setChecked(true);
         press(w);
     });
     EXPECT_EQ(scalar("select [结帐状态]||[实收金额]||[现金]||[押金] from [结帐单]").toString(),
@@ -239,7 +239,7 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
             bill.deposits = 20;
             bill.listSum = 120;
         });
-        w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+        control<QCheckBox>(w, "CheckBox2")->setChecked(false);
         pay(w, 100);
         press(w);
     });
@@ -262,17 +262,17 @@ TEST_F(CommitTest, ACreditBillIsMadeThenPaid) {
 // goes on credit, nothing is collected or taken from the card.
 TEST_F(CommitTest, IdentifyingAfterTickingCreditKeepsTheCredit) {
     prepare("A01", false, [this](QWidget* w) {
-        w->findChild<QCheckBox*>("CheckBox2")->click();
-        auto* edit = w->findChild<QLineEdit*>("Edit1");
+        control<QCheckBox>(w, "CheckBox2")->click();
+        auto* edit = control<QLineEdit>(w, "Edit1");
         edit->setText("M001");
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(text("Label21"), "张三(储值卡)");
         EXPECT_EQ(text("Label25"), "120.00");
         EXPECT_EQ(text("Label3"), "0.00") << "nothing to collect on credit";
-        auto* payment = w->findChild<MoneyEdit*>("CurrencyEdit2");
+        auto* payment = control<MoneyEdit>(w, "CurrencyEdit2");
         EXPECT_EQ(payment->text(), "0.00");
         EXPECT_FALSE(payment->isEnabled());
-        EXPECT_EQ(w->findChild<QComboBox*>("ComboBox1")->currentText(), "储值卡");
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentText(), "储值卡");
         press(w);
     });
     EXPECT_EQ(prompts.texts(), QStringList{"确定要结帐吗？"});
@@ -296,8 +296,8 @@ TEST_F(CommitTest, TheReceiptPrintsTheNumberTaken) {
     });
     const QString remark = QString(298, QChar(u'长')) + "'\"";
     prepare("A02", false, [this, &remark](QWidget* w) {
-        EXPECT_EQ(w->findChild<QLabel*>("Label17")->text(), "ZD202403150002");
-        w->findChild<QLineEdit*>("Edit2")->setText(remark);
+        EXPECT_EQ(control<QLabel>(w, "Label17")->text(), "ZD202403150002");
+        control<QLineEdit>(w, "Edit2")->setText(remark);
         // A recharge takes the next number while the window is open.
         execute(
             "insert into [结帐单号] ([开单日期],[单据号]) values('2024-03-15 00:00:00',"
@@ -319,7 +319,7 @@ TEST_F(CommitTest, ADepositAboveTheBillIsSettledAsTheTableSays) {
     AddOpenBill(db(), {.bill = "KD2", .wristband = "A02", .deposit = 50});
     AddLine(db(), {.bill = "KD2", .wristband = "A02", .code = "G1", .item = "啤酒", .price = 30});
     prepare("A02", false, [](QWidget* w) {
-        EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "-20.00");
+        EXPECT_EQ(control<QLabel>(w, "Label3")->text(), "-20.00");
         press(w);
     });
     EXPECT_EQ(scalar("select [押金]||'/'||[现金]||'/'||[实收金额] from [结帐单]").toString(),
@@ -356,8 +356,8 @@ TEST_F(CommitTest, TheConsolesPanelLetsGoOfASettledBillAndKeepsOneStillOpen) {
     auto panel = [this] {
         QStringList texts;
         for (const char* label : {"Label11", "Label12", "Label13", "Label14", "Label15", "Panel12"})
-            texts << console->findChild<QLabel*>(QString::fromLatin1(label))->text();
-        const int lines = console->findChild<QTableView*>("DBGrid1")->model()->rowCount();
+            texts << control<QLabel>(console.get(), QString::fromLatin1(label))->text();
+        const int lines = control<QTableView>(console.get(), "DBGrid1")->model()->rowCount();
         return texts.join('|') + QStringLiteral("|%1").arg(lines);
     };
     auto settleShown = [this](bool fail) {
@@ -396,7 +396,7 @@ TEST_F(CommitTest, TheMembersMessageFollowsTheCommit) {
     console->SmsRemaining = "9";
     prepare("A01", false, [](QWidget* w) {
         asStoredValueMember(w);
-        w->findChild<QCheckBox*>("CheckBox3")->setChecked(true);  // complimentary, still announced
+        control<QCheckBox>(w, "CheckBox3")->setChecked(true);  // complimentary, still announced
         press(w);
     });
     ASSERT_EQ(gateway.requests().size(), 1);
@@ -419,7 +419,7 @@ TEST_F(CommitTest, WithTheGatewayDownTheReceiptAndTheCloseStillFollow) {
     console->SmsRemaining = "3";
     prepare("A01", false, [](QWidget* w) {
         asStoredValueMember(w);
-        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
         changeBill(w, [](SettlementBill& bill) { bill.payMode = PayMode::GuestPays; });
         pay(w, 100);
         press(w);

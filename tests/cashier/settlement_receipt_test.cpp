@@ -31,7 +31,7 @@ class ReceiptTest : public CashierFixture {
                            .rate = 1,
                            .waiter = "T7"});
     }
-    static void print(QWidget* w) { w->findChild<QPushButton*>("BitBtn3")->click(); }
+    static void print(QWidget* w) { control<QPushButton>(w, "BitBtn3")->click(); }
 };
 
 TEST_F(ReceiptTest, LengthFollowsTheLines) {
@@ -120,8 +120,8 @@ TEST_F(ReceiptTest, CardLinesAndTheStatusBoxAmount) {
         }
     }
     prepare("A01", false, [](QWidget* w) {
-        w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(2);
-        w->findChild<QCheckBox*>("CheckBox3")->click();
+        control<QComboBox>(w, "ComboBox1")->setCurrentIndex(2);
+        control<QCheckBox>(w, "CheckBox3")->click();
         print(w);
     });
     EXPECT_TRUE(previews.last().hasText("实收：0.00(微信)"));

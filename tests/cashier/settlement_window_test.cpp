@@ -37,13 +37,11 @@ class SettlementWindowTest : public CashierFixture {
     void discount(QWidget* w, int row, const QString& rate) {
         vexmorDMForm->ADODS_tmpjzd.moveTo(row);
         w->findChild<QMenu*>()->findChild<QAction*>("N1")->trigger();
-        if (!w->findChild<QWidget*>("Panel4")->isVisible()) return;  // refused
-        w->findChild<QLineEdit*>("Edit3")->setText(rate);
-        w->findChild<QPushButton*>("BitBtn5")->click();
+        if (!control<QWidget>(w, "Panel4")->isVisible()) return;  // refused
+        control<QLineEdit>(w, "Edit3")->setText(rate);
+        control<QPushButton>(w, "BitBtn5")->click();
     }
-    static QString label(QWidget* w, const char* name) {
-        return w->findChild<QLabel*>(name)->text();
-    }
+    static QString label(QWidget* w, const char* name) { return control<QLabel>(w, name)->text(); }
 };
 
 TEST_F(SettlementWindowTest, LineDiscount) {
@@ -56,9 +54,9 @@ TEST_F(SettlementWindowTest, LineDiscount) {
         EXPECT_EQ(label(w, "Label3"), "108.00");
         EXPECT_EQ(label(w, "Label27"), "12.00");
         EXPECT_EQ(label(w, "Label28"), "0.00");
-        EXPECT_EQ(w->findChild<MoneyEdit*>("CurrencyEdit2")->text(), "108.00");
+        EXPECT_EQ(control<MoneyEdit>(w, "CurrencyEdit2")->text(), "108.00");
         EXPECT_EQ(label(w, "Panel9"), "A01 消费清单  合计：118.00");
-        EXPECT_FALSE(w->findChild<QWidget*>("Panel4")->isVisible());
+        EXPECT_FALSE(control<QWidget>(w, "Panel4")->isVisible());
 
         discount(w, 1, "0.5");
         EXPECT_EQ(listLines().first(), "啤酒@0.5=30") << "from price and quantity";
@@ -70,12 +68,12 @@ TEST_F(SettlementWindowTest, LineDiscount) {
             EXPECT_EQ(prompts.texts(),
                       QStringList{"不是有效的打折比例，如：0.8为\n八折，打折比例不能大于1！"})
                 << bad;
-            EXPECT_TRUE(w->findChild<QWidget*>("Panel4")->isVisible());
-            w->findChild<QPushButton*>("BitBtn6")->click();
+            EXPECT_TRUE(control<QWidget>(w, "Panel4")->isVisible());
+            control<QPushButton>(w, "BitBtn6")->click();
         }
         EXPECT_EQ(listLines().first(), "啤酒@0.5=30");
         EXPECT_EQ(label(w, "Label25"), "100.00");
-        auto* rate = w->findChild<QLineEdit*>("Edit3");
+        auto* rate = control<QLineEdit>(w, "Edit3");
         rate->clear();
         rate->insert("0.a8");
         EXPECT_EQ(rate->text(), "") << "a paste with letters is refused whole";
@@ -91,7 +89,7 @@ TEST_F(SettlementWindowTest, LineDiscount) {
         EXPECT_EQ(listLines()[1], "香烟@1=20");
 
         discount(w, 1, "  ");
-        EXPECT_FALSE(w->findChild<QWidget*>("Panel4")->isVisible());
+        EXPECT_FALSE(control<QWidget>(w, "Panel4")->isVisible());
         EXPECT_EQ(listLines().first(), "啤酒@0.5=30");
 
         setting("消费设置", "[任意打折]=0");
@@ -99,7 +97,7 @@ TEST_F(SettlementWindowTest, LineDiscount) {
         vexmorDMForm->ADODS_tmpjzd.moveTo(1);
         w->findChild<QMenu*>()->findChild<QAction*>("N1")->trigger();
         EXPECT_EQ(prompts.texts(), QStringList{"您没有此打折权限！"});
-        w->findChild<QPushButton*>("BitBtn4")->click();
+        control<QPushButton>(w, "BitBtn4")->click();
     });
     EXPECT_EQ(form().result(), QDialog::Rejected);
     EXPECT_EQ(
@@ -111,9 +109,9 @@ TEST_F(SettlementWindowTest, LineDiscount) {
 
 TEST_F(SettlementWindowTest, StatusBoxesAndChange) {
     prepare("A01", false, [this](QWidget* w) {
-        auto* credit = w->findChild<QCheckBox*>("CheckBox2");
-        auto* free = w->findChild<QCheckBox*>("CheckBox3");
-        auto* pay = w->findChild<MoneyEdit*>("CurrencyEdit2");
+        auto* credit = control<QCheckBox>(w, "CheckBox2");
+        auto* free = control<QCheckBox>(w, "CheckBox3");
+        auto* pay = control<MoneyEdit>(w, "CurrencyEdit2");
         form().Bill.discount = 5;  // a reduction counted before
         form().ShowBill();
         QTest::mouseClick(credit, Qt::LeftButton);
@@ -188,7 +186,7 @@ TEST_F(SettlementWindowTest, TheConsoleCommandsOpenTheWindow) {
     EXPECT_EQ(modals.shown(), (QStringList{"TsyjzForm", "TsyjzForm"}));
 
     // The grid hides the ids and codes and shows the lines in list order.
-    auto* grid = form().findChild<QTableView*>("DBGrid1");
+    auto* grid = control<QTableView>(&form(), "DBGrid1");
     EXPECT_TRUE(grid->isColumnHidden(0));
     EXPECT_TRUE(grid->isColumnHidden(2));
     EXPECT_EQ(grid->columnWidth(3), 100);

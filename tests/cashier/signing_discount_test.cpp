@@ -41,21 +41,19 @@ class SigningDiscountTest : public CashierFixture {
     void sign(std::function<void(TjdyhForm*)> script) {
         modals.on<TjdyhForm>(std::move(script));
         prepare("A01", false, [](QWidget* w) {
-            EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "100.00");
-            w->findChild<QToolButton*>("SpeedButton1")->click();
+            EXPECT_EQ(control<QLabel>(w, "Label3")->text(), "100.00");
+            control<QToolButton>(w, "SpeedButton1")->click();
         });
     }
 
-    static QString label(QWidget* w, const char* name) {
-        return w->findChild<QLabel*>(name)->text();
-    }
-    static QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(name); }
+    static QString label(QWidget* w, const char* name) { return control<QLabel>(w, name)->text(); }
+    static QLineEdit* edit(QWidget* w, const char* name) { return control<QLineEdit>(w, name); }
     static void mode(QWidget* w, int n) {
-        w->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->click();
+        control<QRadioButton>(w, QStringLiteral("RadioButton%1").arg(n))->click();
     }
     static void confirm(QWidget* w, const QString& password = "zs-123") {
         edit(w, "Edit1")->setText(password);
-        w->findChild<QPushButton*>("BitBtn1")->click();
+        control<QPushButton>(w, "BitBtn1")->click();
     }
 
     // The cashier window after the signing window closed: amount due,
@@ -64,32 +62,32 @@ class SigningDiscountTest : public CashierFixture {
     QString cashierState() {
         return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
             .arg(text("Label3"), text("Label25"), text("Label27"),
-                 form().findChild<MoneyEdit*>("CurrencyEdit2")->text(), form().SignerName)
+                 control<MoneyEdit>(&form(), "CurrencyEdit2")->text(), form().SignerName)
             .arg(form().SigningReduction)
-            .arg(form().findChild<QToolButton*>("SpeedButton1")->isEnabled() ? "enabled"
-                                                                             : "disabled");
+            .arg(control<QToolButton>(&form(), "SpeedButton1")->isEnabled() ? "enabled"
+                                                                            : "disabled");
     }
 };
 
 TEST_F(SigningDiscountTest, OpeningListsTheOperatorsAndResetsTheInputs) {
     sign([](TjdyhForm* w) {
-        auto* signers = w->findChild<QComboBox*>("ComboBox1");
+        auto* signers = control<QComboBox>(w, "ComboBox1");
         QStringList names;
         for (int i = 0; i < signers->count(); ++i) names << signers->itemText(i);
         EXPECT_EQ(names, (QStringList{"超级用户", "张三", "李四"})) << "in table order";
         EXPECT_EQ(signers->currentText(), "张三");
         EXPECT_EQ(w->windowTitle(), "签单优惠");
         EXPECT_EQ(edit(w, "Edit1")->echoMode(), QLineEdit::Password);
-        EXPECT_TRUE(w->findChild<QRadioButton*>("RadioButton1")->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1")->isChecked());
         EXPECT_EQ(label(w, "Label6"), "签单扣减金额：");
         EXPECT_EQ(label(w, "Label8"), "100.00");
         EXPECT_EQ(label(w, "Label9"), "100.00");
         EXPECT_EQ(label(w, "Label10"), "0.00");
-        EXPECT_FALSE(w->findChild<QLabel*>("Label11")->isVisible());
+        EXPECT_FALSE(control<QLabel>(w, "Label11")->isVisible());
         edit(w, "Edit1")->setText("typed");
         edit(w, "Edit2")->setText("老顾客");
         edit(w, "Edit3")->setText("5");
-        w->findChild<QPushButton*>("BitBtn2")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     EXPECT_EQ(cashierState(), "100.00 100.00 0.00 100.00  0 enabled") << "取消 hands nothing back";
 
@@ -100,11 +98,11 @@ TEST_F(SigningDiscountTest, OpeningListsTheOperatorsAndResetsTheInputs) {
         EXPECT_EQ(edit(w, "Edit1")->text(), "");
         EXPECT_EQ(edit(w, "Edit2")->text(), "");
         EXPECT_EQ(edit(w, "Edit3")->text(), "");
-        EXPECT_EQ(w->findChild<QComboBox*>("ComboBox1")->currentIndex(), -1);
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentIndex(), -1);
         edit(w, "Edit3")->setText("10");
         confirm(w);
         EXPECT_TRUE(w->isVisible());
-        w->findChild<QPushButton*>("BitBtn2")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
     });
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(cashierState(), "100.00 100.00 0.00 100.00  0 enabled");
@@ -149,7 +147,7 @@ TEST_F(SigningDiscountTest, AMemberIdentifiedAfterwardsKeepsTheDiscountInEveryAm
         confirm(w);
     });
     prepare("A01", false, [](QWidget* w) {
-        w->findChild<QToolButton*>("SpeedButton1")->click();
+        control<QToolButton>(w, "SpeedButton1")->click();
         auto* member = edit(w, "Edit1");
         member->setText("M001");
         QTest::keyClick(member, Qt::Key_Return);
@@ -183,11 +181,11 @@ TEST_F(SigningDiscountTest, RefusalsHandNothingBack) {
             edit(w, "Edit3")->setText(QString::fromUtf8(c.input));
             confirm(w, QString::fromUtf8(c.password));
             EXPECT_TRUE(w->isVisible()) << c.input;
-            EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(c.focus)) << c.input;
+            EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(w, c.focus)) << c.input;
             if (QString(c.focus) == "Edit1") {
                 EXPECT_EQ(edit(w, "Edit1")->text(), "") << "the typed password is emptied";
             }
-            w->findChild<QPushButton*>("BitBtn2")->click();
+            control<QPushButton>(w, "BitBtn2")->click();
         });
         ASSERT_EQ(prompts.prompts().size(), 1) << c.input;
         EXPECT_EQ(prompts.last().text, c.message) << c.input;
@@ -252,12 +250,12 @@ TEST_F(SigningDiscountTest, SwitchingModesAndInputThatIsNoNumber) {
             input->setText("0.5");
             mode(w, m.mode);
             EXPECT_EQ(label(w, "Label6"), m.caption);
-            EXPECT_EQ(w->findChild<QLabel*>("Label11")->isVisible(), m.note) << m.mode;
+            EXPECT_EQ(control<QLabel>(w, "Label11")->isVisible(), m.note) << m.mode;
             EXPECT_EQ(input->text(), "") << "switching empties the input";
             EXPECT_EQ(label(w, "Label9"), "100.00");
             EXPECT_EQ(label(w, "Label10"), "0.00");
         }
-        w->findChild<QPushButton*>("BitBtn2")->click();
+        control<QPushButton>(w, "BitBtn2")->click();
     });
 }
 
@@ -266,11 +264,11 @@ TEST_F(SigningDiscountTest, OneSigningDiscountPerBill) {
         edit(w, "Edit3")->setText("10");
         confirm(w);
     });
-    EXPECT_FALSE(form().findChild<QToolButton*>("SpeedButton1")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(&form(), "SpeedButton1")->isEnabled());
     EXPECT_EQ(form().SignerName, "张三");
     // The next bill prepared enables "优惠" again and forgets the signer.
     prepare("A01");
-    EXPECT_TRUE(form().findChild<QToolButton*>("SpeedButton1")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(&form(), "SpeedButton1")->isEnabled());
     EXPECT_EQ(form().SignerName, "");
     EXPECT_EQ(form().SigningReduction, 0);
 }

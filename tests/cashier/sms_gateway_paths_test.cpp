@@ -28,9 +28,9 @@ class SettlementSmsTest : public CashierFixture {
             changeBill(w, [](SettlementBill& bill) {
                 bill.member = BillMember{.number = "M001", .name = "张三", .cardKind = "储值卡"};
             });
-            w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(0);
-            w->findChild<MoneyEdit*>("CurrencyEdit2")->setValue(100);
-            w->findChild<QPushButton*>("BitBtn1")->click();
+            control<QComboBox>(w, "ComboBox1")->setCurrentIndex(0);
+            control<MoneyEdit>(w, "CurrencyEdit2")->setValue(100);
+            control<QPushButton>(w, "BitBtn1")->click();
         });
     }
 };
@@ -102,8 +102,8 @@ TEST_F(CounterSaleSmsTest, AGatewayThatHoldsTheTillFailsInTimeAndTheSaleIsWritte
         QElapsedTimer timer;
         timer.start();
         checkout([](TposjzForm* w) {
-            w->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);  // the stored value
-            w->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+            control<QComboBox>(w, "ComboBox1")->setCurrentIndex(1);  // the stored value
+            control<QCheckBox>(w, "CheckBox1")->setChecked(false);
             confirm(w);
         });
         EXPECT_LT(timer.elapsed(), (kTimeOutSeconds + 1) * 1000);

@@ -31,25 +31,21 @@ TEST(VoucherRangeTest, RangesAreIssuedAskedOrRefusedBySize) {
 class VouchersTest : public CashierFixture {
   protected:
     TdjqglForm& list() { return *windows->DjqglForm; }
-    template <class T = QLineEdit>
-    T* dialogControl(TffdjqForm* w, const char* name) {
-        return FindOwnControl<T>(w, QString::fromLatin1(name));
-    }
     // "发放" with the dialog filled by `fill`, then "确定" (once or as the script says).
     void issue(const QString& from, const QString& to, double face, const QString& remark = {},
                int presses = 1) {
         modals.on<TffdjqForm>([=, this](TffdjqForm* w) {
             EXPECT_TRUE(w->AddMode);
-            EXPECT_EQ(dialogControl<QComboBox>(w, "ComboBox1")->currentText(), "有效");
-            EXPECT_EQ(dialogControl<MoneyEdit>(w, "CurrencyEdit1")->value(), 0);
-            EXPECT_EQ(dialogControl<TimeMaskEdit>(w, "MaskEdit1")->text(), "10:30:00");
-            dialogControl(w, "Edit1")->setText(from);
-            dialogControl(w, "Edit2")->setText(to);
-            dialogControl<MoneyEdit>(w, "CurrencyEdit1")->setValue(face);
-            dialogControl(w, "Edit3")->setText(remark);
-            for (int i = 0; i < presses; ++i) dialogControl<QPushButton>(w, "BitBtn1")->click();
+            EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentText(), "有效");
+            EXPECT_EQ(control<MoneyEdit>(w, "CurrencyEdit1")->value(), 0);
+            EXPECT_EQ(control<TimeMaskEdit>(w, "MaskEdit1")->text(), "10:30:00");
+            control<QLineEdit>(w, "Edit1")->setText(from);
+            control<QLineEdit>(w, "Edit2")->setText(to);
+            control<MoneyEdit>(w, "CurrencyEdit1")->setValue(face);
+            control<QLineEdit>(w, "Edit3")->setText(remark);
+            for (int i = 0; i < presses; ++i) control<QPushButton>(w, "BitBtn1")->click();
         });
-        FindOwnControl<QToolButton>(&list(), "SpeedButton1")->click();
+        control<QToolButton>(&list(), "SpeedButton1")->click();
     }
     QStringList vouchers() {
         Query q(db(),
@@ -73,7 +69,7 @@ class VouchersTest : public CashierFixture {
 
 TEST_F(VouchersTest, ARangeIsIssuedOneRowPerNumber) {
     openList();
-    EXPECT_EQ(FindOwnControl<TimeMaskEdit>(&list(), "MaskEdit2")->text(), "23:59:59");
+    EXPECT_EQ(control<TimeMaskEdit>(&list(), "MaskEdit2")->text(), "23:59:59");
     issue("1001", "1005", 50);
     QStringList expected;
     for (int n = 1001; n <= 1005; ++n)
@@ -83,7 +79,7 @@ TEST_F(VouchersTest, ARangeIsIssuedOneRowPerNumber) {
     EXPECT_EQ(vouchers().size(), 10) << "issued again: five more rows";
     issue("0007", "0007", 12.5, "O'Neil 说明");
     EXPECT_EQ(vouchers().last(), "7|12.5|2024-03-15 10:30:00|有效|O'Neil 说明");
-    QTableView* grid = FindOwnControl<QTableView>(&list(), "DBGrid1");
+    QTableView* grid = control<QTableView>(&list(), "DBGrid1");
     EXPECT_EQ(grid->model()->rowCount(), 11);
     EXPECT_TRUE(grid->isColumnHidden(0));
     EXPECT_EQ(grid->columnWidth(3), 160);
@@ -123,14 +119,14 @@ TEST_F(VouchersTest, RefusalsWriteNothing) {
 TEST_F(VouchersTest, AnIncompleteIssueTimeKeepsTheListOpen) {
     openList();
     modals.on<TffdjqForm>([this](TffdjqForm* w) {
-        dialogControl(w, "Edit1")->setText("1");
-        dialogControl(w, "Edit2")->setText("2");
-        dialogControl<MoneyEdit>(w, "CurrencyEdit1")->setValue(10);
-        dialogControl<TimeMaskEdit>(w, "MaskEdit1")->setText("12:3");
-        dialogControl<QPushButton>(w, "BitBtn1")->click();
+        control<QLineEdit>(w, "Edit1")->setText("1");
+        control<QLineEdit>(w, "Edit2")->setText("2");
+        control<MoneyEdit>(w, "CurrencyEdit1")->setValue(10);
+        control<TimeMaskEdit>(w, "MaskEdit1")->setText("12:3");
+        control<QPushButton>(w, "BitBtn1")->click();
         EXPECT_TRUE(w->isVisible());
     });
-    FindOwnControl<QToolButton>(&list(), "SpeedButton1")->click();
+    control<QToolButton>(&list(), "SpeedButton1")->click();
     EXPECT_EQ(prompts.texts(), QStringList{"请输入完整有效的时间（时:分:秒）！"});
     EXPECT_EQ(count("代金券"), 0);
     EXPECT_TRUE(vexmorDMForm->ADODS_djq.isOpen());
@@ -142,21 +138,21 @@ TEST_F(VouchersTest, AVoucherIsChangedAndDeleted) {
     execute("update [代金券] set [是否有效]='作废' where [代金券编号]=2");
     vexmorDMForm->ADODS_djq.refresh();
     list().ReloadList();
-    QTableView* grid = FindOwnControl<QTableView>(&list(), "DBGrid1");
+    QTableView* grid = control<QTableView>(&list(), "DBGrid1");
     ASSERT_TRUE(PickGridRow(grid, 1, "2"));
     modals.on<TffdjqForm>([this](TffdjqForm* w) {
         EXPECT_FALSE(w->AddMode);
-        EXPECT_FALSE(dialogControl(w, "Edit1")->isEnabled());
-        EXPECT_EQ(dialogControl(w, "Edit1")->text(), "2");
-        EXPECT_EQ(dialogControl<QComboBox>(w, "ComboBox1")->currentIndex(), -1);
-        EXPECT_EQ(dialogControl(w, "Edit3")->text(), "首发");
-        dialogControl<MoneyEdit>(w, "CurrencyEdit1")->setValue(0);
-        dialogControl<QPushButton>(w, "BitBtn1")->click();
+        EXPECT_FALSE(control<QLineEdit>(w, "Edit1")->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "2");
+        EXPECT_EQ(control<QComboBox>(w, "ComboBox1")->currentIndex(), -1);
+        EXPECT_EQ(control<QLineEdit>(w, "Edit3")->text(), "首发");
+        control<MoneyEdit>(w, "CurrencyEdit1")->setValue(0);
+        control<QPushButton>(w, "BitBtn1")->click();
         EXPECT_EQ(prompts.texts(), QStringList{"票面金额不能为零！"});
-        dialogControl<MoneyEdit>(w, "CurrencyEdit1")->setValue(80);
-        dialogControl(w, "Edit3")->clear();
-        dialogControl<TimeMaskEdit>(w, "MaskEdit1")->setText("08:00:00");
-        dialogControl<QPushButton>(w, "BitBtn1")->click();
+        control<MoneyEdit>(w, "CurrencyEdit1")->setValue(80);
+        control<QLineEdit>(w, "Edit3")->clear();
+        control<TimeMaskEdit>(w, "MaskEdit1")->setText("08:00:00");
+        control<QPushButton>(w, "BitBtn1")->click();
     });
     list().DBGrid1DblClick();
     EXPECT_EQ(vouchers(),
@@ -165,9 +161,9 @@ TEST_F(VouchersTest, AVoucherIsChangedAndDeleted) {
     ASSERT_TRUE(PickGridRow(grid, 1, "1"));
     prompts.clear();
     prompts.answer({false, true});
-    FindOwnControl<QToolButton>(&list(), "SpeedButton3")->click();
+    control<QToolButton>(&list(), "SpeedButton3")->click();
     EXPECT_EQ(count("代金券"), 2);
-    FindOwnControl<QToolButton>(&list(), "SpeedButton3")->click();
+    control<QToolButton>(&list(), "SpeedButton3")->click();
     EXPECT_EQ(prompts.texts(),
               (QStringList{"确定删除该代金券信息吗？", "确定删除该代金券信息吗？"}));
     EXPECT_EQ(vouchers(), QStringList{"2|80|2024-03-15 08:00:00||"});
@@ -179,13 +175,13 @@ TEST_F(VouchersTest, TheQueryShowsTheVouchersOfThePeriod) {
         InsertRow(db(), "代金券",
                   {{"代金券编号", 1}, {"票面金额", 10}, {"发放时间", at}, {"说明", at}});
     openList();
-    QTableView* grid = FindOwnControl<QTableView>(&list(), "DBGrid1");
+    QTableView* grid = control<QTableView>(&list(), "DBGrid1");
     EXPECT_EQ(grid->model()->rowCount(), 4) << "every voucher until 查询";
-    FindOwnControl<QToolButton>(&list(), "SpeedButton4")->click();
+    control<QToolButton>(&list(), "SpeedButton4")->click();
     EXPECT_EQ(GridColumnTexts(grid, 5),
               (QStringList{"2024-03-15 00:00:00", "2024-03-15 23:59:59"}));
-    FindOwnControl<TimeMaskEdit>(&list(), "MaskEdit2")->setText("1");
-    FindOwnControl<QToolButton>(&list(), "SpeedButton4")->click();
+    control<TimeMaskEdit>(&list(), "MaskEdit2")->setText("1");
+    control<QToolButton>(&list(), "SpeedButton4")->click();
     EXPECT_EQ(prompts.texts(), QStringList{"请输入完整有效的时间（时:分:秒）！"});
     EXPECT_EQ(grid->model()->rowCount(), 2) << "the last filter stays";
     list().reject();

@@ -42,10 +42,10 @@ class WristbandPickerTest : public CashierFixture {
     }
 
     TjzspForm& picker() { return *windows->JzspForm; }
-    QTreeWidget* left() { return picker().findChild<QTreeWidget*>("TreeView1"); }
-    QTreeWidget* right() { return picker().findChild<QTreeWidget*>("TreeView2"); }
-    QLineEdit* edit() { return picker().findChild<QLineEdit*>("Edit1"); }
-    QString caption() { return picker().findChild<QLabel*>("Panel5")->text(); }
+    QTreeWidget* left() { return control<QTreeWidget>(&picker(), "TreeView1"); }
+    QTreeWidget* right() { return control<QTreeWidget>(&picker(), "TreeView2"); }
+    QLineEdit* edit() { return control<QLineEdit>(&picker(), "Edit1"); }
+    QString caption() { return control<QLabel>(&picker(), "Panel5")->text(); }
 
     // Opens the picker from the console; `script` runs while it is shown
     // (none: it stays as the opening left it, for the test to drive).
@@ -270,7 +270,7 @@ TEST_F(WristbandPickerTest, SettlesTheChosenWristbandsInTreeOrderAndSpeaksTheAmo
 TEST_F(WristbandPickerTest, CancelClosesAndWritesNothing) {
     ASSERT_TRUE(open([&](QWidget* w) {
         moveRight("11");
-        picker().findChild<QPushButton*>("BitBtn2")->click();
+        control<QPushButton>(&picker(), "BitBtn2")->click();
         EXPECT_FALSE(w->isVisible());
     }));
     EXPECT_EQ(modals.shown(), QStringList{"TjzspForm"});

@@ -32,16 +32,16 @@ class WrittenInCentsTest : public CounterSaleFixture {
     // "直接结账" or through "联合结账" paid from the card.
     void settle(bool asMember, bool combined) {
         modals.on("TlhjzForm", [](QWidget* w) {
-            w->findChild<QCheckBox*>("CheckBox4")->click();
-            w->findChild<QPushButton*>("BitBtn3")->click();
+            control<QCheckBox>(w, "CheckBox4")->click();
+            control<QPushButton>(w, "BitBtn3")->click();
         });
         prepare("A01", false, [&](QWidget* w) {
             if (asMember) {
-                auto* edit = w->findChild<QLineEdit*>("Edit1");
+                auto* edit = control<QLineEdit>(w, "Edit1");
                 edit->setText("M001");
                 QTest::keyClick(edit, Qt::Key_Return);
             }
-            w->findChild<QPushButton*>(combined ? "BitBtn2" : "BitBtn1")->click();
+            control<QPushButton>(w, combined ? "BitBtn2" : "BitBtn1")->click();
         });
     }
     bool holds(const QString& condition) { return scalar("select " + condition).toBool(); }

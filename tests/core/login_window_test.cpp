@@ -17,6 +17,7 @@
 #include "db/password_form.h"
 #include "support/database_fixture.h"
 #include "support/table_rows.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -42,9 +43,11 @@ class LoginWindowTest : public DatabaseFixture {
         DatabaseFixture::TearDown();
     }
 
-    QComboBox* combo() { return login->findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
-    QLineEdit* password() { return login->findChild<QLineEdit*>(QStringLiteral("Edit1")); }
-    QPushButton* loginButton() { return login->findChild<QPushButton*>(QStringLiteral("BitBtn1")); }
+    QComboBox* combo() { return control<QComboBox>(login.get(), QStringLiteral("ComboBox1")); }
+    QLineEdit* password() { return control<QLineEdit>(login.get(), QStringLiteral("Edit1")); }
+    QPushButton* loginButton() {
+        return control<QPushButton>(login.get(), QStringLiteral("BitBtn1"));
+    }
 
     void choose(const QString& name) {
         const int index = combo()->findText(name);
@@ -187,7 +190,7 @@ TEST_F(LoginWindowTest, ClosingBeforeALoginStopsBackgroundWorkAndClosesTheConnec
     AddBackgroundStop([&] {
         steps << (db().isOpen() ? QStringLiteral("stop while open") : QStringLiteral("stop late"));
     });
-    login->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    control<QPushButton>(login.get(), QStringLiteral("BitBtn2"))->click();
     EXPECT_EQ(steps, QStringList{QStringLiteral("stop while open")});
     EXPECT_FALSE(db().isOpen());
     EXPECT_FALSE(login->isVisible());

@@ -22,6 +22,7 @@
 #include "platform/data/sqlite.h"
 #include "support/database_fixture.h"
 #include "support/temp_program_folder.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -212,7 +213,7 @@ TEST(SplashWindow, ShowsItsPictureAndSurvivesAMissingOne) {
     EXPECT_TRUE(shown->PictureError.isEmpty()) << shown->PictureError.toStdString();
     EXPECT_EQ(shown->size(), QSize(500, 228));
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("蔚川餐饮"));
-    auto* image = shown->findChild<QLabel*>(QStringLiteral("Image1"));
+    auto* image = control<QLabel>(shown, QStringLiteral("Image1"));
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->pixmap().isNull());
     delete shown;

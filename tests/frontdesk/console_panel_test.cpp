@@ -115,12 +115,12 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     // In that window, the ticket line picked and a correction button pressed.
     void onTheTicket(void (TzjxfForm::*button)()) {
         inConsumptionWindow([button](TzjxfForm* w) {
-            ASSERT_TRUE(PickGridRow(FindOwnControl<QTableView>(w, "DBGrid2"), 3, "门票"));
+            ASSERT_TRUE(PickGridRow(control<QTableView>(w, "DBGrid2"), 3, "门票"));
             (w->*button)();
         });
     }
     static void chooseIn(QWidget* w, const QString& entry) {
-        auto* list = FindOwnControl<QComboBox>(w, "ComboBox1");
+        auto* list = control<QComboBox>(w, "ComboBox1");
         list->setCurrentIndex(list->findText(entry));
     }
 
@@ -128,11 +128,11 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     // The changes of the table.
     static void AddConsumption(ConsolePanelTest& t) {
         t.inConsumptionWindow([&t](TzjxfForm* w) {
-            auto* goods = FindOwnControl<QTableView>(w, "DBGrid1");
+            auto* goods = control<QTableView>(w, "DBGrid1");
             const int row = FindGridRow(goods, 0, "G3");
             ASSERT_GE(row, 0);
             w->DBGrid1CellClick(goods->model()->index(row, 0));
-            FindOwnControl<QLineEdit>(w, "Edit2")->setText("1");
+            control<QLineEdit>(w, "Edit2")->setText("1");
             w->BitBtn1Click();
             // Already while the window is still open.
             EXPECT_EQ(t.text("Label15"), "￥88.00");
@@ -159,7 +159,7 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     }
     static void MergeTheBills(ConsolePanelTest& t) {
         t.modals.on<TbtjsForm>([](TbtjsForm* w) {
-            auto* left = FindOwnControl<QTableView>(w, "DBGrid1");
+            auto* left = control<QTableView>(w, "DBGrid1");
             for (const char* wristband : {"A04", "B01"}) {
                 ASSERT_TRUE(PickGridRow(left, 1, wristband));
                 w->SpeedButton1Click();
@@ -170,7 +170,7 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     }
     static void PayMoreDeposit(ConsolePanelTest& t) {
         t.modals.on<TxgdjForm>([](TxgdjForm* w) {
-            FindOwnControl<QLineEdit>(w, "CurrencyEdit2")->setText("50");
+            control<QLineEdit>(w, "CurrencyEdit2")->setText("50");
             w->BitBtn1Click();
         });
         t.console->RunConsoleCommand("N18Click");
@@ -188,7 +188,7 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     }
     static void OpenTheRoom(ConsolePanelTest& t) {
         t.modals.on<TkfjForm>([](TkfjForm* w) {
-            FindOwnControl<QLineEdit>(w, "Edit2")->setText("A02");
+            control<QLineEdit>(w, "Edit2")->setText("A02");
             w->Edit2KeyPress(QLatin1Char('\r'));
             w->BitBtn1Click();
         });
@@ -196,7 +196,7 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
     }
     static void ChangeTheTechnician(ConsolePanelTest& t) {
         t.modals.on<TxzjsForm>([](TxzjsForm* w) {
-            ASSERT_TRUE(PickGridRow(FindOwnControl<QTableView>(w, "DBGrid1"), 0, "T02"));
+            ASSERT_TRUE(PickGridRow(control<QTableView>(w, "DBGrid1"), 0, "T02"));
             w->BitBtn1Click();
         });
         t.console->RunConsoleCommand("N40Click");

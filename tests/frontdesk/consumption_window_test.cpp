@@ -223,7 +223,7 @@ TEST_F(ConsumptionWindowTest, AReservedRoomPicksItsArrivalsAndTheyGoOnlyWithTheS
     addReservation("R02", "预订中", "赵总", "2024-03-15 11:00:00");
     execute("update [商品类别] set [是否需要服务生提供服务]='需要' where [商品类别]='商务包'");
     const auto tickFirst = [](TxzydbkForm* w) {
-        auto* grid = w->findChild<QTableView*>("DBGrid1");
+        auto* grid = control<QTableView>(w, "DBGrid1");
         w->DBGrid1CellClick(grid->model()->index(0, 0));
         w->BitBtn1Click();
     };

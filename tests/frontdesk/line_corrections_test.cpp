@@ -64,13 +64,13 @@ class LineCorrectionsTest : public ConsumptionFixture {
     // The refund dialog answers by confirming `quantity`.
     void refundWith(const QString& quantity) {
         modals.on<TgktcForm>([quantity](TgktcForm* w) {
-            FindOwnControl<QLineEdit>(w, "Edit1")->setText(quantity);
+            control<QLineEdit>(w, "Edit1")->setText(quantity);
             w->BitBtn1Click();
         });
     }
     void moveTo(const QString& target) {
         modals.on<TxfzdForm>([target](TxfzdForm* w) {
-            auto* list = FindOwnControl<QComboBox>(w, "ComboBox1");
+            auto* list = control<QComboBox>(w, "ComboBox1");
             list->setCurrentIndex(list->findText(target));
             w->BitBtn1Click();
         });
@@ -207,11 +207,11 @@ TEST_F(LineCorrectionsTest, ASecondRefundOffersOnlyWhatIsLeft) {
     select("红 茶");
     modals.on<TgktcForm>([this](TgktcForm* w) {
         EXPECT_DOUBLE_EQ(w->RowQuantity, 1);
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label3")->text(), "可退数量：1.00");
-        FindOwnControl<QLineEdit>(w, "Edit1")->setText("2");
+        EXPECT_EQ(control<QLabel>(w, "Label3")->text(), "可退数量：1.00");
+        control<QLineEdit>(w, "Edit1")->setText("2");
         w->BitBtn1Click();
         EXPECT_TRUE(w->isVisible());
-        FindOwnControl<QLineEdit>(w, "Edit1")->setText("1");
+        control<QLineEdit>(w, "Edit1")->setText("1");
         w->BitBtn1Click();
     });
     window->BitBtn2Click();
@@ -241,7 +241,7 @@ TEST_F(LineCorrectionsTest, ARefusedRefundQuantityKeepsTheDialogAndWritesNothing
         select("红 茶");
         prompts.clear();
         modals.on<TgktcForm>([&c](TgktcForm* w) {
-            auto* edit = FindOwnControl<QLineEdit>(w, "Edit1");
+            auto* edit = control<QLineEdit>(w, "Edit1");
             edit->setText(QString::fromUtf8(c.typed));
             w->BitBtn1Click();
             EXPECT_TRUE(w->isVisible()) << c.typed;
@@ -283,14 +283,14 @@ TEST_F(LineCorrectionsTest, AMoveHandsTheLineAndItsCommissionToTheTargetBill) {
     addLine("G1", "可乐", 1, 1);
     select("红 茶");
     modals.on<TxfzdForm>([](TxfzdForm* w) {
-        auto* list = FindOwnControl<QComboBox>(w, "ComboBox1");
+        auto* list = control<QComboBox>(w, "ComboBox1");
         EXPECT_EQ(list->currentIndex(), -1);
         QStringList offered;
         for (int i = 0; i < list->count(); ++i) offered << list->itemText(i);
         EXPECT_EQ(offered, (QStringList{"A01", "A02", "A04", "B01"}));
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label5")->text(), "A04");
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label6")->text(), "红 茶");
-        EXPECT_EQ(FindOwnControl<QLabel>(w, "Label7")->text(), "10.00");
+        EXPECT_EQ(control<QLabel>(w, "Label5")->text(), "A04");
+        EXPECT_EQ(control<QLabel>(w, "Label6")->text(), "红 茶");
+        EXPECT_EQ(control<QLabel>(w, "Label7")->text(), "10.00");
         list->setCurrentIndex(list->findText("B01"));
         w->BitBtn1Click();
     });
@@ -349,7 +349,7 @@ TEST_F(LineCorrectionsTest, AMoveWithoutAUsableTargetKeepsTheDialog) {
         select("红 茶");
         prompts.clear();
         modals.on<TxfzdForm>([&c](TxfzdForm* w) {
-            auto* list = FindOwnControl<QComboBox>(w, "ComboBox1");
+            auto* list = control<QComboBox>(w, "ComboBox1");
             list->setCurrentIndex(list->findText(QString::fromUtf8(c.target)));
             w->BitBtn1Click();
             EXPECT_TRUE(w->isVisible());

@@ -32,8 +32,8 @@ class RegistrationChangeTest : public FrontdeskFixture {
     // Opens the window for the wristband, pays `now` with the remark and confirms.
     void change(const QString& wristband, const QString& now, const QString& remark) {
         modals.on<TxgdjForm>([=](TxgdjForm* w) {
-            FindOwnControl<QLineEdit>(w, "CurrencyEdit2")->setText(now);
-            FindOwnControl<QLineEdit>(w, "Edit1")->setText(remark);
+            control<QLineEdit>(w, "CurrencyEdit2")->setText(now);
+            control<QLineEdit>(w, "Edit1")->setText(remark);
             w->BitBtn1Click();
         });
         OpenRegistrationChange(window.get(), wristband);
@@ -72,10 +72,10 @@ TEST_F(RegistrationChangeTest, TheDepositGrowsByWhatIsPaidAndTheRemarkIsStoredTr
     EXPECT_EQ(row("A01"), "30.5|" + longRemark);
 
     window->PrepareFor("A04");
-    EXPECT_EQ(FindOwnControl<QLabel>(window.get(), "Label1")->text(), "A04");
-    EXPECT_EQ(FindOwnControl<MoneyEdit>(window.get(), "CurrencyEdit1")->text(), "150.00");
-    EXPECT_FALSE(FindOwnControl<MoneyEdit>(window.get(), "CurrencyEdit1")->isEnabled());
-    EXPECT_EQ(FindOwnControl<MoneyEdit>(window.get(), "CurrencyEdit2")->text(), "0.00");
+    EXPECT_EQ(control<QLabel>(window.get(), "Label1")->text(), "A04");
+    EXPECT_EQ(control<MoneyEdit>(window.get(), "CurrencyEdit1")->text(), "150.00");
+    EXPECT_FALSE(control<MoneyEdit>(window.get(), "CurrencyEdit1")->isEnabled());
+    EXPECT_EQ(control<MoneyEdit>(window.get(), "CurrencyEdit2")->text(), "0.00");
 }
 
 // The new deposit is written in cents, and one no money field holds is refused.
@@ -89,7 +89,7 @@ TEST_F(RegistrationChangeTest, TheDepositIsWrittenInCentsAndMustFitAMoneyField) 
     execute("update [顾客开单] set [押金金额]=99999999 where [手牌号]='A04'");
     prompts.clear();
     modals.on<TxgdjForm>([this](TxgdjForm* w) {
-        FindOwnControl<QLineEdit>(w, "CurrencyEdit2")->setText("5");
+        control<QLineEdit>(w, "CurrencyEdit2")->setText("5");
         w->BitBtn1Click();
         EXPECT_TRUE(w->isVisible());
         w->BitBtn2Click();
@@ -101,13 +101,13 @@ TEST_F(RegistrationChangeTest, TheDepositIsWrittenInCentsAndMustFitAMoneyField) 
 
 TEST_F(RegistrationChangeTest, ANegativePaymentOrAMissingBillSavesNothingAndKeepsTheWindow) {
     modals.on<TxgdjForm>([this](TxgdjForm* w) {
-        FindOwnControl<QLineEdit>(w, "CurrencyEdit2")->setText("-5");
-        FindOwnControl<QLineEdit>(w, "Edit1")->setText("新");
+        control<QLineEdit>(w, "CurrencyEdit2")->setText("-5");
+        control<QLineEdit>(w, "Edit1")->setText("新");
         w->BitBtn1Click();
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(FindOwnControl<QLineEdit>(w, "Edit1")->text(), "新");
+        EXPECT_EQ(control<QLineEdit>(w, "Edit1")->text(), "新");
         execute("delete from [顾客开单] where [手牌号]='A04'");
-        FindOwnControl<QLineEdit>(w, "CurrencyEdit2")->setText("5");
+        control<QLineEdit>(w, "CurrencyEdit2")->setText("5");
         w->BitBtn1Click();
         EXPECT_TRUE(w->isVisible());
         w->BitBtn2Click();

@@ -232,7 +232,7 @@ TEST_F(UnitStateTest, TheReservationEntryGetsTheUnitPickedAndTheWristbandIsStage
     EXPECT_EQ(picked, (QStringList{"豪华包", "R01"}));
     QString main;
     modals.on<TlbdjForm>([&](TlbdjForm* w) {
-        main = w->findChild<QLineEdit*>("Edit2")->text();
+        main = control<QLineEdit>(w, "Edit2")->text();
         w->reject();
     });
     press("A01", 2);
@@ -245,8 +245,7 @@ class UnitStateWiringTest : public WithConsole<FrontdeskFixture> {};
 TEST_F(UnitStateWiringTest, TheMenuAndTheDoubleClickOnADisabledUnitOpenIt) {
     QStringList seen;
     modals.always<TspztForm>([&](TspztForm* w) {
-        seen << w->findChild<QLabel*>("Label3")->text() + ":" +
-                    w->findChild<QLabel*>("Label4")->text();
+        seen << control<QLabel>(w, "Label3")->text() + ":" + control<QLabel>(w, "Label4")->text();
         w->reject();
     });
     console->RunConsoleCommand("N19Click");  // nothing selected: the table refuses

@@ -65,7 +65,7 @@ class UnitSwapTest : public FrontdeskFixture {
     }
     void swap(const QString& from, const QString& to) {
         modals.on<TthspForm>([to](TthspForm* w) {
-            auto* list = FindOwnControl<QComboBox>(w, "ComboBox1");
+            auto* list = control<QComboBox>(w, "ComboBox1");
             list->setCurrentIndex(list->findText(to));
             w->BitBtn1Click();
         });
@@ -92,7 +92,7 @@ class UnitSwapTest : public FrontdeskFixture {
 TEST_F(UnitSwapTest, AWristbandSwapMovesTheOpenBillItsLinesAndThisBillsCommission) {
     window->PrepareFor("008");
     EXPECT_EQ(window->UnitKind, "手牌类");
-    auto* list = FindOwnControl<QComboBox>(window.get(), "ComboBox1");
+    auto* list = control<QComboBox>(window.get(), "ComboBox1");
     EXPECT_EQ(list->currentIndex(), -1);
     QStringList offered;
     for (int i = 0; i < list->count(); ++i) offered << list->itemText(i);
@@ -139,7 +139,7 @@ TEST_F(UnitSwapTest, ARefusedTargetKeepsTheWindowAndAFailureRollsBackAndCloses) 
     modals.on<TthspForm>([this](TthspForm* w) {
         w->BitBtn1Click();
         EXPECT_TRUE(w->isVisible());
-        auto* list = FindOwnControl<QComboBox>(w, "ComboBox1");
+        auto* list = control<QComboBox>(w, "ComboBox1");
         list->addItem("008");  // only listed numbers can be chosen; the old one never is
         list->setCurrentIndex(list->findText("008"));
         w->BitBtn1Click();

@@ -52,16 +52,12 @@ class BirthdayWindowTest : public DatabaseFixture {
         test_rows::SetBirthdayReminder(db(), on, daysAhead);
     }
     void logIn() {
-        QTest::keyClicks(login->findChild<QLineEdit*>(QStringLiteral("Edit1")),
+        QTest::keyClicks(control<QLineEdit>(login.get(), QStringLiteral("Edit1")),
                          kTestSuperUserPassword);
-        login->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        control<QPushButton>(login.get(), QStringLiteral("BitBtn1"))->click();
     }
     bool reminderSwitch() {
         return scalar(QStringLiteral("select [启用提醒] from [会员设置]")).toInt() != 0;
-    }
-    template <class T>
-    T* control(const char* name) {
-        return FindOwnControl<T>(window, QString::fromLatin1(name));
     }
 
     RecordingPrompts prompts;
@@ -77,7 +73,7 @@ TEST_F(BirthdayWindowTest, TheLoginShowsTheLaidOutListWhenItHasRows) {
     addMember(QStringLiteral("0001"), QDate(1990, 6, 10), QStringLiteral("13900000001"));
     addMember(QStringLiteral("0002"), QDate(1991, 6, 12), QStringLiteral("13900000002"));
     setReminder(true, 3);
-    control<QCheckBox>("CheckBox1")->setChecked(false);
+    control<QCheckBox>(window, "CheckBox1")->setChecked(false);
 
     QList<int> widths;
     int rows = -1;
@@ -85,13 +81,13 @@ TEST_F(BirthdayWindowTest, TheLoginShowsTheLaidOutListWhenItHasRows) {
     bool consoleShown = false;
     Qt::Alignment titles;
     modals.on<TmrtxForm>([&](TmrtxForm* shown) {
-        auto* grid = shown->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        auto* grid = control<QTableView>(shown, QStringLiteral("DBGrid1"));
         for (int c = 0; c < 5; ++c) widths << grid->columnWidth(c);
         rows = grid->model()->rowCount();
         titles = grid->horizontalHeader()->defaultAlignment();
-        ticked = shown->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked();
+        ticked = control<QCheckBox>(shown, QStringLiteral("CheckBox1"))->isChecked();
         consoleShown = console.isVisible();
-        shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        control<QPushButton>(shown, QStringLiteral("BitBtn1"))->click();
     });
     logIn();
     EXPECT_EQ(modals.shown(), QStringList{QStringLiteral("TmrtxForm")});
@@ -125,8 +121,8 @@ TEST_F(BirthdayWindowTest, ClosingWithTheBoxClearedSwitchesTheReminderOff) {
     setReminder(true, 3);
     dm().ADODS_srtx.open();
     window->show();
-    control<QCheckBox>("CheckBox1")->setChecked(false);
-    control<QPushButton>("BitBtn1")->click();
+    control<QCheckBox>(window, "CheckBox1")->setChecked(false);
+    control<QPushButton>(window, "BitBtn1")->click();
     EXPECT_FALSE(reminderSwitch());
     EXPECT_FALSE(dm().ADODS_srtx.isOpen());
     EXPECT_FALSE(window->isVisible());
@@ -136,7 +132,7 @@ TEST_F(BirthdayWindowTest, ClosingByTheTitleBarLeavesTheSettingAlone) {
     setReminder(true, 3);
     dm().ADODS_srtx.open();
     window->show();
-    control<QCheckBox>("CheckBox1")->setChecked(false);
+    control<QCheckBox>(window, "CheckBox1")->setChecked(false);
     window->close();
     EXPECT_TRUE(reminderSwitch());
     EXPECT_FALSE(dm().ADODS_srtx.isOpen());
@@ -151,9 +147,9 @@ TEST_F(BirthdayWindowTest, SmsHandsOverTheNumbersThatAreNotEmpty) {
     QStringList handed;
     window->OpenSmsWindow = [&](const QStringList& numbers) { handed = numbers; };
     modals.on<TmrtxForm>([&](TmrtxForm* shown) {
-        shown->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+        control<QPushButton>(shown, QStringLiteral("BitBtn2"))->click();
         EXPECT_TRUE(dm().ADODS_srtx.isOpen()) << "the list stays open behind the SMS window";
-        shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        control<QPushButton>(shown, QStringLiteral("BitBtn1"))->click();
     });
     logIn();
     EXPECT_EQ(handed, (QStringList{QStringLiteral("13900000001"), QStringLiteral("13900000003")}));
@@ -165,7 +161,7 @@ TEST_F(BirthdayWindowTest, ThePictureBlinksEvery600Milliseconds) {
     EXPECT_EQ(timer->interval(), 600);
     window->show();
     EXPECT_TRUE(timer->isActive());
-    auto* picture = control<QLabel>("Image1");
+    auto* picture = control<QLabel>(window, "Image1");
     ASSERT_TRUE(picture->isVisible());
     window->Timer1Timer();
     EXPECT_FALSE(picture->isVisible());

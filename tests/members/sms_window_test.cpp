@@ -105,17 +105,15 @@ class SmsWindowTest : public DatabaseFixture {
         window->show();
     }
 
-    template <class T>
-    T* control(const char* name) {
-        return FindOwnControl<T>(window.get(), QString::fromLatin1(name));
-    }
-    QTableView* grid() { return control<QTableView>("DBGrid1"); }
+    QTableView* grid() { return control<QTableView>(window.get(), "DBGrid1"); }
     QStringList listed() { return GridColumnTexts(grid(), 0); }
-    QString memo(const char* name) { return control<QPlainTextEdit>(name)->toPlainText(); }
-    void setMemo(const char* name, const QString& text) {
-        control<QPlainTextEdit>(name)->setPlainText(text);
+    QString memo(const char* name) {
+        return control<QPlainTextEdit>(window.get(), name)->toPlainText();
     }
-    int page() { return control<QTabWidget>("PageControl1")->currentIndex(); }
+    void setMemo(const char* name, const QString& text) {
+        control<QPlainTextEdit>(window.get(), name)->setPlainText(text);
+    }
+    int page() { return control<QTabWidget>(window.get(), "PageControl1")->currentIndex(); }
     QStringList panels() {
         return {window->StatusPanelText(0), window->StatusPanelText(1), window->StatusPanelText(2)};
     }
@@ -193,7 +191,7 @@ TEST_F(SmsWindowTest, TheNumberCheckReportsTheFirstWrongLineAndSelectsIt) {
         setMemo("Memo1", QString::fromUtf8(c.memo));
         window->Label2Click();
         ASSERT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.prompt)}) << c.memo;
-        const QTextCursor cursor = control<QPlainTextEdit>("Memo1")->textCursor();
+        const QTextCursor cursor = control<QPlainTextEdit>(window.get(), "Memo1")->textCursor();
         if (c.selectionStart >= 0) {
             EXPECT_EQ(prompts.last().kind, PromptKind::Warning);
             EXPECT_EQ(cursor.selectionStart(), c.selectionStart) << c.memo;
@@ -205,7 +203,7 @@ TEST_F(SmsWindowTest, TheNumberCheckReportsTheFirstWrongLineAndSelectsIt) {
     // A click on the link runs the same check.
     setMemo("Memo1", QStringLiteral("13800000001"));
     prompts.clear();
-    QTest::mouseClick(control<QLabel>("Label2"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(window.get(), "Label2"), Qt::LeftButton);
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("检查完成，手机号码全部正确！")});
 }
 
@@ -218,16 +216,16 @@ TEST_F(SmsWindowTest, TheMemberPageSearchesFiltersAndCopiesPhones) {
     open(TfsdxForm::kMemberPage);
     EXPECT_EQ(listed(), (QStringList{"M001", "M003", "Z004"})) << "the opener lists 可用 only";
 
-    control<QLineEdit>("Edit4")->setText(QStringLiteral(" 张 "));
+    control<QLineEdit>(window.get(), "Edit4")->setText(QStringLiteral(" 张 "));
     window->BitBtn3Click();
     EXPECT_EQ(listed(), (QStringList{"M001", "M003", "Z004"}));
-    control<QLineEdit>("Edit4")->setText(QStringLiteral("m00"));
+    control<QLineEdit>(window.get(), "Edit4")->setText(QStringLiteral("m00"));
     window->BitBtn3Click();
     EXPECT_EQ(listed(), (QStringList{"M001", "M002", "M003"})) << "blocked members too";
-    control<QLineEdit>("Edit4")->setText(QStringLiteral("%"));
+    control<QLineEdit>(window.get(), "Edit4")->setText(QStringLiteral("%"));
     window->BitBtn3Click();
     EXPECT_EQ(listed(), QStringList{"Z004"}) << "taken literally";
-    control<QLineEdit>("Edit4")->clear();
+    control<QLineEdit>(window.get(), "Edit4")->clear();
     window->BitBtn3Click();
     EXPECT_EQ(listed(), (QStringList{"M001", "M002", "M003", "Z004"}));
 
@@ -310,40 +308,40 @@ TEST_F(SmsWindowTest, TheCombinedFilterJoinsTheChosenConditionsInOrder) {
     TgjcxForm* filter = window->GjcxForm;
     for (const Case& c : cases) {
         modals.on<TgjcxForm>([&](TgjcxForm* shown) {
-            auto* levels = FindOwnControl<QComboBox>(shown, "ComboBox1");
+            auto* levels = control<QComboBox>(shown, "ComboBox1");
             EXPECT_EQ(levels->count(), 4);
             EXPECT_EQ(levels->itemText(0), QStringLiteral("所有等级"));
             EXPECT_EQ(levels->itemText(2), QStringLiteral("金卡"));
-            EXPECT_EQ(FindOwnControl<QLineEdit>(shown, "Edit1")->text(), "0");
-            EXPECT_EQ(FindOwnControl<QLineEdit>(shown, "Edit2")->text(), "0");
-            EXPECT_EQ(FindOwnControl<QDateEdit>(shown, "DateEdit1")->date(), QDate(2024, 6, 10));
-            EXPECT_FALSE(FindOwnControl<QCheckBox>(shown, "CheckBox1")->isChecked());
+            EXPECT_EQ(control<QLineEdit>(shown, "Edit1")->text(), "0");
+            EXPECT_EQ(control<QLineEdit>(shown, "Edit2")->text(), "0");
+            EXPECT_EQ(control<QDateEdit>(shown, "DateEdit1")->date(), QDate(2024, 6, 10));
+            EXPECT_FALSE(control<QCheckBox>(shown, "CheckBox1")->isChecked());
             levels->setCurrentIndex(c.level == 1 ? 2 : 0);
-            FindOwnControl<QComboBox>(shown, "ComboBox2")->setCurrentIndex(c.state);
-            FindOwnControl<QComboBox>(shown, "ComboBox3")->setCurrentIndex(c.pointsOp);
-            FindOwnControl<QLineEdit>(shown, "Edit1")->setText(QString::fromLatin1(c.points));
-            FindOwnControl<QComboBox>(shown, "ComboBox4")->setCurrentIndex(c.amountOp);
-            FindOwnControl<QLineEdit>(shown, "Edit2")->setText(QString::fromLatin1(c.amount));
-            FindOwnControl<QCheckBox>(shown, "CheckBox1")->setChecked(c.expiry);
+            control<QComboBox>(shown, "ComboBox2")->setCurrentIndex(c.state);
+            control<QComboBox>(shown, "ComboBox3")->setCurrentIndex(c.pointsOp);
+            control<QLineEdit>(shown, "Edit1")->setText(QString::fromLatin1(c.points));
+            control<QComboBox>(shown, "ComboBox4")->setCurrentIndex(c.amountOp);
+            control<QLineEdit>(shown, "Edit2")->setText(QString::fromLatin1(c.amount));
+            control<QCheckBox>(shown, "CheckBox1")->setChecked(c.expiry);
             if (c.expiry) {
-                FindOwnControl<QDateEdit>(shown, "DateEdit1")
+                control<QDateEdit>(shown, "DateEdit1")
                     ->setDate(QDate::fromString(QString::fromLatin1(c.from), Qt::ISODate));
-                FindOwnControl<QDateEdit>(shown, "DateEdit2")
+                control<QDateEdit>(shown, "DateEdit2")
                     ->setDate(QDate::fromString(QString::fromLatin1(c.to), Qt::ISODate));
             }
-            FindOwnControl<QPushButton>(shown, "BitBtn1")->click();
+            control<QPushButton>(shown, "BitBtn1")->click();
         });
         window->N4Click();
         EXPECT_EQ(listed(), c.members) << c.name;
         EXPECT_FALSE(filter->isVisible());
     }
-    EXPECT_EQ(FindOwnControl<QLineEdit>(filter, "Edit1")->maxLength(), 9);
+    EXPECT_EQ(control<QLineEdit>(filter, "Edit1")->maxLength(), 9);
 
     // "取消" leaves the filter as it was.
     window->N1Click();
     modals.on<TgjcxForm>([](TgjcxForm* shown) {
-        FindOwnControl<QComboBox>(shown, "ComboBox2")->setCurrentIndex(2);
-        FindOwnControl<QPushButton>(shown, "BitBtn2")->click();
+        control<QComboBox>(shown, "ComboBox2")->setCurrentIndex(2);
+        control<QPushButton>(shown, "BitBtn2")->click();
     });
     window->N4Click();
     EXPECT_EQ(listed(), (QStringList{"M001", "M002", "M003", "M004"}));
@@ -351,8 +349,8 @@ TEST_F(SmsWindowTest, TheCombinedFilterJoinsTheChosenConditionsInOrder) {
 
 TEST_F(SmsWindowTest, SaveStoresTheSwitchesAndClosingTheSignature) {
     open();
-    control<QCheckBox>("CheckBox1")->setChecked(true);
-    control<QCheckBox>("CheckBox2")->setChecked(false);
+    control<QCheckBox>(window.get(), "CheckBox1")->setChecked(true);
+    control<QCheckBox>(window.get(), "CheckBox2")->setChecked(false);
     window->BitBtn1Click();
     EXPECT_EQ(scalar(QStringLiteral("select [消费短信] from [短信设置]")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("select [充值短信] from [短信设置]")).toInt(), 0);
@@ -364,7 +362,7 @@ TEST_F(SmsWindowTest, SaveStoresTheSwitchesAndClosingTheSignature) {
     // Closing keeps the log-in, drops the filter and stores the signature,
     // even an empty one.
     logIn();
-    control<QLineEdit>("Edit3")->setText(QStringLiteral("   "));
+    control<QLineEdit>(window.get(), "Edit3")->setText(QStringLiteral("   "));
     window->close();
     EXPECT_FALSE(dm().ADODS_hyxx.isOpen());
     EXPECT_TRUE(dm().ADODS_hyxx.filter().isEmpty());
@@ -378,7 +376,7 @@ TEST_F(SmsWindowTest, SaveStoresTheSwitchesAndClosingTheSignature) {
 
     open();
     EXPECT_EQ(memo("Memo2"), QStringLiteral("【】"));
-    control<QLineEdit>("Edit3")->setText(QStringLiteral(" 新签名 "));
+    control<QLineEdit>(window.get(), "Edit3")->setText(QStringLiteral(" 新签名 "));
     window->reject();
     EXPECT_EQ(console->SmsSignature, QStringLiteral("新签名"));
     EXPECT_EQ(ReadSmsSignature(window->SettingsFile), QStringLiteral("新签名"));
@@ -389,28 +387,28 @@ TEST_F(SmsWindowTest, LogInAsksForTheBalanceAndShowsTheResultInTheLabel) {
     capturedLog = &log;
     const QtMessageHandler previous = qInstallMessageHandler(CaptureLog);
     open();
-    auto* result = control<QLabel>("Label18");
+    auto* result = control<QLabel>(window.get(), "Label18");
 
     // Enter in the account moves on to the password and logs nobody in.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    control<QLineEdit>("Edit1")->setFocus();
-    QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_Return);
-    EXPECT_EQ(window->focusWidget(), control<QLineEdit>("Edit2"));
+    control<QLineEdit>(window.get(), "Edit1")->setFocus();
+    QTest::keyClick(control<QLineEdit>(window.get(), "Edit1"), Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), control<QLineEdit>(window.get(), "Edit2"));
     EXPECT_TRUE(prompts.empty());
 
-    control<QLineEdit>("Edit1")->setText(QStringLiteral("  "));
-    control<QLineEdit>("Edit2")->setText(QStringLiteral("pw"));
+    control<QLineEdit>(window.get(), "Edit1")->setText(QStringLiteral("  "));
+    control<QLineEdit>(window.get(), "Edit2")->setText(QStringLiteral("pw"));
     window->BitBtn19Click();
-    control<QLineEdit>("Edit1")->setText(QStringLiteral(" acc "));
-    control<QLineEdit>("Edit2")->setText(QStringLiteral(" "));
+    control<QLineEdit>(window.get(), "Edit1")->setText(QStringLiteral(" acc "));
+    control<QLineEdit>(window.get(), "Edit2")->setText(QStringLiteral(" "));
     window->BitBtn19Click();
     EXPECT_EQ(prompts.texts(), (QStringList{"用户账号不能为空！", "用户密码不能为空！"}));
     EXPECT_EQ(prompts.last().kind, PromptKind::Error);
     EXPECT_TRUE(server.requests().isEmpty());
     prompts.clear();
 
-    control<QLineEdit>("Edit2")->setText(QStringLiteral(" p&w= "));
+    control<QLineEdit>(window.get(), "Edit2")->setText(QStringLiteral(" p&w= "));
     server.reply(200, "<r><message>帐号或密码错误</message></r>");
     window->BitBtn19Click();
     EXPECT_EQ(result->text(), QStringLiteral("帐号或密码错误！"));
@@ -445,8 +443,8 @@ TEST_F(SmsWindowTest, LogInAsksForTheBalanceAndShowsTheResultInTheLabel) {
 
 TEST_F(SmsWindowTest, AnUnreadableReplyReachesTheErrorReportAndChangesNothing) {
     open();
-    control<QLineEdit>("Edit1")->setText(QStringLiteral("acc"));
-    control<QLineEdit>("Edit2")->setText(QStringLiteral("pw"));
+    control<QLineEdit>(window.get(), "Edit1")->setText(QStringLiteral("acc"));
+    control<QLineEdit>(window.get(), "Edit2")->setText(QStringLiteral("pw"));
     server.reply(500, "");
     std::exception_ptr error;
     try {
@@ -457,7 +455,7 @@ TEST_F(SmsWindowTest, AnUnreadableReplyReachesTheErrorReportAndChangesNothing) {
     ASSERT_TRUE(error);
     EXPECT_TRUE(UncaughtErrorText(error).contains(QStringLiteral("短信平台")));
     EXPECT_EQ(console->SmsLoginState, QStringLiteral("未登录"));
-    EXPECT_EQ(control<QLabel>("Label18")->text(), QString());
+    EXPECT_EQ(control<QLabel>(window.get(), "Label18")->text(), QString());
 
     logIn();
     setMemo("Memo1", QStringLiteral("13800000001"));
@@ -471,13 +469,13 @@ TEST_F(SmsWindowTest, LogOutForgetsTheAccountAndSendingAsksForALogIn) {
     logIn();
     open();
     window->BitBtn20Click();
-    EXPECT_EQ(control<QLabel>("Label18")->text(), QStringLiteral("用户已注销"));
+    EXPECT_EQ(control<QLabel>(window.get(), "Label18")->text(), QStringLiteral("用户已注销"));
     EXPECT_EQ(console->SmsLoginState, QStringLiteral("未登录"));
     EXPECT_EQ(console->SmsAccount, QString());
     EXPECT_EQ(console->SmsPassword, QString());
     EXPECT_EQ(console->SmsRemaining, QStringLiteral("0"));
-    EXPECT_EQ(control<QLineEdit>("Edit1")->text(), QString());
-    EXPECT_EQ(control<QLineEdit>("Edit2")->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(window.get(), "Edit1")->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(window.get(), "Edit2")->text(), QString());
     EXPECT_EQ(panels(), (QStringList{"  登录状态：未登录", "  用户帐号：", "  剩余条数：0条"}));
 
     window->ShowPage(TfsdxForm::kNumbersPage);
@@ -591,23 +589,23 @@ class SmsOpenersTest : public DatabaseFixture {
     void recordOpening(Shown& shown) {
         modals.on<TfsdxForm>([&shown](TfsdxForm* w) {
             for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-                shown.texts << FindOwnControl<QLineEdit>(w, name)->text();
+                shown.texts << control<QLineEdit>(w, name)->text();
             }
             for (const char* name : {"Memo1", "Memo2"}) {
-                shown.texts << FindOwnControl<QPlainTextEdit>(w, name)->toPlainText();
+                shown.texts << control<QPlainTextEdit>(w, name)->toPlainText();
             }
-            shown.texts << FindOwnControl<QLabel>(w, "Label18")->text();
-            shown.consumption = FindOwnControl<QCheckBox>(w, "CheckBox1")->isChecked();
-            shown.recharge = FindOwnControl<QCheckBox>(w, "CheckBox2")->isChecked();
+            shown.texts << control<QLabel>(w, "Label18")->text();
+            shown.consumption = control<QCheckBox>(w, "CheckBox1")->isChecked();
+            shown.recharge = control<QCheckBox>(w, "CheckBox2")->isChecked();
             for (int i = 0; i < 4; ++i) shown.panels << w->StatusPanelText(i);
-            auto* grid = FindOwnControl<QTableView>(w, "DBGrid1");
+            auto* grid = control<QTableView>(w, "DBGrid1");
             shown.members = GridColumnTexts(grid, 0);
             for (int c = 0; c < grid->model()->columnCount(); ++c) {
                 shown.widths << (grid->isColumnHidden(c) ? -1 : grid->columnWidth(c));
             }
             shown.titlesCentred =
                 grid->horizontalHeader()->defaultAlignment().testFlag(Qt::AlignHCenter);
-            shown.page = FindOwnControl<QTabWidget>(w, "PageControl1")->currentIndex();
+            shown.page = control<QTabWidget>(w, "PageControl1")->currentIndex();
             shown.title = w->windowTitle();
             w->reject();
         });
@@ -653,7 +651,7 @@ TEST_F(SmsOpenersTest, TheBirthdayListHandsOverItsPhonesOnTheNumbersPage) {
     recordOpening(shown);
     bool listOpenBehind = false;
     modals.on<TmrtxForm>([&](TmrtxForm* list) {
-        FindOwnControl<QPushButton>(list, "BitBtn2")->click();
+        control<QPushButton>(list, "BitBtn2")->click();
         listOpenBehind = dm().ADODS_srtx.isOpen() && list->isVisible();
         list->reject();
     });

@@ -18,7 +18,7 @@ TEST_F(NumericPasteTest, TheJournalAmountRefusesAPasteThatDoesNotFit) {
     for (const auto& window : windows) {
         SCOPED_TRACE(window->metaObject()->className());
         prompts.clear();
-        auto* amount = FindOwnControl<QLineEdit>(window.get(), QStringLiteral("Edit1"));
+        auto* amount = control<QLineEdit>(window.get(), QStringLiteral("Edit1"));
         amount->setText(QStringLiteral("7"));
         OperatorPaste(amount, kElevenNines);
         EXPECT_EQ(amount->text(), QStringLiteral("7"));

@@ -14,6 +14,7 @@
 #include "reports/income_expense_summary.h"
 #include "reports/monthly_revenue.h"
 #include "reports_fixture.h"
+#include "support/window_controls.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(ReportsWindowsTest, LauncherChecksEachRightWithItsStoredSpelling) {
     }
     seed(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小王','x');"));
     for (const Button& b : buttons) {
-        auto* button = launcher.findChild<QPushButton*>(QString::fromUtf8(b.name));
+        auto* button = control<QPushButton>(&launcher, QString::fromUtf8(b.name));
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
         EXPECT_EQ(button->size(), QSize(140, 40));
@@ -95,16 +96,14 @@ TEST_F(ReportsWindowsTest, TheConsoleOpensTheFinanceWindowForToday) {
     bool checked = false;
     modals.always(QStringLiteral("TcwzhglForm"), [this, &checked](QWidget* w) {
         TcwzhglForm* window = static_cast<TcwzhglForm*>(w);
-        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText(),
+        EXPECT_EQ(control<QComboBox>(window, QStringLiteral("ComboBox1"))->currentText(),
                   QStringLiteral("全部项目"));
-        EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("Label1"))->text().isEmpty());
+        EXPECT_TRUE(control<QLabel>(window, QStringLiteral("Label1"))->text().isEmpty());
         EXPECT_EQ(scalar("select [总金额] from [费用收入汇总]").toDouble(), -300.0);
         EXPECT_EQ(scalar("select count(*) from [经营情况]").toInt(), 0);
-        EXPECT_EQ(window->findChild<QTableView*>(QStringLiteral("DBGrid2"))->model()->rowCount(),
-                  0);
-        EXPECT_EQ(window->findChild<QTableView*>(QStringLiteral("DBGrid5"))->model()->rowCount(),
-                  0);
-        EXPECT_TRUE(window->findChild<QTableView*>(QStringLiteral("DBGrid5"))->isColumnHidden(0));
+        EXPECT_EQ(control<QTableView>(window, QStringLiteral("DBGrid2"))->model()->rowCount(), 0);
+        EXPECT_EQ(control<QTableView>(window, QStringLiteral("DBGrid5"))->model()->rowCount(), 0);
+        EXPECT_TRUE(control<QTableView>(window, QStringLiteral("DBGrid5"))->isColumnHidden(0));
         checked = true;
         window->reject();
     });
@@ -123,14 +122,14 @@ TEST_F(ReportsWindowsTest, TheConsoleOpensTheFinanceWindowForToday) {
 TEST_F(ReportsWindowsTest, TheCashierListIsRebuiltAtEveryOpening) {
     QStringList seen;
     modals.always(QStringLiteral("TsymxcxForm"), [&seen](QWidget* w) {
-        auto* cashiers = w->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* cashiers = control<QComboBox>(w, QStringLiteral("ComboBox1"));
         QStringList names;
         for (int i = 0; i < cashiers->count(); ++i) names << cashiers->itemText(i);
         seen << names.join(QLatin1Char(','));
         EXPECT_EQ(cashiers->currentIndex(), 0);
         static_cast<QDialog*>(w)->reject();
     });
-    auto* button = reports->YycxForm->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    auto* button = control<QPushButton>(reports->YycxForm.get(), QStringLiteral("BitBtn2"));
     button->click();
     seed(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values ('小周','x');"));
     button->click();

@@ -12,6 +12,7 @@
 #include "settings/introduction_window.h"
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -21,15 +22,15 @@ TEST(CopyrightWindow, TheWebAndMailLabelsGoToTheShell) {
     TbqxxForm window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("版权信息"));
-    auto* web = window.findChild<QLabel*>(QStringLiteral("Label8"));
-    auto* mail = window.findChild<QLabel*>(QStringLiteral("Label9"));
+    auto* web = control<QLabel>(&window, QStringLiteral("Label8"));
+    auto* mail = control<QLabel>(&window, QStringLiteral("Label9"));
     ASSERT_TRUE(web && mail);
     QTest::mouseClick(web, Qt::LeftButton);
     QTest::mouseClick(mail, Qt::LeftButton);
     ASSERT_EQ(shell.opened().size(), 2);
     EXPECT_EQ(shell.opened().at(0), QUrl(web->text()));
     EXPECT_EQ(shell.opened().at(1), QUrl(QStringLiteral("mailto:") + mail->text()));
-    auto* terms = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* terms = control<QPlainTextEdit>(&window, QStringLiteral("Memo1"));
     ASSERT_NE(terms, nullptr);
     EXPECT_TRUE(terms->isReadOnly());
     EXPECT_FALSE(terms->toPlainText().isEmpty());
@@ -39,10 +40,10 @@ TEST(IntroductionWindow, ShowsTheHeadingAndClosesWithItsButton) {
     TxtjsForm window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("软件简介"));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+    EXPECT_EQ(control<QLabel>(&window, QStringLiteral("Label1"))->text(),
               QStringLiteral("休闲会所管理系统介绍"));
-    EXPECT_TRUE(window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->isReadOnly());
-    window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    EXPECT_TRUE(control<QPlainTextEdit>(&window, QStringLiteral("Memo1"))->isReadOnly());
+    control<QPushButton>(&window, QStringLiteral("BitBtn1"))->click();
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -26,20 +26,19 @@ struct TypeInput {
 };
 
 void Fill(QWidget* d, const TypeInput& in) {
-    FindOwnControl<QLineEdit>(d, "Edit3")->setText(in.name);
-    FindOwnControl<QLineEdit>(d, "Edit1")->setText(in.tier1Minutes);
-    FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(in.tier1Fee);
-    FindOwnControl<QLineEdit>(d, "Edit2")->setText(in.tier2Minutes);
-    FindOwnControl<MoneyEdit>(d, "CurrencyEdit2")->setValue(in.tier2Fee);
-    FindOwnControl<QLineEdit>(d, "Edit4")->setText(in.unit);
-    FindOwnControl<QLineEdit>(d, "Edit5")->setText(in.slice);
-    FindOwnControl<MoneyEdit>(d, "CurrencyEdit3")->setValue(in.price);
-    FindOwnControl<MoneyEdit>(d, "CurrencyEdit4")->setValue(in.cap);
-    FindOwnControl<QRadioButton>(d, in.byMinimumSlice ? "RadioButton1" : "RadioButton2")
-        ->setChecked(true);
+    control<QLineEdit>(d, "Edit3")->setText(in.name);
+    control<QLineEdit>(d, "Edit1")->setText(in.tier1Minutes);
+    control<MoneyEdit>(d, "CurrencyEdit1")->setValue(in.tier1Fee);
+    control<QLineEdit>(d, "Edit2")->setText(in.tier2Minutes);
+    control<MoneyEdit>(d, "CurrencyEdit2")->setValue(in.tier2Fee);
+    control<QLineEdit>(d, "Edit4")->setText(in.unit);
+    control<QLineEdit>(d, "Edit5")->setText(in.slice);
+    control<MoneyEdit>(d, "CurrencyEdit3")->setValue(in.price);
+    control<MoneyEdit>(d, "CurrencyEdit4")->setValue(in.cap);
+    control<QRadioButton>(d, in.byMinimumSlice ? "RadioButton1" : "RadioButton2")->setChecked(true);
 }
 
-void Press(QWidget* d, const char* button) { FindOwnControl<QPushButton>(d, button)->click(); }
+void Press(QWidget* d, const char* button) { control<QPushButton>(d, button)->click(); }
 
 class BillingTypesTest : public settings_test::SettingsWindowTest {
   protected:
@@ -86,18 +85,18 @@ TEST_F(BillingTypesTest, TiersInEitherOrderAreStoredLongestFirstAndShownBackThat
     EXPECT_EQ(grid->columnWidth(4), 150);
     PickRow(window.get(), "DBGrid10", 0);
     modals.on("TjflxForm", [&](QWidget* d) {
-        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit3")->text(), QStringLiteral("小包"));
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit3")->isEnabled());
-        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit1")->text(), QStringLiteral("30"));
-        EXPECT_DOUBLE_EQ(FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->value(), 20);
-        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit2")->text(), QStringLiteral("10"));
-        EXPECT_DOUBLE_EQ(FindOwnControl<MoneyEdit>(d, "CurrencyEdit2")->value(), 5);
-        EXPECT_DOUBLE_EQ(FindOwnControl<MoneyEdit>(d, "CurrencyEdit4")->value(), 50);
-        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton1")->isChecked());
-        EXPECT_EQ(FindOwnControl<QGroupBox>(d, "GroupBox1")->title(),
+        EXPECT_EQ(control<QLineEdit>(d, "Edit3")->text(), QStringLiteral("小包"));
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit3")->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("30"));
+        EXPECT_DOUBLE_EQ(control<MoneyEdit>(d, "CurrencyEdit1")->value(), 20);
+        EXPECT_EQ(control<QLineEdit>(d, "Edit2")->text(), QStringLiteral("10"));
+        EXPECT_DOUBLE_EQ(control<MoneyEdit>(d, "CurrencyEdit2")->value(), 5);
+        EXPECT_DOUBLE_EQ(control<MoneyEdit>(d, "CurrencyEdit4")->value(), 50);
+        EXPECT_TRUE(control<QRadioButton>(d, "RadioButton1")->isChecked());
+        EXPECT_EQ(control<QGroupBox>(d, "GroupBox1")->title(),
                   QStringLiteral("开单点单30分钟后的计费方式"));
         // An edit changes the numbers of the row with this name only.
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("45"));
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("45"));
         Press(d, "BitBtn1");
     });
     window->BitBtn35Click();
@@ -150,7 +149,7 @@ TEST_F(BillingTypesTest, TheDialogRefusesAnEmptyNameALargerSliceAndADuplicateNam
             Fill(d, c.input);
             Press(d, "BitBtn1");
             stayedOpen = d->isVisible();
-            EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, c.focus));
+            EXPECT_EQ(d->focusWidget(), control<QWidget>(d, c.focus));
             Press(d, "BitBtn2");
         });
         window->BitBtn34Click();
@@ -170,15 +169,15 @@ TEST_F(BillingTypesTest, TheDialogRefusesAnEmptyNameALargerSliceAndADuplicateNam
 
 TEST_F(BillingTypesTest, MinuteEditsNeverHoldLessThanOneAndTheCaptionFollowsTheTiers) {
     modals.on("TjflxForm", [&](QWidget* d) {
-        EXPECT_EQ(FindOwnControl<QGroupBox>(d, "GroupBox1")->title(),
+        EXPECT_EQ(control<QGroupBox>(d, "GroupBox1")->title(),
                   QStringLiteral("开单点单1分钟后的计费方式"));
-        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton2")->isChecked());
-        auto* tier2 = FindOwnControl<QLineEdit>(d, "Edit2");
+        EXPECT_TRUE(control<QRadioButton>(d, "RadioButton2")->isChecked());
+        auto* tier2 = control<QLineEdit>(d, "Edit2");
         tier2->setText(QStringLiteral("90"));
-        EXPECT_EQ(FindOwnControl<QGroupBox>(d, "GroupBox1")->title(),
+        EXPECT_EQ(control<QGroupBox>(d, "GroupBox1")->title(),
                   QStringLiteral("开单点单90分钟后的计费方式"));
         for (const char* name : {"Edit1", "Edit2", "Edit4", "Edit5"}) {
-            auto* edit = FindOwnControl<QLineEdit>(d, name);
+            auto* edit = control<QLineEdit>(d, name);
             edit->setText(QString());
             EXPECT_EQ(edit->text(), QStringLiteral("1")) << name;
             edit->setText(QStringLiteral("0"));

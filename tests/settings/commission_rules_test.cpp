@@ -27,12 +27,12 @@ class CommissionRulesTest : public settings_test::SettingsWindowTest {
     void pickGoods(const QString& code) { PickGridRow(control<QTableView>("DBGrid4"), 0, code); }
     static void Rule(QWidget* d, const QString& type, const QString& inTurn, const QString& asked,
                      bool ratio) {
-        auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
+        auto* types = control<QComboBox>(d, "ComboBox1");
         types->setCurrentIndex(types->findText(type));
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText(inTurn);
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(asked);
-        FindOwnControl<QRadioButton>(d, ratio ? "RadioButton2" : "RadioButton1")->setChecked(true);
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QLineEdit>(d, "Edit1")->setText(inTurn);
+        control<QLineEdit>(d, "Edit2")->setText(asked);
+        control<QRadioButton>(d, ratio ? "RadioButton2" : "RadioButton1")->setChecked(true);
+        control<QPushButton>(d, "BitBtn1")->click();
     }
     QStringList rules(const QString& code) {
         Query q(db(),
@@ -56,19 +56,19 @@ TEST_F(CommissionRulesTest, RulesArePutInPerTypeAndReplaceAllRulesOfTheItem) {
         "[提成类别]) values ('服务类','202','初级',9,9,1),('旧类别','201','初级',1,1,1)");
     pickGoods(QStringLiteral("201"));
     modals.on("TtcszForm", [&](QWidget* d) {
-        EXPECT_EQ(FindOwnControl<QLabel>(d, "Label2")->text(), QStringLiteral("足疗"));
-        EXPECT_EQ(FindOwnControl<QLabel>(d, "Label4")->text(), QStringLiteral("88.00元"));
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("初级"));
-        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit1")->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(control<QLabel>(d, "Label2")->text(), QStringLiteral("足疗"));
+        EXPECT_EQ(control<QLabel>(d, "Label4")->text(), QStringLiteral("88.00元"));
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("初级"));
+        EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("0.00"));
         // The rule saved under an older category is loaded by code.
-        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
-        EXPECT_TRUE(FindOwnControl<QTableView>(d, "DBGrid1")->isColumnHidden(3));
-        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton1")->isChecked());
+        EXPECT_EQ(control<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
+        EXPECT_TRUE(control<QTableView>(d, "DBGrid1")->isColumnHidden(3));
+        EXPECT_TRUE(control<QRadioButton>(d, "RadioButton1")->isChecked());
         Rule(d, QStringLiteral("初级"), QStringLiteral("10"), QStringLiteral("15"), false);
         Rule(d, QStringLiteral("高级"), QStringLiteral("0.25"), QStringLiteral("1"), true);
         Rule(d, QStringLiteral("初级"), QStringLiteral("12"), QString(), false);
-        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 2);
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        EXPECT_EQ(control<QTableView>(d, "DBGrid1")->model()->rowCount(), 2);
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn17Click();
     EXPECT_TRUE(prompts.empty());
@@ -84,11 +84,11 @@ TEST_F(CommissionRulesTest, RulesArePutInPerTypeAndReplaceAllRulesOfTheItem) {
     // saving removes every rule of the item.
     pickGoods(QStringLiteral("201"));
     modals.on("TtcszForm", [&](QWidget* d) {
-        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton2")->isChecked());
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();  // empty list: nothing
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        EXPECT_TRUE(control<QRadioButton>(d, "RadioButton2")->isChecked());
+        control<QPushButton>(d, "BitBtn2")->click();
+        control<QPushButton>(d, "BitBtn2")->click();
+        control<QPushButton>(d, "BitBtn2")->click();  // empty list: nothing
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn17Click();
     EXPECT_TRUE(rules("201").isEmpty());
@@ -99,14 +99,14 @@ TEST_F(CommissionRulesTest, ARatioAboveOneIsRefusedAndAFixedAmountIsNot) {
     pickGoods(QStringLiteral("202"));
     modals.on("TtcszForm", [&](QWidget* d) {
         Rule(d, QStringLiteral("初级"), QStringLiteral("1.5"), QStringLiteral("0.5"), true);
-        EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit1"));
+        EXPECT_EQ(d->focusWidget(), control<QWidget>(d, "Edit1"));
         Rule(d, QStringLiteral("初级"), QStringLiteral("0.5"), QStringLiteral("2"), true);
-        EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit2"));
-        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 0);
+        EXPECT_EQ(d->focusWidget(), control<QWidget>(d, "Edit2"));
+        EXPECT_EQ(control<QTableView>(d, "DBGrid1")->model()->rowCount(), 0);
         Rule(d, QStringLiteral("初级"), QStringLiteral("150"), QStringLiteral("2"), false);
         Rule(d, QStringLiteral("高级"), QStringLiteral("1"), QStringLiteral("1"), true);
         Rule(d, QStringLiteral("高级"), QStringLiteral("."), QStringLiteral("1"), true);
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn17Click();
     ASSERT_EQ(prompts.prompts().size(), 3);
@@ -134,8 +134,8 @@ TEST_F(CommissionRulesTest, OnlyItemsOfACategoryNeedingATechnicianGetRules) {
     execute("delete from [技师类型]");
     pickGoods(QStringLiteral("201"));
     modals.on("TtcszForm", [&](QWidget* d) {
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
-        FindOwnControl<QPushButton>(d, "BitBtn4")->click();
+        control<QPushButton>(d, "BitBtn1")->click();
+        control<QPushButton>(d, "BitBtn4")->click();
     });
     window->BitBtn17Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("技师类型不能为空！")});
@@ -160,7 +160,7 @@ TEST_F(CommissionRulesTest, ASaveThatFailsHalfWayKeepsTheRulesTheItemHad) {
         Rule(d, QStringLiteral("初级"), QStringLiteral("10"), QStringLiteral("10"), false);
         Rule(d, QStringLiteral("高级"), QStringLiteral("20"), QStringLiteral("20"), false);
         EXPECT_THROW(static_cast<TtcszForm*>(d)->BitBtn3Click(), DatabaseError);
-        FindOwnControl<QPushButton>(d, "BitBtn4")->click();
+        control<QPushButton>(d, "BitBtn4")->click();
     });
     window->BitBtn17Click();
     EXPECT_EQ(rules("201"), QStringList{QStringLiteral("服务类/初级/9/9/1")});

@@ -16,6 +16,7 @@
 #include "db/installation.h"
 #include "settings/settings_windows.h"
 #include "support/database_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -35,7 +36,7 @@ class CompanyInfoWindowTest : public DatabaseFixture {
         DatabaseFixture::TearDown();
     }
 
-    QLineEdit* edit(int n) { return window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)); }
+    QLineEdit* edit(int n) { return control<QLineEdit>(&window, QStringLiteral("Edit%1").arg(n)); }
     void fill(const QStringList& texts) {
         for (int i = 0; i < 5; ++i) edit(i + 1)->setText(texts.value(i));
     }
@@ -53,7 +54,7 @@ TEST_F(CompanyInfoWindowTest, SavesTheTrimmedTextsAndShowsTheNameOnTheConsole) {
     fill({QStringLiteral("  蔚川会所  "), QStringLiteral(" 0571-1234567 "),
           QStringLiteral("info@example.com "), QStringLiteral(" www.example.com"),
           QStringLiteral("\t湖滨路1号 ")});
-    window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    control<QPushButton>(&window, QStringLiteral("BitBtn1"))->click();
     EXPECT_TRUE(prompts.empty());
     EXPECT_EQ(stored("用户名称"), QVariant(QStringLiteral("蔚川会所")));
     EXPECT_EQ(stored("联系电话"), QVariant(QStringLiteral("0571-1234567")));
@@ -72,7 +73,7 @@ TEST_F(CompanyInfoWindowTest, SavesTheTrimmedTextsAndShowsTheNameOnTheConsole) {
 TEST_F(CompanyInfoWindowTest, AnEmptyNameIsRefusedAndNothingIsWritten) {
     window.CompanyName = QStringLiteral("旧名称");
     fill({QStringLiteral(" \u3000 "), QStringLiteral("新电话")});
-    window.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    control<QPushButton>(&window, QStringLiteral("BitBtn1"))->click();
     ASSERT_EQ(prompts.texts(), QStringList{QStringLiteral("公司名称不能为空！")});
     EXPECT_EQ(prompts.last().kind, PromptKind::Warning);
     EXPECT_EQ(stored("用户名称"), QVariant(QStringLiteral("旧名称")));
@@ -84,7 +85,7 @@ TEST_F(CompanyInfoWindowTest, AnEmptyNameIsRefusedAndNothingIsWritten) {
 
 TEST_F(CompanyInfoWindowTest, CancelWritesNothing) {
     fill({QStringLiteral("别的名称")});
-    window.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    control<QPushButton>(&window, QStringLiteral("BitBtn2"))->click();
     EXPECT_EQ(stored("用户名称"), QVariant(QStringLiteral("旧名称")));
     EXPECT_FALSE(window.isVisible());
 }
@@ -104,8 +105,8 @@ TEST_F(CompanyInfoWindowTest, TheLoginLoadsTheCompanyName) {
     TLoginForm login;
     login.MainForm = &console;
     login.show();
-    QTest::keyClicks(login.findChild<QLineEdit*>(QStringLiteral("Edit1")), kTestSuperUserPassword);
-    login.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    QTest::keyClicks(control<QLineEdit>(&login, QStringLiteral("Edit1")), kTestSuperUserPassword);
+    control<QPushButton>(&login, QStringLiteral("BitBtn1"))->click();
     EXPECT_EQ(window.CompanyName, QStringLiteral("旧名称"));
     EXPECT_EQ(console.StatusPanelText(2), QStringLiteral(" 本软件使用单位：旧名称"));
 }
@@ -121,7 +122,7 @@ TEST_F(CompanyInfoWindowTest, TheStoredInputMethodIsGivenToItsFieldsAtStartUp) {
         return nullptr;
     }));
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(created->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))
+        EXPECT_EQ(control<QLineEdit>(created.get(), QStringLiteral("Edit%1").arg(n))
                       ->property(kInputMethodProperty)
                       .toString(),
                   QStringLiteral("fcitx5"))

@@ -32,19 +32,19 @@ class DiscountSchemesTest : public settings_test::SettingsWindowTest {
 
     static void Stage(QWidget* d, const QString& code, const QString& rate) {
         PickGoods(d, code);
-        FindOwnControl<QLineEdit>(d, "Edit3")->setText(rate);
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QLineEdit>(d, "Edit3")->setText(rate);
+        control<QPushButton>(d, "BitBtn1")->click();
     }
 
     void addScheme(const QString& name, double amount, bool membersOnly,
                    std::initializer_list<std::pair<QString, QString>> items) {
         std::vector<std::pair<QString, QString>> list(items);
         modals.on("TyhfaForm", [=](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
-            FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(amount);
-            FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(membersOnly);
+            control<QLineEdit>(d, "Edit1")->setText(name);
+            control<MoneyEdit>(d, "CurrencyEdit1")->setValue(amount);
+            control<QCheckBox>(d, "CheckBox1")->setChecked(membersOnly);
             for (const auto& [code, rate] : list) Stage(d, code, rate);
-            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+            control<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn31Click();
     }
@@ -111,22 +111,22 @@ TEST_F(DiscountSchemesTest, TheDialogRefusesBadRatesDuplicatesAndEmptySchemes) {
     prompts.clear();
     modals.on("TyhfaForm", [&](QWidget* d) {
         EXPECT_EQ(StagedRows(d), 0);  // emptied at every opening
-        EXPECT_TRUE(FindOwnControl<QLineEdit>(d, "Edit1")->text().isEmpty());
-        auto* save = FindOwnControl<QPushButton>(d, "BitBtn2");
+        EXPECT_TRUE(control<QLineEdit>(d, "Edit1")->text().isEmpty());
+        auto* save = control<QPushButton>(d, "BitBtn2");
         save->click();
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满200"));
+        control<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满200"));
         save->click();
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
+        control<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
         save->click();
         Stage(d, QStringLiteral("101"), QStringLiteral("1.01"));
-        EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit3"));
+        EXPECT_EQ(d->focusWidget(), control<QWidget>(d, "Edit3"));
         Stage(d, QStringLiteral("101"), QStringLiteral("1"));
         Stage(d, QStringLiteral("101"), QStringLiteral("0.5"));
         EXPECT_EQ(StagedRows(d), 1);
         // The keyword narrows the goods list by code or name.
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("足"));
-        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("足"));
+        EXPECT_EQ(control<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn31Click();
     EXPECT_EQ(
@@ -148,8 +148,8 @@ TEST_F(DiscountSchemesTest, TheDialogRefusesBadRatesDuplicatesAndEmptySchemes) {
 
 TEST_F(DiscountSchemesTest, TheScopeBoxesExcludeEachOtherOnAMousePress) {
     modals.on("TyhfaForm", [&](QWidget* d) {
-        auto* members = FindOwnControl<QCheckBox>(d, "CheckBox1");
-        auto* others = FindOwnControl<QCheckBox>(d, "CheckBox2");
+        auto* members = control<QCheckBox>(d, "CheckBox1");
+        auto* others = control<QCheckBox>(d, "CheckBox2");
         EXPECT_FALSE(members->isChecked());
         EXPECT_FALSE(others->isChecked());
         QTest::mouseClick(members, Qt::LeftButton);
@@ -159,7 +159,7 @@ TEST_F(DiscountSchemesTest, TheScopeBoxesExcludeEachOtherOnAMousePress) {
         QTest::keyClick(members, Qt::Key_Space);
         EXPECT_TRUE(members->isChecked());
         EXPECT_TRUE(others->isChecked());
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn31Click();
 }
@@ -187,11 +187,11 @@ TEST_F(DiscountSchemesTest, ASaveThatFailsHalfWayLeavesNoSchemeWithoutItsItems) 
         "create trigger [refuse_massage] before insert on [优惠明细] when new.[项目编码]='201' "
         "begin select raise(abort, 'refused'); end");
     modals.on("TyhfaForm", [&](QWidget* d) {
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
+        control<QLineEdit>(d, "Edit1")->setText(QStringLiteral("满300"));
         Stage(d, QStringLiteral("101"), QStringLiteral("0.9"));
         Stage(d, QStringLiteral("201"), QStringLiteral("0.8"));
         EXPECT_THROW(static_cast<TyhfaForm*>(d)->BitBtn2Click(), DatabaseError);
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn31Click();
     EXPECT_EQ(count("select count(*) from [优惠方案]"), 0);

@@ -30,10 +30,10 @@ class GoodsItemsTest : public settings_test::SettingsWindowTest {
 
     void addCategory(const QString& name, bool needsTechnician) {
         modals.on("TsplbForm", [=](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
-            FindOwnControl<QRadioButton>(d, needsTechnician ? "RadioButton1" : "RadioButton2")
+            control<QLineEdit>(d, "Edit1")->setText(name);
+            control<QRadioButton>(d, needsTechnician ? "RadioButton1" : "RadioButton2")
                 ->setChecked(true);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         window->BitBtn10Click();
     }
@@ -46,23 +46,23 @@ class GoodsItemsTest : public settings_test::SettingsWindowTest {
         bool redeemable = false;
     };
     static void fillItem(QWidget* d, const Item& item) {
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText(item.code);
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(item.name);
-        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral(" 瓶 "));
-        auto* category = FindOwnControl<QComboBox>(d, "ComboBox2");
+        control<QLineEdit>(d, "Edit1")->setText(item.code);
+        control<QLineEdit>(d, "Edit2")->setText(item.name);
+        control<QLineEdit>(d, "Edit3")->setText(QStringLiteral(" 瓶 "));
+        auto* category = control<QComboBox>(d, "ComboBox2");
         category->setCurrentIndex(category->findText(item.category));
-        auto* billing = FindOwnControl<QComboBox>(d, "ComboBox1");
+        auto* billing = control<QComboBox>(d, "ComboBox1");
         billing->setCurrentIndex(billing->findText(item.billing));
-        FindOwnControl<MoneyEdit>(d, "CurrencyEdit2")->setValue(item.price);
-        FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(2.5);
-        FindOwnControl<QCheckBox>(d, "CheckBox2")->setChecked(item.redeemable);
-        FindOwnControl<QLineEdit>(d, "Edit4")->setText(item.alarm);
-        FindOwnControl<QLineEdit>(d, "Edit5")->setText(item.points);
+        control<MoneyEdit>(d, "CurrencyEdit2")->setValue(item.price);
+        control<MoneyEdit>(d, "CurrencyEdit1")->setValue(2.5);
+        control<QCheckBox>(d, "CheckBox2")->setChecked(item.redeemable);
+        control<QLineEdit>(d, "Edit4")->setText(item.alarm);
+        control<QLineEdit>(d, "Edit5")->setText(item.points);
     }
     void addItem(const Item& item) {
         modals.on("TspszForm", [=](QWidget* d) {
             fillItem(d, item);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         window->BitBtn13Click();
     }
@@ -82,11 +82,11 @@ TEST_F(GoodsItemsTest, ACategoryIsAddedOnceAndAnEditChangesOnlyItsNeedFlag) {
     for (const QString& name : {QString(), QStringLiteral("按摩")}) {
         prompts.clear();
         modals.on("TsplbForm", [&](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(name);
+            control<QPushButton>(d, "BitBtn1")->click();
             EXPECT_TRUE(d->isVisible());
-            EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit1"));
-            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+            EXPECT_EQ(d->focusWidget(), control<QWidget>(d, "Edit1"));
+            control<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn10Click();
         ASSERT_EQ(prompts.prompts().size(), 1);
@@ -99,10 +99,10 @@ TEST_F(GoodsItemsTest, ACategoryIsAddedOnceAndAnEditChangesOnlyItsNeedFlag) {
     // "基础类" can be edited: its name stays, its flag changes.
     PickRow(window.get(), "DBGrid3", categoryRow(QStringLiteral("基础类")));
     modals.on("TsplbForm", [&](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton2")->isChecked());
-        FindOwnControl<QRadioButton>(d, "RadioButton1")->setChecked(true);
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_TRUE(control<QRadioButton>(d, "RadioButton2")->isChecked());
+        control<QRadioButton>(d, "RadioButton1")->setChecked(true);
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn11Click();
     EXPECT_EQ(scalar("select [是否需要服务生提供服务] from [商品类别] where [商品类别]='基础类'")
@@ -171,9 +171,9 @@ TEST_F(GoodsItemsTest, ACategoryHoldingASystemItemIsNotDeleted) {
     // The entry ticket moved into the new category by an edit.
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("001")));
     modals.on("TspszForm", [](QWidget* d) {
-        auto* category = FindOwnControl<QComboBox>(d, "ComboBox2");
+        auto* category = control<QComboBox>(d, "ComboBox2");
         category->setCurrentIndex(category->findText(QStringLiteral("门票类")));
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn14Click();
     ASSERT_EQ(scalar("select [项目类别] from [商品信息] where [项目编码]='001'").toString(),
@@ -193,17 +193,15 @@ TEST_F(GoodsItemsTest, AnItemIsSavedWithAllItsColumnsAndRefusedWhenIncompleteOrT
         "[计费时间片(分钟)],[进店后多久开始计费(分钟)],[最高消费],[不足计费单位的计费方法]) "
         "values ('按时',60,30,15,0,0,'按一个计费单位计费')");
     modals.on("TspszForm", [&](QWidget* d) {
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->count(), 2);
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(),
-                  QStringLiteral("预设单价"));
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
-                  QStringLiteral("基础类"));
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit5")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->count(), 2);
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("预设单价"));
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("基础类"));
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit5")->isEnabled());
         fillItem(d, {QStringLiteral(" 501 "), QStringLiteral(" 桑拿 "), QStringLiteral("服务类"),
                      68, QStringLiteral("按时"), QString(), QStringLiteral("30"), true});
-        FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(true);
-        FindOwnControl<QCheckBox>(d, "CheckBox4")->setChecked(true);
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QCheckBox>(d, "CheckBox1")->setChecked(true);
+        control<QCheckBox>(d, "CheckBox4")->setChecked(true);
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn13Click();
     Query row(db(), "select * from [商品信息] where [项目编码]='501'");
@@ -242,9 +240,9 @@ TEST_F(GoodsItemsTest, AnItemIsSavedWithAllItsColumnsAndRefusedWhenIncompleteOrT
         prompts.clear();
         modals.on("TspszForm", [&](QWidget* d) {
             fillItem(d, c.item);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QPushButton>(d, "BitBtn1")->click();
             EXPECT_TRUE(d->isVisible());
-            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+            control<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn13Click();
         ASSERT_EQ(prompts.prompts().size(), 1);
@@ -258,9 +256,9 @@ TEST_F(GoodsItemsTest, AnItemIsSavedWithAllItsColumnsAndRefusedWhenIncompleteOrT
     modals.on("TspszForm", [&](QWidget* d) {
         fillItem(d, {QStringLiteral("602"), QStringLiteral("乙"), QStringLiteral("基础类"), 1,
                      QStringLiteral("预设单价"), QStringLiteral(".")});
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
-        EXPECT_EQ(d->focusWidget(), FindOwnControl<QWidget>(d, "Edit4"));
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+        control<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(d->focusWidget(), control<QWidget>(d, "Edit4"));
+        control<QPushButton>(d, "BitBtn2")->click();
     });
     window->BitBtn13Click();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("报警库存必须是有效的数字！")});
@@ -275,20 +273,19 @@ TEST_F(GoodsItemsTest, AnEditKeepsCodeStockAndSalesAndAMissingBillingTypeIsStore
     Prepare(kGoodsPage);
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("701")));
     modals.on("TspszForm", [&](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentIndex(), -1);
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
-                  QStringLiteral("基础类"));
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit5")->isEnabled());
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->currentIndex(), -1);
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("基础类"));
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit5")->isEnabled());
         // Ticking "允许兑换" opens the points; unticking closes it at 0.
-        auto* redeem = FindOwnControl<QCheckBox>(d, "CheckBox2");
+        auto* redeem = control<QCheckBox>(d, "CheckBox2");
         redeem->setChecked(true);
-        EXPECT_TRUE(FindOwnControl<QLineEdit>(d, "Edit5")->isEnabled());
-        FindOwnControl<QLineEdit>(d, "Edit5")->setText(QStringLiteral("9"));
+        EXPECT_TRUE(control<QLineEdit>(d, "Edit5")->isEnabled());
+        control<QLineEdit>(d, "Edit5")->setText(QStringLiteral("9"));
         redeem->setChecked(false);
-        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit5")->text(), QStringLiteral("0"));
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("大毛巾"));
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(control<QLineEdit>(d, "Edit5")->text(), QStringLiteral("0"));
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("大毛巾"));
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn14Click();
     Query row(db(), "select * from [商品信息] where [项目编码]='701'");

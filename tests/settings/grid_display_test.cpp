@@ -39,9 +39,9 @@ TEST_F(GridDisplayTest, TheHandoverHistory) {
                           {"签单金额", -2.7755575615628914e-17}});
     ThbdlForm window;
     window.Prepare();
-    FindOwnControl<DateEdit>(&window, "DateEdit1")->setDate(QDate(2024, 3, 15));
+    control<DateEdit>(&window, "DateEdit1")->setDate(QDate(2024, 3, 15));
     window.BitBtn5Click();
-    auto* grid = FindOwnControl<QTableView>(&window, "DBGrid1");
+    auto* grid = control<QTableView>(&window, "DBGrid1");
     QStringList row;
     for (int column = 0; column < grid->model()->columnCount(); ++column)
         row << GridColumnShown(grid, column).value(0);

@@ -10,6 +10,7 @@
 
 #include "core/input_method.h"
 #include "core/settings_file.h"
+#include "support/window_controls.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ class InputMethodWindowTest : public ::testing::Test {
         window.SettingsFile = dir.filePath(QStringLiteral("club.INI"));
         window.show();
     }
-    QComboBox* list() { return window.findChild<QComboBox*>(QStringLiteral("ComboBox1")); }
+    QComboBox* list() { return control<QComboBox>(&window, QStringLiteral("ComboBox1")); }
     void press(const char* button) {
-        window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        control<QPushButton>(&window, QString::fromLatin1(button))->click();
     }
 
     QTemporaryDir dir;

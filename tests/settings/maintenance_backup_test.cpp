@@ -82,7 +82,7 @@ TEST_F(BackupWindowTest, RefusalsLeaveAnEarlierCopyAlone) {
         EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.path.toStdString();
         EXPECT_EQ(prompts.last().kind, c.kind);
         EXPECT_NE(form()->result(), QDialog::Accepted);
-        EXPECT_TRUE(form()->findChild<QPushButton*>("BitBtn1")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(form(), "BitBtn1")->isEnabled());
     }
     EXPECT_EQ(bytesOf(aFile), "plain");
     EXPECT_EQ(bytesOf(readOnly + "/club.clb"), "earlier");
@@ -98,14 +98,14 @@ TEST_F(BackupWindowTest, FolderPickerPutsItsChoiceIntoThePathOrLeavesItOnCancel)
         // Opened on the nearest existing folder of the path (backup/ is not there).
         EXPECT_EQ(picker->SelectedFolder(), folder().path());
         picker->SelectFolder(chosen);
-        picker->findChild<QPushButton*>("BitBtn1")->click();
+        control<QPushButton>(picker, "BitBtn1")->click();
     });
     form()->BitBtn3Click();
     EXPECT_EQ(form()->BackupPath(), chosen);
 
     modals.on<TselctdirectoryForm>([&](TselctdirectoryForm* picker) {
         picker->SelectFolder(folder().path());
-        picker->findChild<QPushButton*>("BitBtn2")->click();
+        control<QPushButton>(picker, "BitBtn2")->click();
     });
     form()->BitBtn3Click();
     EXPECT_EQ(form()->BackupPath(), chosen);

@@ -150,7 +150,7 @@ TEST_F(CleanupWindowTest, FailureOfTheLastDeleteLeavesEveryTableAndTheBoard) {
     EXPECT_EQ(prompts.texts(), QStringList{question()});
     EXPECT_FALSE(windows->YsgcForm->isVisible());
     EXPECT_NE(form()->result(), QDialog::Accepted);
-    EXPECT_TRUE(form()->findChild<QPushButton*>("BitBtn1")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form(), "BitBtn1")->isEnabled());
     EXPECT_EQ(db().transactionDepth(), 0);
 }
 

@@ -57,7 +57,7 @@ TEST_F(CompactionWindowTest, CompactedFileIsSmallerWithTheSameRowsAndKey) {
         progressShown = windows->YsgcForm->isVisible();
         progressText = windows->YsgcForm->PanelText();
         // A second press while the work runs does nothing.
-        buttonEnabled = form()->findChild<QPushButton*>("BitBtn1")->isEnabled();
+        buttonEnabled = control<QPushButton>(form(), "BitBtn1")->isEnabled();
         form()->BitBtn1Click();
     });
 
@@ -126,7 +126,7 @@ TEST_F(CompactionWindowTest, FailuresLeaveTheFileAsItWas) {
         EXPECT_FALSE(windows->YsgcForm->isVisible()) << c.what;
         EXPECT_FALSE(QFileInfo::exists(compacted())) << c.what;
         EXPECT_TRUE(dm().ADOQ_xfxm.isOpen()) << c.what;
-        EXPECT_TRUE(form()->findChild<QPushButton*>("BitBtn1")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(form(), "BitBtn1")->isEnabled());
     }
 }
 

@@ -33,15 +33,15 @@ class MemberSettingsTest : public units_test::PagesTest {
     };
     void addLevel(const Level& level) {
         modals.on("ThydjForm", [level](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(level.name);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(level.points);
-            FindOwnControl<QLineEdit>(d, "Edit3")->setText(level.goodsRate);
-            FindOwnControl<QLineEdit>(d, "Edit4")->setText(level.roomRate);
-            if (FindOwnControl<QCheckBox>(d, "CheckBox1")->isChecked() != level.limited) {
-                FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(level.name);
+            control<QLineEdit>(d, "Edit2")->setText(level.points);
+            control<QLineEdit>(d, "Edit3")->setText(level.goodsRate);
+            control<QLineEdit>(d, "Edit4")->setText(level.roomRate);
+            if (control<QCheckBox>(d, "CheckBox1")->isChecked() != level.limited) {
+                control<QCheckBox>(d, "CheckBox1")->click();
             }
-            FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->setValue(level.limit);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<SpinEdit>(d, "RxSpinEdit1")->setValue(level.limit);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         members->BitBtn28Click();
     }
@@ -119,14 +119,14 @@ TEST_F(MemberSettingsTest, LevelsAreAddedRefusedChangedAndDeleted) {
 
     pick("DBGrid8", 0, QStringLiteral("金卡"));
     modals.on("ThydjForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox1")->isChecked());
-        EXPECT_EQ(FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->value(), 3);
-        FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
-        EXPECT_FALSE(FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->isEnabled());
-        EXPECT_EQ(FindOwnControl<SpinEdit>(d, "RxSpinEdit1")->value(), 0);
-        FindOwnControl<QLineEdit>(d, "Edit3")->setText("0.75");
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_TRUE(control<QCheckBox>(d, "CheckBox1")->isChecked());
+        EXPECT_EQ(control<SpinEdit>(d, "RxSpinEdit1")->value(), 3);
+        control<QCheckBox>(d, "CheckBox1")->click();
+        EXPECT_FALSE(control<SpinEdit>(d, "RxSpinEdit1")->isEnabled());
+        EXPECT_EQ(control<SpinEdit>(d, "RxSpinEdit1")->value(), 0);
+        control<QLineEdit>(d, "Edit3")->setText("0.75");
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     members->BitBtn29Click();
     EXPECT_EQ(text(QStringLiteral("select [商品打折]||'/'||[限制使用] from [会员等级] where "
@@ -145,25 +145,25 @@ TEST_F(MemberSettingsTest, LevelsAreAddedRefusedChangedAndDeleted) {
 TEST_F(MemberSettingsTest, ACountCardTypeIsSavedWithItsItemsInOneGo) {
     showCountCards();
     auto pickGoods = [](QWidget* d, const QString& code) {
-        PickGridRow(FindOwnControl<QTableView>(d, "DBGrid1"), 0, code);
+        PickGridRow(control<QTableView>(d, "DBGrid1"), 0, code);
     };
     QStringList texts;
     modals.on("TjckszForm", [&](QWidget* d) {
-        auto* save = FindOwnControl<QPushButton>(d, "BitBtn2");
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("K1"));
-        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("十次浴卡"));
+        auto* save = control<QPushButton>(d, "BitBtn2");
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("K1"));
+        control<QLineEdit>(d, "Edit3")->setText(QStringLiteral("十次浴卡"));
         save->click();  // amount 0
-        FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(38);
+        control<MoneyEdit>(d, "CurrencyEdit1")->setValue(38);
         save->click();  // no items
         pickGoods(d, "002");
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();  // the same item again
+        control<QPushButton>(d, "BitBtn1")->click();
+        control<QPushButton>(d, "BitBtn1")->click();  // the same item again
         // The search narrows the goods list.
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("女宾"));
-        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
+        control<QLineEdit>(d, "Edit1")->setText(QStringLiteral("女宾"));
+        EXPECT_EQ(control<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
         pickGoods(d, "003");
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
-        FindOwnControl<QRadioButton>(d, "RadioButton2")->setChecked(true);
+        control<QPushButton>(d, "BitBtn1")->click();
+        control<QRadioButton>(d, "RadioButton2")->setChecked(true);
         texts = prompts.texts();
         save->click();
     });
@@ -185,13 +185,13 @@ TEST_F(MemberSettingsTest, ACountCardTypeIsSavedWithItsItemsInOneGo) {
     for (const auto& [code, name, refusal] : {std::tuple{"K1", "别的卡", "重复的计次卡编号！"},
                                               std::tuple{"K2", "十次浴卡", "重复的计次卡名称！"}}) {
         modals.on("TjckszForm", [&, code = code, name = name](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(QString::fromUtf8(code));
-            FindOwnControl<QLineEdit>(d, "Edit3")->setText(QString::fromUtf8(name));
-            FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(10);
+            control<QLineEdit>(d, "Edit2")->setText(QString::fromUtf8(code));
+            control<QLineEdit>(d, "Edit3")->setText(QString::fromUtf8(name));
+            control<MoneyEdit>(d, "CurrencyEdit1")->setValue(10);
             pickGoods(d, "001");
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
-            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
-            FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+            control<QPushButton>(d, "BitBtn1")->click();
+            control<QPushButton>(d, "BitBtn2")->click();
+            control<QPushButton>(d, "BitBtn3")->click();
         });
         members->BitBtn28Click();
         EXPECT_EQ(prompts.last().text, QString::fromUtf8(refusal));
@@ -212,17 +212,17 @@ TEST_F(MemberSettingsTest, EditingACountCardTypeReplacesItsItemsAndADeleteTakesT
     showCountCards();
     pick("DBGrid12", 0, "K1");
     modals.on("TjckszForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit2")->isEnabled());
-        EXPECT_TRUE(FindOwnControl<QRadioButton>(d, "RadioButton1")->isChecked());
-        auto* items = FindOwnControl<QTableView>(d, "DBGrid2");
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit2")->isEnabled());
+        EXPECT_TRUE(control<QRadioButton>(d, "RadioButton1")->isChecked());
+        auto* items = control<QTableView>(d, "DBGrid2");
         ASSERT_EQ(items->model()->rowCount(), 1);
         EXPECT_EQ(items->model()->index(0, 0).data().toString(), "002");
-        auto* goods = FindOwnControl<QTableView>(d, "DBGrid1");
+        auto* goods = control<QTableView>(d, "DBGrid1");
         goods->setCurrentIndex(goods->model()->index(2, 0));  // 003
         emit goods->doubleClicked(goods->model()->index(2, 0));
         // Renamed like another type: accepted when editing.
-        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("足疗卡"));
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+        control<QLineEdit>(d, "Edit3")->setText(QStringLiteral("足疗卡"));
+        control<QPushButton>(d, "BitBtn2")->click();
     });
     members->BitBtn29Click();
     EXPECT_TRUE(prompts.empty());

@@ -26,10 +26,10 @@ class OperatorRightsTest : public WindowFixture<TczszForm> {
     }
     void addOperator(const QString& name, const QString& password, const QString& again) {
         modals.on("TgzrysingleForm", [=](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(password);
-            FindOwnControl<QLineEdit>(d, "Edit3")->setText(again);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(name);
+            control<QLineEdit>(d, "Edit2")->setText(password);
+            control<QLineEdit>(d, "Edit3")->setText(again);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         window->BitBtn1Click();
     }
@@ -194,18 +194,18 @@ TEST_F(OperatorRightsTest, TheDialogRefusesMissingOrRepeatedInput) {
         prompts.clear();
         QString left;
         modals.on("TgzrysingleForm", [&](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(c.name);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(c.password);
-            FindOwnControl<QLineEdit>(d, "Edit3")->setText(c.again);
+            control<QLineEdit>(d, "Edit1")->setText(c.name);
+            control<QLineEdit>(d, "Edit2")->setText(c.password);
+            control<QLineEdit>(d, "Edit3")->setText(c.again);
             // Both passwords show as "*", as at the login.
-            EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit2")->displayText(),
+            EXPECT_EQ(control<QLineEdit>(d, "Edit2")->displayText(),
                       QString(c.password.size(), QLatin1Char('*')));
-            EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit3")->displayText(),
+            EXPECT_EQ(control<QLineEdit>(d, "Edit3")->displayText(),
                       QString(c.again.size(), QLatin1Char('*')));
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
-            left = FindOwnControl<QLineEdit>(d, "Edit1")->text() + "|" +
-                   FindOwnControl<QLineEdit>(d, "Edit2")->text() + "|" +
-                   FindOwnControl<QLineEdit>(d, "Edit3")->text();
+            control<QPushButton>(d, "BitBtn1")->click();
+            left = control<QLineEdit>(d, "Edit1")->text() + "|" +
+                   control<QLineEdit>(d, "Edit2")->text() + "|" +
+                   control<QLineEdit>(d, "Edit3")->text();
         });
         window->BitBtn1Click();
         ASSERT_EQ(prompts.prompts().size(), 1) << c.refusal.toStdString();

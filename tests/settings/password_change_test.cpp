@@ -32,7 +32,7 @@ class PasswordChangeTest : public DatabaseFixture {
         window->OperatorName = "收银甲";
     }
     QLineEdit* edit(int n) {
-        return FindOwnControl<QLineEdit>(window.get(), QStringLiteral("Edit%1").arg(n));
+        return control<QLineEdit>(window.get(), QStringLiteral("Edit%1").arg(n));
     }
     void type(const QString& old, const QString& fresh, const QString& again) {
         edit(1)->setText(old);
@@ -57,13 +57,13 @@ TEST_F(PasswordChangeTest, TheWindowMasksTheThreePasswords) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const QStringList captions{"原密码：", "新密码：", "确认密码："};
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(FindOwnControl<QLabel>(window.get(), QStringLiteral("Label%1").arg(n))->text(),
+        EXPECT_EQ(control<QLabel>(window.get(), QStringLiteral("Label%1").arg(n))->text(),
                   captions[n - 1]);
         EXPECT_EQ(edit(n)->echoMode(), QLineEdit::Password) << n;
         EXPECT_TRUE(edit(n)->styleSheet().contains("lineedit-password-character: 42")) << n;
     }
-    EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn1")->text(), "确定");
-    EXPECT_EQ(FindOwnControl<QPushButton>(window.get(), "BitBtn2")->text(), "取消");
+    EXPECT_EQ(control<QPushButton>(window.get(), "BitBtn1")->text(), "确定");
+    EXPECT_EQ(control<QPushButton>(window.get(), "BitBtn2")->text(), "取消");
     window->show();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -134,9 +134,9 @@ TEST_F(PasswordChangeTest, TheMenuOpensItEmptiedForTheCurrentOperator) {
     ScriptedModals modals;
     QStringList seen;
     modals.always<TchangemmForm>([&](TchangemmForm* w) {
-        seen << w->OperatorName << FindOwnControl<QLineEdit>(w, QStringLiteral("Edit1"))->text();
-        FindOwnControl<QLineEdit>(w, QStringLiteral("Edit1"))->setText("typed");
-        FindOwnControl<QPushButton>(w, QStringLiteral("BitBtn2"))->click();
+        seen << w->OperatorName << control<QLineEdit>(w, QStringLiteral("Edit1"))->text();
+        control<QLineEdit>(w, QStringLiteral("Edit1"))->setText("typed");
+        control<QPushButton>(w, QStringLiteral("BitBtn2"))->click();
     });
     SetCurrentOperatorName("旧式");
     console.RunConsoleCommand("N44Click");

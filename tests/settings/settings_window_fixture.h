@@ -20,19 +20,19 @@ namespace settings_test {
 
 // Makes `row` (0-based) of a grid current, as a click on it does.
 inline void PickRow(QWidget* window, const QString& grid, int row) {
-    auto* view = FindOwnControl<QTableView>(window, grid);
+    auto* view = control<QTableView>(window, grid);
     view->setCurrentIndex(view->model()->index(row, 0));
 }
 
 // In an editor that picks goods into a staged list: makes the goods row with
 // this code current in its goods list "DBGrid1".
 inline void PickGoods(QWidget* editor, const QString& code) {
-    PickGridRow(FindOwnControl<QTableView>(editor, "DBGrid1"), 0, code);
+    PickGridRow(control<QTableView>(editor, "DBGrid1"), 0, code);
 }
 
 // How many rows the editor's staged list "DBGrid2" shows.
 inline int StagedRows(QWidget* editor) {
-    return FindOwnControl<QTableView>(editor, "DBGrid2")->model()->rowCount();
+    return control<QTableView>(editor, "DBGrid2")->model()->rowCount();
 }
 
 class SettingsWindowTest : public WindowFixture<TxtszForm> {

@@ -32,21 +32,21 @@ struct OpeningState {
 
 OpeningState StateOf(QWidget* w) {
     OpeningState s;
-    auto* pages = FindOwnControl<QTabWidget>(w, "PageControl1");
+    auto* pages = control<QTabWidget>(w, "PageControl1");
     s.page = pages->tabText(pages->currentIndex());
-    auto* billing = FindOwnControl<QTabWidget>(w, "PageControl3");
+    auto* billing = control<QTabWidget>(w, "PageControl3");
     s.billingPage = billing->tabText(billing->currentIndex());
-    s.schemePanelHidden = FindOwnControl<QWidget>(w, "Panel21")->isHidden();
-    auto* categories = FindOwnControl<QComboBox>(w, "ComboBox3");
+    s.schemePanelHidden = control<QWidget>(w, "Panel21")->isHidden();
+    auto* categories = control<QComboBox>(w, "ComboBox3");
     s.categoryEntries = categories->count();
     s.firstCategoryEntry = categories->currentText();
     s.goodsFiltered = !vexmorDMForm->ADODS_spxx.filter().isEmpty();
     s.goodsOpen = vexmorDMForm->ADODS_spxx.isOpen();
-    auto* types = FindOwnControl<QComboBox>(w, "ComboBox2");
+    auto* types = control<QComboBox>(w, "ComboBox2");
     for (int i = 0; i < types->count(); ++i) s.typeFilter << types->itemText(i);
-    s.unitTypeRows = FindOwnControl<QTableView>(w, "DBGrid1")->model()->rowCount();
-    s.technicianFilter = FindOwnControl<QComboBox>(w, "ComboBox4")->currentText();
-    auto* members = FindOwnControl<QTabWidget>(w, "PageControl2");
+    s.unitTypeRows = control<QTableView>(w, "DBGrid1")->model()->rowCount();
+    s.technicianFilter = control<QComboBox>(w, "ComboBox4")->currentText();
+    auto* members = control<QTabWidget>(w, "PageControl2");
     s.memberPage = members->tabText(members->currentIndex());
     return s;
 }
@@ -57,7 +57,7 @@ class SettingsWindowOpeningTest : public settings_test::SettingsWindowTest {
         OpeningState state;
         modals.on("TxtszForm", [&](QWidget* w) {
             state = StateOf(w);
-            FindOwnControl<QPushButton>(w, "BitBtn37")->click();  // "关闭"
+            control<QPushButton>(w, "BitBtn37")->click();  // "关闭"
         });
         opener(window.get());
         return state;

@@ -8,6 +8,7 @@
 #include "core/console_window.h"
 #include "core/shutdown.h"
 #include "support/database_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_seams.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(SettingsWindowsTest, TheCompanyWindowGetsTheCompanyRow) {
     QStringList texts;
     modals.on("TuserinfoForm", [&](QWidget* w) {
         for (int i = 1; i <= 5; ++i) {
-            texts << w->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i))->text();
+            texts << control<QLineEdit>(w, QStringLiteral("Edit%1").arg(i))->text();
         }
     });
     console.findChild<QAction*>("N43")->trigger();

@@ -127,12 +127,12 @@ class ShiftHandoverTest : public DatabaseFixture {
     }
 
     ThbdlForm* handover() { return windows->HbdlForm.get(); }
-    template <class T>
-    T* control(const QString& name) {
-        return FindOwnControl<T>(handover(), name);
+    QString label(int n) {
+        return control<QLabel>(handover(), QStringLiteral("Label%1").arg(n))->text();
     }
-    QString label(int n) { return control<QLabel>(QStringLiteral("Label%1").arg(n))->text(); }
-    MoneyEdit* edit(int n) { return control<MoneyEdit>(QStringLiteral("CurrencyEdit%1").arg(n)); }
+    MoneyEdit* edit(int n) {
+        return control<MoneyEdit>(handover(), QStringLiteral("CurrencyEdit%1").arg(n));
+    }
     void leave(QWidget* w, Qt::FocusReason reason = Qt::TabFocusReason) {
         QFocusEvent out(QEvent::FocusOut, reason);
         QCoreApplication::sendEvent(w, &out);
@@ -152,11 +152,11 @@ class ShiftHandoverTest : public DatabaseFixture {
     // "登录".
     void queueRelogin(const QString& name, const QString& password) {
         modals.on<TreloginForm>([=](TreloginForm* w) {
-            auto* combo = FindOwnControl<QComboBox>(w, "ComboBox1");
+            auto* combo = control<QComboBox>(w, "ComboBox1");
             combo->setCurrentIndex(combo->findText(name));
             emit combo->activated(combo->currentIndex());
-            FindOwnControl<QLineEdit>(w, "Edit1")->setText(password);
-            FindOwnControl<QPushButton>(w, "BitBtn1")->click();
+            control<QLineEdit>(w, "Edit1")->setText(password);
+            control<QPushButton>(w, "BitBtn1")->click();
         });
     }
     // Every row of the handover log, oldest first, its columns as text.
@@ -244,7 +244,7 @@ TEST_F(ShiftHandoverTest, TheFirstShiftTakesWhatTheShiftStatementTakes) {
 TEST_F(ShiftHandoverTest, TheWindowsAreLaidOutAsTheCounterUsesThem) {
     ThbdlForm* w = handover();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("换班登录"));
-    auto* pages = control<QTabWidget>("PageControl1");
+    auto* pages = control<QTabWidget>(handover(), "PageControl1");
     ASSERT_EQ(pages->count(), 2);
     EXPECT_EQ(pages->tabText(0), QStringLiteral("当前交班信息"));
     EXPECT_EQ(pages->tabText(1), QStringLiteral("历史交班信息"));
@@ -256,25 +256,25 @@ TEST_F(ShiftHandoverTest, TheWindowsAreLaidOutAsTheCounterUsesThem) {
                                                   {"BitBtn5", "查询"},
                                                   {"BitBtn6", "取消交班"},
                                                   {"BitBtn7", "打印"}}) {
-        EXPECT_EQ(control<QPushButton>(name)->text(), text) << name.toStdString();
+        EXPECT_EQ(control<QPushButton>(handover(), name)->text(), text) << name.toStdString();
     }
     TreloginForm* relogin = windows->ReloginForm.get();
     EXPECT_EQ(relogin->windowTitle(), QStringLiteral("换班登录"));
     EXPECT_EQ(relogin->size(), QSize(220, 154));
-    EXPECT_EQ(FindOwnControl<QLineEdit>(relogin, "Edit1")->echoMode(), QLineEdit::Password);
-    EXPECT_FALSE(FindOwnControl<QComboBox>(relogin, "ComboBox1")->isEditable());
-    EXPECT_FALSE(control<QComboBox>("ComboBox1")->isEditable());
+    EXPECT_EQ(control<QLineEdit>(relogin, "Edit1")->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(control<QComboBox>(relogin, "ComboBox1")->isEditable());
+    EXPECT_FALSE(control<QComboBox>(handover(), "ComboBox1")->isEditable());
     // Choosing an operator moves on to the password, and Enter moves on too.
     relogin->Prepare();
     relogin->show();
     QApplication::setActiveWindow(relogin);
     ASSERT_TRUE(QTest::qWaitForWindowActive(relogin));
-    auto* operators = FindOwnControl<QComboBox>(relogin, "ComboBox1");
+    auto* operators = control<QComboBox>(relogin, "ComboBox1");
     operators->setFocus();
     emit operators->activated(0);
-    EXPECT_EQ(QApplication::focusWidget(), FindOwnControl<QLineEdit>(relogin, "Edit1"));
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(relogin, "Edit1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), FindOwnControl<QPushButton>(relogin, "BitBtn1"));
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(relogin, "BitBtn1"));
     relogin->hide();
 
     addFirstShiftBills();
@@ -293,7 +293,7 @@ TEST_F(ShiftHandoverTest, FirstAndSecondHandoverShowTheShiftAndRecordIt) {
     QString shownAfterEdits;
     openHandover([&](ThbdlForm* w) {
         shownFirst = figures();
-        EXPECT_EQ(control<QTabWidget>("PageControl1")->currentIndex(), 0);
+        EXPECT_EQ(control<QTabWidget>(handover(), "PageControl1")->currentIndex(), 0);
         EXPECT_EQ(edit(1)->text(), "0.00");
         EXPECT_EQ(edit(2)->text(), "0.00");
         edit(1)->setText("100");
@@ -321,7 +321,7 @@ TEST_F(ShiftHandoverTest, FirstAndSecondHandoverShowTheShiftAndRecordIt) {
     EXPECT_EQ(console->StatusPanelText(1), " 操作人员：" + kClearTextOperator);
     EXPECT_EQ(handover()->result(), QDialog::Accepted);
     EXPECT_EQ(windows->ReloginForm->result(), QDialog::Accepted);
-    EXPECT_TRUE(FindOwnControl<QLineEdit>(windows->ReloginForm.get(), "Edit1")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(windows->ReloginForm.get(), "Edit1")->text().isEmpty());
     EXPECT_FALSE(vexmorDMForm->ADODS_jbxx.isOpen());
     // The login upgraded the clear-text password, as the login window does.
     EXPECT_TRUE(IsHashedPassword(storedPassword(kClearTextOperator)));
@@ -431,14 +431,15 @@ TEST_F(ShiftHandoverTest, TheButtonsCheckTheAmountsAgainBeforeAnythingIsRecorded
         for (const Case& c : cases) {
             SCOPED_TRACE((c.button + " " + c.up + " " + c.down).toStdString());
             w->Prepare();
-            control<QTabWidget>("PageControl1")->setCurrentIndex(c.button == "BitBtn4" ? 1 : 0);
+            control<QTabWidget>(handover(), "PageControl1")
+                ->setCurrentIndex(c.button == "BitBtn4" ? 1 : 0);
             prompts.clear();
             edit(1)->setText(c.up);  // typed, and the button clicked at once
             edit(2)->setText(c.down);
-            control<QPushButton>(c.button)->click();
+            control<QPushButton>(handover(), c.button)->click();
             EXPECT_EQ(prompts.texts(), QStringList{c.message});
             // Back on the page of the edits, with what was typed.
-            EXPECT_EQ(control<QTabWidget>("PageControl1")->currentIndex(), 0);
+            EXPECT_EQ(control<QTabWidget>(handover(), "PageControl1")->currentIndex(), 0);
             EXPECT_DOUBLE_EQ(edit(1)->value(), c.up.toDouble());
             EXPECT_EQ(label(25), "800.00");
         }
@@ -446,7 +447,7 @@ TEST_F(ShiftHandoverTest, TheButtonsCheckTheAmountsAgainBeforeAnythingIsRecorded
         w->Prepare();
         prompts.clear();
         prompts.answer(false);
-        control<QPushButton>("BitBtn4")->click();
+        control<QPushButton>(handover(), "BitBtn4")->click();
         EXPECT_EQ(prompts.texts(), QStringList{"确定交班吗？"});
 
         // An amount spoilt while the login is up is refused at "登录": the
@@ -456,17 +457,16 @@ TEST_F(ShiftHandoverTest, TheButtonsCheckTheAmountsAgainBeforeAnythingIsRecorded
         prompts.answer(true);
         modals.on<TreloginForm>([&](TreloginForm* relogin) {
             edit(2)->setText("-5");
-            auto* combo = FindOwnControl<QComboBox>(relogin, "ComboBox1");
+            auto* combo = control<QComboBox>(relogin, "ComboBox1");
             combo->setCurrentIndex(combo->findText(kHashedOperator));
-            FindOwnControl<QLineEdit>(relogin, "Edit1")->setText(kHashedPassword);
-            FindOwnControl<QPushButton>(relogin, "BitBtn1")->click();
+            control<QLineEdit>(relogin, "Edit1")->setText(kHashedPassword);
+            control<QPushButton>(relogin, "BitBtn1")->click();
             EXPECT_EQ(relogin->result(), QDialog::Rejected);
         });
         w->setResult(-1);
-        control<QPushButton>("BitBtn1")->click();
+        control<QPushButton>(handover(), "BitBtn1")->click();
         EXPECT_EQ(prompts.texts(), (QStringList{"确定交班吗？", kHandedDownNegative}));
-        EXPECT_TRUE(
-            FindOwnControl<QLineEdit>(windows->ReloginForm.get(), "Edit1")->text().isEmpty());
+        EXPECT_TRUE(control<QLineEdit>(windows->ReloginForm.get(), "Edit1")->text().isEmpty());
         EXPECT_EQ(w->result(), -1);
         w->reject();
     });
@@ -492,8 +492,8 @@ TEST_F(ShiftHandoverTest, AWrongPasswordOrNoOperatorRecordsNothing) {
     };
     openHandover([&](ThbdlForm* w) {
         TreloginForm* relogin = windows->ReloginForm.get();
-        auto* combo = FindOwnControl<QComboBox>(relogin, "ComboBox1");
-        auto* password = FindOwnControl<QLineEdit>(relogin, "Edit1");
+        auto* combo = control<QComboBox>(relogin, "ComboBox1");
+        auto* password = control<QLineEdit>(relogin, "Edit1");
         for (const Case& c : cases) {
             SCOPED_TRACE((c.name + "/" + c.password).toStdString());
             prompts.clear();
@@ -550,9 +550,9 @@ TEST_F(ShiftHandoverTest, TheHistoryFiltersByDayAndOperatorAndPrintsWhatItShows)
     add(QDateTime(day.addDays(1), QTime(0, 0, 0)), "超级用户", "收银乙", 7, 7, 7, 7, 7);
 
     openHandover([&](ThbdlForm* w) {
-        auto* grid = control<QTableView>("DBGrid1");
-        auto* combo = control<QComboBox>("ComboBox1");
-        auto* date = control<DateEdit>("DateEdit1");
+        auto* grid = control<QTableView>(handover(), "DBGrid1");
+        auto* combo = control<QComboBox>(handover(), "ComboBox1");
+        auto* date = control<DateEdit>(handover(), "DateEdit1");
         EXPECT_EQ(date->text(), "2024-03-15");
         QStringList operators;
         for (int i = 0; i < combo->count(); ++i) operators << combo->itemText(i);

@@ -163,15 +163,15 @@ TEST_F(TechnicianManagementTest, TheListFiltersByShiftAndNameAndPrintsWhatItShow
 TEST_F(TechnicianManagementTest, ARotaAssignmentDatesEveryRotaRowToday) {
     pick("J4");
     modals.on("TjspbForm", [](QWidget* d) {
-        auto* shifts = FindOwnControl<QComboBox>(d, "ComboBox1");
+        auto* shifts = control<QComboBox>(d, "ComboBox1");
         EXPECT_EQ(shifts->currentIndex(), -1);  // J4 has no shift
-        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("00:00:00"));
+        EXPECT_EQ(control<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("00:00:00"));
         shifts->setCurrentIndex(1);
         emit shifts->activated(1);
-        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("16:00:00"));
-        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->text(), QStringLiteral("23:59:59"));
-        FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("22:30:00");
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(control<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("16:00:00"));
+        EXPECT_EQ(control<TimeMaskEdit>(d, "MaskEdit2")->text(), QStringLiteral("23:59:59"));
+        control<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("22:30:00");
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     window->BitBtn4Click();
     EXPECT_EQ(scalar("select [服务班次]||' '||[起始时间]||' '||[终止时间] from [技师] where "
@@ -189,8 +189,8 @@ TEST_F(TechnicianManagementTest, ARotaAssignmentDatesEveryRotaRowToday) {
     // Cancelling changes nothing.
     pick("J1");
     modals.on("TjspbForm", [](QWidget* d) {
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("早班"));
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("早班"));
+        control<QPushButton>(d, "BitBtn2")->click();
     });
     window->BitBtn4Click();
     EXPECT_EQ(scalar("select [服务班次] from [技师排班] where [技师编号]='J1'").toString(), "");

@@ -32,23 +32,23 @@ class TechnicianSettingsTest : public units_test::PagesTest {
 
     void addShift(const QString& name, const QString& start, const QString& end, bool fixed) {
         modals.on("TfwbcForm", [=](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(name);
-            FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->setTimeText(start);
-            FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->setTimeText(end);
-            FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(fixed);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(name);
+            control<TimeMaskEdit>(d, "MaskEdit1")->setTimeText(start);
+            control<TimeMaskEdit>(d, "MaskEdit2")->setTimeText(end);
+            control<QCheckBox>(d, "CheckBox1")->setChecked(fixed);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         technicians->BitBtn19Click();
     }
     void addTechnician(const QString& number, const QString& name, const QString& type) {
         modals.on("TjsszForm", [=](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(number);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(name);
-            auto* types = FindOwnControl<QComboBox>(d, "ComboBox2");
+            control<QLineEdit>(d, "Edit1")->setText(number);
+            control<QLineEdit>(d, "Edit2")->setText(name);
+            auto* types = control<QComboBox>(d, "ComboBox2");
             types->setCurrentIndex(types->findText(type));
-            FindOwnControl<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
-            FindOwnControl<QPlainTextEdit>(d, "Memo1")->setPlainText(QStringLiteral("擅长足疗"));
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
+            control<QPlainTextEdit>(d, "Memo1")->setPlainText(QStringLiteral("擅长足疗"));
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         technicians->BitBtn25Click();
     }
@@ -102,11 +102,11 @@ TEST_F(TechnicianSettingsTest, ShiftsAreAddedChangedAndDeletedByName) {
     EXPECT_EQ(count(QStringLiteral("select count(*) from [班次]")), 1);
 
     modals.on("TfwbcForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_EQ(FindOwnControl<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("22:00:00"));
-        FindOwnControl<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("07:30:00");
-        FindOwnControl<QCheckBox>(d, "CheckBox1")->setChecked(true);
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_EQ(control<TimeMaskEdit>(d, "MaskEdit1")->text(), QStringLiteral("22:00:00"));
+        control<TimeMaskEdit>(d, "MaskEdit2")->setTimeText("07:30:00");
+        control<QCheckBox>(d, "CheckBox1")->setChecked(true);
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn20Click();
     EXPECT_EQ(count(QStringLiteral("select count(*) from [班次] where [下班时间]='07:30:00' and "
@@ -136,9 +136,9 @@ TEST_F(TechnicianSettingsTest, TypesAreKeyedByCodeAndARenameStaysWithTheType) {
     };
     for (const auto& r : refused) {
         modals.on("TfwsdjForm", [&](QWidget* d) {
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(r.code);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(r.name);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(r.code);
+            control<QLineEdit>(d, "Edit2")->setText(r.name);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         technicians->BitBtn22Click();
         EXPECT_EQ(prompts.last().text, r.refusal);
@@ -147,18 +147,18 @@ TEST_F(TechnicianSettingsTest, TypesAreKeyedByCodeAndARenameStaysWithTheType) {
 
     // Two types may share a name.
     modals.on("TfwsdjForm", [](QWidget* d) {
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText("03");
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("高级技师"));
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QLineEdit>(d, "Edit1")->setText("03");
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("高级技师"));
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn22Click();
     EXPECT_EQ(count(QStringLiteral("select count(*) from [技师类型]")), 3);
 
     pick("DBGrid6", 0, "01");
     modals.on("TfwsdjForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("金牌技师"));
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("金牌技师"));
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn23Click();
     EXPECT_EQ(text(QStringLiteral("select [技师类型] from [技师类型] where [类型编号]='01'")),
@@ -208,13 +208,12 @@ TEST_F(TechnicianSettingsTest, AnEditKeepsNumberStateAndShiftAndADeleteTakesTheR
     technicians->Prepare();
     pick("DBGrid7", 0, "J9");
     modals.on("TjsszForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("女"));
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
-                  QStringLiteral("普通技师"));
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("丁丁"));
-        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("13900000000"));
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->currentText(), QStringLiteral("女"));
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("普通技师"));
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("丁丁"));
+        control<QLineEdit>(d, "Edit3")->setText(QStringLiteral("13900000000"));
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     technicians->BitBtn26Click();
     EXPECT_EQ(text(QStringLiteral("select [姓名]||[联系方式]||[当前状态]||[服务班次] from [技师] "

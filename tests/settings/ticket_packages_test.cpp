@@ -26,7 +26,7 @@ class TicketPackagesTest : public settings_test::SettingsWindowTest {
 
     static void Stage(QWidget* d, const QString& code) {
         PickGoods(d, code);
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QPushButton>(d, "BitBtn1")->click();
     }
     int goodsRow(const QString& code) {
         return FindGridRow(control<QTableView>("DBGrid4"), 0, code);
@@ -40,14 +40,14 @@ class TicketPackagesTest : public settings_test::SettingsWindowTest {
 
     void addPackage() {
         modals.on("TtpszForm", [&](QWidget* d) {
-            EXPECT_TRUE(FindOwnControl<QLineEdit>(d, "Edit2")->isEnabled());
+            EXPECT_TRUE(control<QLineEdit>(d, "Edit2")->isEnabled());
             EXPECT_EQ(StagedRows(d), 0);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral(" TP1 "));
-            FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("洗浴套餐"));
-            FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(98);
+            control<QLineEdit>(d, "Edit2")->setText(QStringLiteral(" TP1 "));
+            control<QLineEdit>(d, "Edit3")->setText(QStringLiteral("洗浴套餐"));
+            control<MoneyEdit>(d, "CurrencyEdit1")->setValue(98);
             Stage(d, QStringLiteral("001"));
             Stage(d, QStringLiteral("201"));
-            FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+            control<QPushButton>(d, "BitBtn2")->click();
         });
         window->BitBtn1Click();
     }
@@ -74,10 +74,10 @@ TEST_F(TicketPackagesTest, TheEditorRefusesDuplicatesPackagesAndIncompletePackag
     addPackage();
     prompts.clear();
     modals.on("TtpszForm", [&](QWidget* d) {
-        auto* code = FindOwnControl<QLineEdit>(d, "Edit2");
-        auto* name = FindOwnControl<QLineEdit>(d, "Edit3");
-        auto* price = FindOwnControl<MoneyEdit>(d, "CurrencyEdit1");
-        auto* save = FindOwnControl<QPushButton>(d, "BitBtn2");
+        auto* code = control<QLineEdit>(d, "Edit2");
+        auto* name = control<QLineEdit>(d, "Edit3");
+        auto* price = control<MoneyEdit>(d, "CurrencyEdit1");
+        auto* save = control<QPushButton>(d, "BitBtn2");
         save->click();
         code->setText(QStringLiteral("TP2"));
         save->click();
@@ -92,7 +92,7 @@ TEST_F(TicketPackagesTest, TheEditorRefusesDuplicatesPackagesAndIncompletePackag
         code->setText(QStringLiteral("tp1"));  // taken, whatever the case
         save->click();
         EXPECT_TRUE(d->isVisible());
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn1Click();
     EXPECT_EQ(
@@ -115,21 +115,21 @@ TEST_F(TicketPackagesTest, EditingReplacesTheContentsAndResetsTheFixedValues) {
     Prepare(kGoodsPage);
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("TP1")));
     modals.on("TtpszForm", [&](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit2")->isEnabled());
-        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit3")->text(), QStringLiteral("洗浴套餐"));
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit2")->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(d, "Edit3")->text(), QStringLiteral("洗浴套餐"));
         EXPECT_EQ(StagedRows(d), 2);
         // The package's own row is listed among the goods and refused.
         Stage(d, QStringLiteral("TP1"));
         EXPECT_EQ(prompts.last().text, QStringLiteral("不能将套票项目再添加为套票！"));
         // Remove "001" (the first row), answering the question.
-        FindOwnControl<QTableView>(d, "DBGrid2")
-            ->setCurrentIndex(FindOwnControl<QTableView>(d, "DBGrid2")->model()->index(0, 0));
+        control<QTableView>(d, "DBGrid2")
+            ->setCurrentIndex(control<QTableView>(d, "DBGrid2")->model()->index(0, 0));
         static_cast<TtpszForm*>(d)->N1->trigger();
         EXPECT_EQ(prompts.last().text, QStringLiteral("确定删除吗？"));
         EXPECT_EQ(prompts.last().caption, kDeleteCaption);
         Stage(d, QStringLiteral("101"));
-        FindOwnControl<MoneyEdit>(d, "CurrencyEdit1")->setValue(120);
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+        control<MoneyEdit>(d, "CurrencyEdit1")->setValue(120);
+        control<QPushButton>(d, "BitBtn2")->click();
     });
     window->BitBtn14Click();
     EXPECT_EQ(contents("TP1"),
@@ -148,14 +148,14 @@ TEST_F(TicketPackagesTest, CancellingAnEditLeavesTheContentsExactlyAsTheyWere) {
     Prepare(kGoodsPage);
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("TP1")));
     modals.on("TtpszForm", [&](QWidget* d) {
-        FindOwnControl<QTableView>(d, "DBGrid2")
-            ->setCurrentIndex(FindOwnControl<QTableView>(d, "DBGrid2")->model()->index(1, 0));
+        control<QTableView>(d, "DBGrid2")
+            ->setCurrentIndex(control<QTableView>(d, "DBGrid2")->model()->index(1, 0));
         static_cast<TtpszForm*>(d)->N1->trigger();
         Stage(d, QStringLiteral("101"));
         // Searching narrows the goods list by code or name.
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText(QStringLiteral("可"));
-        EXPECT_EQ(FindOwnControl<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        control<QLineEdit>(d, "Edit1")->setText(QStringLiteral("可"));
+        EXPECT_EQ(control<QTableView>(d, "DBGrid1")->model()->rowCount(), 1);
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn14Click();
     EXPECT_EQ(contents("TP1"),
@@ -179,9 +179,9 @@ TEST_F(TicketPackagesTest, ASaveThatFailsHalfWayLeavesThePackageAndItsContentsAs
     PickRow(window.get(), "DBGrid4", goodsRow(QStringLiteral("TP1")));
     modals.on("TtpszForm", [&](QWidget* d) {
         Stage(d, QStringLiteral("101"));
-        FindOwnControl<QLineEdit>(d, "Edit3")->setText(QStringLiteral("新名称"));
+        control<QLineEdit>(d, "Edit3")->setText(QStringLiteral("新名称"));
         EXPECT_THROW(static_cast<TtpszForm*>(d)->BitBtn2Click(), DatabaseError);
-        FindOwnControl<QPushButton>(d, "BitBtn3")->click();
+        control<QPushButton>(d, "BitBtn3")->click();
     });
     window->BitBtn14Click();
     EXPECT_EQ(contents("TP1"),

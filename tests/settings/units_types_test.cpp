@@ -41,25 +41,25 @@ class UnitTypesTest : public units_test::PagesTest {
 
     // Fills the open dialog as the operator would and presses "确定".
     static void fill(QWidget* d, const TypeInput& in) {
-        auto* kind = FindOwnControl<QComboBox>(d, "ComboBox1");
+        auto* kind = control<QComboBox>(d, "ComboBox1");
         if (kind->isEnabled() && kind->currentText() != in.kind) {
             kind->setCurrentIndex(kind->findText(in.kind));
             emit kind->activated(kind->currentIndex());
         }
-        if (FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled())
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(in.name);
-        auto* nature = FindOwnControl<QComboBox>(d, "ComboBox3");
+        if (control<QLineEdit>(d, "Edit1")->isEnabled())
+            control<QLineEdit>(d, "Edit1")->setText(in.name);
+        auto* nature = control<QComboBox>(d, "ComboBox3");
         if (nature->isEnabled()) nature->setCurrentIndex(nature->findText(in.nature));
-        auto* useBilling = FindOwnControl<QCheckBox>(d, "CheckBox1");
+        auto* useBilling = control<QCheckBox>(d, "CheckBox1");
         if (useBilling->isChecked() != !in.billing.isEmpty()) useBilling->click();
         if (!in.billing.isEmpty()) {
-            auto* billing = FindOwnControl<QComboBox>(d, "ComboBox2");
+            auto* billing = control<QComboBox>(d, "ComboBox2");
             billing->setCurrentIndex(billing->findText(in.billing));
         }
-        FindOwnControl<MoneyEdit>(d, "CurrencyEdit2")->setValue(in.allDayPrice);
-        auto* freeTicket = FindOwnControl<QCheckBox>(d, "CheckBox2");
+        control<MoneyEdit>(d, "CurrencyEdit2")->setValue(in.allDayPrice);
+        auto* freeTicket = control<QCheckBox>(d, "CheckBox2");
         if (freeTicket->isEnabled()) freeTicket->setChecked(in.freeTicket);
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QPushButton>(d, "BitBtn1")->click();
     }
 
     void addType(const TypeInput& in) {
@@ -68,10 +68,10 @@ class UnitTypesTest : public units_test::PagesTest {
     }
     void addRoom(const QString& number, const QString& typeEntry) {
         modals.on("TspfjForm", [=](QWidget* d) {
-            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
+            auto* types = control<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(typeEntry));
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(number);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(number);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         units->BitBtn5Click();
     }
@@ -149,8 +149,8 @@ TEST_F(UnitTypesTest, ARoomTypeMakesItsCategoryAndIsRefusedAnyNameInUse) {
 TEST_F(UnitTypesTest, AWristbandTypeIsStoredWithoutFreeTicketAndMayShareACategoryName) {
     execute(QStringLiteral("insert into [商品类别] values ('VIP','不需要')"));
     modals.on("TfjlxForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QCheckBox>(d, "CheckBox2")->isEnabled());
-        FindOwnControl<QCheckBox>(d, "CheckBox2")->setChecked(true);  // forced, as no operator can
+        EXPECT_FALSE(control<QCheckBox>(d, "CheckBox2")->isEnabled());
+        control<QCheckBox>(d, "CheckBox2")->setChecked(true);  // forced, as no operator can
         fill(d, {QStringLiteral("VIP"), QStringLiteral("手牌类"), QStringLiteral("女")});
     });
     units->BitBtn2Click();
@@ -167,14 +167,13 @@ TEST_F(UnitTypesTest, EditingARoomTypeRepricesEveryItemOfItsCategoryButKeepsItsN
                        "[预设单价]) values ('H1','豪华包间','手加的项目','预设单价',5)"));
     pick("DBGrid1", 1, QStringLiteral("豪华包间"));
     modals.on("TfjlxForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_FALSE(FindOwnControl<QComboBox>(d, "ComboBox1")->isEnabled());
-        EXPECT_FALSE(FindOwnControl<QComboBox>(d, "ComboBox3")->isEnabled());
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox3")->currentText(), QStringLiteral("房间"));
-        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox1")->isChecked());
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
-                  QStringLiteral("小时计费"));
-        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox2")->isEnabled());
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_FALSE(control<QComboBox>(d, "ComboBox1")->isEnabled());
+        EXPECT_FALSE(control<QComboBox>(d, "ComboBox3")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox3")->currentText(), QStringLiteral("房间"));
+        EXPECT_TRUE(control<QCheckBox>(d, "CheckBox1")->isChecked());
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("小时计费"));
+        EXPECT_TRUE(control<QCheckBox>(d, "CheckBox2")->isEnabled());
         // Billing switched off: the type is stored without a billing mode.
         fill(d, {QStringLiteral("改名"), QStringLiteral("区域类"), QStringLiteral("房间"),
                  QString(), 288});
@@ -279,8 +278,8 @@ TEST_F(UnitTypesTest, ButtonsOnTheCurrentTypeDoNothingWithoutTypes) {
 
 TEST_F(UnitTypesTest, ChangingTheKindOffersItsNaturesAndTheFreeTicketBox) {
     modals.on("TfjlxForm", [](QWidget* d) {
-        auto* kind = FindOwnControl<QComboBox>(d, "ComboBox1");
-        auto* natures = FindOwnControl<QComboBox>(d, "ComboBox3");
+        auto* kind = control<QComboBox>(d, "ComboBox1");
+        auto* natures = control<QComboBox>(d, "ComboBox3");
         EXPECT_EQ(natures->count(), 3);
         EXPECT_EQ(natures->itemText(2), QStringLiteral("其它"));
         kind->setCurrentIndex(1);
@@ -288,14 +287,13 @@ TEST_F(UnitTypesTest, ChangingTheKindOffersItsNaturesAndTheFreeTicketBox) {
         EXPECT_EQ(natures->itemText(0), QStringLiteral("房间"));
         EXPECT_EQ(natures->itemText(2), QStringLiteral("台位"));
         EXPECT_EQ(natures->currentIndex(), 0);
-        EXPECT_TRUE(FindOwnControl<QCheckBox>(d, "CheckBox2")->isEnabled());
-        FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
-        EXPECT_TRUE(FindOwnControl<QComboBox>(d, "ComboBox2")->isEnabled());
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentText(),
-                  QStringLiteral("小时计费"));
-        FindOwnControl<QCheckBox>(d, "CheckBox1")->click();
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox2")->currentIndex(), -1);
-        FindOwnControl<QPushButton>(d, "BitBtn2")->click();
+        EXPECT_TRUE(control<QCheckBox>(d, "CheckBox2")->isEnabled());
+        control<QCheckBox>(d, "CheckBox1")->click();
+        EXPECT_TRUE(control<QComboBox>(d, "ComboBox2")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("小时计费"));
+        control<QCheckBox>(d, "CheckBox1")->click();
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox2")->currentIndex(), -1);
+        control<QPushButton>(d, "BitBtn2")->click();
     });
     units->BitBtn2Click();
     EXPECT_EQ(types(), 0);

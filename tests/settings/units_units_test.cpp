@@ -60,25 +60,24 @@ class UnitsTest : public units_test::PagesTest {
 
     void addUnit(const QString& typeEntry, const QString& number, const QString& location = {}) {
         modals.on("TspfjForm", [=](QWidget* d) {
-            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
+            auto* types = control<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(typeEntry));
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(number);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(location);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(number);
+            control<QLineEdit>(d, "Edit2")->setText(location);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         units->BitBtn5Click();
     }
     void addBatch(const QString& typeEntry, const QString& from, const QString& to,
                   const QString& mark = {}, bool markFirst = true) {
         modals.on("TplspfjForm", [=](QWidget* d) {
-            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
+            auto* types = control<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(typeEntry));
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(from);
-            FindOwnControl<QLineEdit>(d, "Edit2")->setText(to);
-            FindOwnControl<QLineEdit>(d, "Edit3")->setText(mark);
-            FindOwnControl<QRadioButton>(d, markFirst ? "RadioButton1" : "RadioButton2")
-                ->setChecked(true);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(from);
+            control<QLineEdit>(d, "Edit2")->setText(to);
+            control<QLineEdit>(d, "Edit3")->setText(mark);
+            control<QRadioButton>(d, markFirst ? "RadioButton1" : "RadioButton2")->setChecked(true);
+            control<QPushButton>(d, "BitBtn1")->click();
         });
         units->BitBtn6Click();
     }
@@ -144,10 +143,10 @@ TEST_F(UnitsTest, ANumberIsNeverRepeatedAndARoomNeverTakesAGoodsCode) {
     for (const QString& taken : {QStringLiteral("001"), QStringLiteral("208")}) {
         prompts.clear();
         modals.on("TspfjForm", [=](QWidget* d) {
-            auto* types = FindOwnControl<QComboBox>(d, "ComboBox1");
+            auto* types = control<QComboBox>(d, "ComboBox1");
             types->setCurrentIndex(types->findText(QStringLiteral("豪华包间(房间)")));
-            FindOwnControl<QLineEdit>(d, "Edit1")->setText(taken);
-            FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+            control<QLineEdit>(d, "Edit1")->setText(taken);
+            control<QPushButton>(d, "BitBtn1")->click();
             EXPECT_TRUE(d->isVisible());
         });
         units->BitBtn5Click();
@@ -249,8 +248,8 @@ TEST_F(UnitsTest, ADatabaseThatAlreadyRepeatsANumberStillListsAndEditsItsUnits) 
     units->Prepare();
     EXPECT_EQ(numbers(), (QStringList{"A1", "A1"}));
     modals.on("TspfjForm", [](QWidget* d) {
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("二楼"));
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("二楼"));
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     units->BitBtn7Click();
     EXPECT_TRUE(prompts.empty());
@@ -260,15 +259,15 @@ TEST_F(UnitsTest, ADatabaseThatAlreadyRepeatsANumberStillListsAndEditsItsUnits) 
 TEST_F(UnitsTest, WithoutAnyTypeTheChosenTypeIsRefused) {
     execute(QStringLiteral("delete from [房间类型]"));
     modals.on("TplspfjForm", [](QWidget* d) {
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText("1");
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText("2");
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QLineEdit>(d, "Edit1")->setText("1");
+        control<QLineEdit>(d, "Edit2")->setText("2");
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     units->BitBtn6Click();
     EXPECT_EQ(prompts.last().text, QStringLiteral("所属项目不合法！"));
     modals.on("TspfjForm", [](QWidget* d) {
-        FindOwnControl<QLineEdit>(d, "Edit1")->setText("1");
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        control<QLineEdit>(d, "Edit1")->setText("1");
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     units->BitBtn5Click();
     EXPECT_EQ(prompts.last().text, QStringLiteral("所属项目不合法！"));
@@ -288,13 +287,13 @@ TEST_F(UnitsTest, OnlyTheLocationOfAFreeOrDisabledUnitChanges) {
     execute(QStringLiteral("update [手牌房间] set [状态]='停用'"));
     units->Prepare();
     modals.on("TspfjForm", [](QWidget* d) {
-        EXPECT_FALSE(FindOwnControl<QLineEdit>(d, "Edit1")->isEnabled());
-        EXPECT_FALSE(FindOwnControl<QComboBox>(d, "ComboBox1")->isEnabled());
-        EXPECT_EQ(FindOwnControl<QComboBox>(d, "ComboBox1")->currentText(),
+        EXPECT_FALSE(control<QLineEdit>(d, "Edit1")->isEnabled());
+        EXPECT_FALSE(control<QComboBox>(d, "ComboBox1")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(d, "ComboBox1")->currentText(),
                   QStringLiteral("普通手牌(男)"));
-        EXPECT_EQ(FindOwnControl<QLineEdit>(d, "Edit1")->text(), QStringLiteral("A1"));
-        FindOwnControl<QLineEdit>(d, "Edit2")->setText(QStringLiteral("二楼"));
-        FindOwnControl<QPushButton>(d, "BitBtn1")->click();
+        EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("A1"));
+        control<QLineEdit>(d, "Edit2")->setText(QStringLiteral("二楼"));
+        control<QPushButton>(d, "BitBtn1")->click();
     });
     units->BitBtn7Click();
     EXPECT_EQ(text(QStringLiteral("select [所在区域] from [手牌房间]")), QStringLiteral("二楼"));

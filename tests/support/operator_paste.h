@@ -58,7 +58,7 @@ inline void ExpectUnfitPastesRefused(RecordingPrompts& prompts,
         SCOPED_TRACE(c.name);
         prompts.clear();
         std::unique_ptr<QWidget> window = c.make();
-        auto* edit = FindOwnControl<QWidget>(window.get(), QString::fromLatin1(c.edit));
+        auto* edit = control<QWidget>(window.get(), QString::fromLatin1(c.edit));
         edit->setEnabled(true);
         TextLineOf(edit)->setText(QStringLiteral("7"));
         OperatorPaste(edit, kElevenNines);
