@@ -71,12 +71,9 @@ class UnitStateChangeTest : public DatabaseFixture,
         unit("R01", "可供", kRoomKind);
         unit("R02", "占用", kRoomKind);
         test_rows::AddOpenBill(db(), {.bill = "KD01", .wristband = "A02"});
-        roomLine = test_rows::AddLine(db(), {.bill = "KD01",
-                                             .wristband = "A02",
-                                             .code = "R02",
-                                             .item = "R02包间",
-                                             .price = 100,
-                                             .quantity = 1});
+        roomLine = test_rows::AddLine(
+            db(),
+            {.bill = "KD01", .wristband = "A02", .code = "R02", .item = "R02包间", .price = 100});
         InsertRow(db(), "技师", {{"编号", "T1"}, {"姓名", "小李"}, {"当前状态", "忙"}});
         InsertRow(db(), "员工提成",
                   {{"技师编号", "T1"}, {"服务项目", "R02包间"}, {"标记编号", roomLine}});

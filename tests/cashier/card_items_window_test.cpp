@@ -19,30 +19,20 @@ class CardItemsWindowTest : public CashierFixture {
         AddGoods(db(), {.code = "G1", .name = "啤酒"});
         // A01: two bath-fee items among other lines.
         AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
-        AddLine(db(), {.bill = "KD1",
-                       .wristband = "A01",
-                       .code = "G1",
-                       .item = "啤酒",
-                       .price = 15,
-                       .quantity = 1,
-                       .rate = 1,
-                       .waiter = ""});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "G1", .item = "啤酒", .price = 15});
         bathFee = AddLine(db(), {.bill = "KD1",
                                  .wristband = "A01",
                                  .code = "002",
                                  .item = "浴资",
                                  .price = 38,
-                                 .quantity = 2,
-                                 .rate = 1,
-                                 .waiter = ""});
+                                 .quantity = 2});
         AddLine(db(), {.bill = "KD1",
                        .wristband = "A01",
                        .code = "003",
                        .item = "夜场浴资",
                        .price = 25,
-                       .quantity = 1,
-                       .rate = 0.8,
-                       .waiter = ""});
+                       .rate = 0.8});
         // A02: count-card items G7 (twice), G8, and beer.
         AddOpenBill(db(), {.bill = "KD2", .wristband = "A02"});
         AddLine(db(), {.bill = "KD2",
@@ -50,43 +40,21 @@ class CardItemsWindowTest : public CashierFixture {
                        .code = "G7",
                        .item = "按摩",
                        .price = 60,
-                       .quantity = 2,
-                       .rate = 1,
-                       .waiter = ""});
-        AddLine(db(), {.bill = "KD2",
-                       .wristband = "A02",
-                       .code = "G1",
-                       .item = "啤酒",
-                       .price = 15,
-                       .quantity = 1,
-                       .rate = 1,
-                       .waiter = ""});
-        AddLine(db(), {.bill = "KD2",
-                       .wristband = "A02",
-                       .code = "G8",
-                       .item = "足疗",
-                       .price = 50,
-                       .quantity = 1,
-                       .rate = 1,
-                       .waiter = ""});
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "A02", .code = "G1", .item = "啤酒", .price = 15});
+        AddLine(db(),
+                {.bill = "KD2", .wristband = "A02", .code = "G8", .item = "足疗", .price = 50});
         AddLine(db(), {.bill = "KD2",
                        .wristband = "A02",
                        .code = "G7",
                        .item = "按摩",
                        .price = 60,
-                       .quantity = 2,
-                       .rate = 1,
-                       .waiter = ""});
+                       .quantity = 2});
         // A03: no bath-fee item at all.
         AddOpenBill(db(), {.bill = "KD3", .wristband = "A03"});
-        AddLine(db(), {.bill = "KD3",
-                       .wristband = "A03",
-                       .code = "G1",
-                       .item = "啤酒",
-                       .price = 15,
-                       .quantity = 1,
-                       .rate = 1,
-                       .waiter = ""});
+        AddLine(db(),
+                {.bill = "KD3", .wristband = "A03", .code = "G1", .item = "啤酒", .price = 15});
 
         InsertRow(db(), "计次卡类型",
                   {{"卡名称", "按次卡"}, {"卡编号", "K1"}, {"扣除类型", "按实际消费"}});

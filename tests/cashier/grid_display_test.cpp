@@ -24,12 +24,7 @@ class GridDisplayTest : public CashierFixture {
 TEST_F(GridDisplayTest, TheCashierWindowsLines) {
     AddGoods(db(), {.code = "G1", .name = "啤酒"});
     AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
-    AddLine(db(), {.bill = "KD1",
-                   .wristband = "A01",
-                   .code = "G1",
-                   .item = "啤酒",
-                   .price = 50,
-                   .quantity = 1});
+    AddLine(db(), {.bill = "KD1", .wristband = "A01", .code = "G1", .item = "啤酒", .price = 50});
     AddLine(db(), {.bill = "KD1",
                    .wristband = "A01",
                    .code = "G1",
@@ -41,7 +36,6 @@ TEST_F(GridDisplayTest, TheCashierWindowsLines) {
                    .code = "G2",
                    .item = "果盘",
                    .price = 20.5,
-                   .quantity = 1,
                    .rate = 0.8});
     prepare("A01", true, [this](QWidget* w) {
         QTableView* lines = grid(w, "DBGrid1");
@@ -94,12 +88,7 @@ TEST_F(GridDisplayTest, TheCreditBillListsAndTheirLines) {
 
 TEST_F(GridDisplayTest, TheCardItemsBesideTheirTotal) {
     AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
-    AddLine(db(), {.bill = "KD1",
-                   .wristband = "A01",
-                   .code = "002",
-                   .item = "浴资",
-                   .price = 20,
-                   .quantity = 1});
+    AddLine(db(), {.bill = "KD1", .wristband = "A01", .code = "002", .item = "浴资", .price = 20});
     modals.always("TlhjzForm", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     modals.on<TjcjzdForm>([](TjcjzdForm* w) {
         QTableView* items = grid(w, "DBGrid1");

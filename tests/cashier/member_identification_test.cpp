@@ -66,9 +66,7 @@ class MemberIdentificationTest : public CashierFixture {
                        .code = "001",
                        .item = "门票",
                        .price = 30,
-                       .quantity = 1,
-                       .rate = 0,
-                       .waiter = ""});
+                       .rate = 0});
         // A02: the same with a minimum of 350.
         AddOpenBill(db(), {.bill = "KD2", .wristband = "A02"});
         AddLine(db(), {.bill = "KD2",

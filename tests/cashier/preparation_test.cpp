@@ -42,7 +42,6 @@ class PreparationTest : public CashierFixture {
                        .code = "001",
                        .item = "门票",
                        .price = 40,
-                       .quantity = 1,
                        .rate = 0});
         AddLine(db(),
                 {.bill = "KD3", .wristband = "A03", .code = "G1", .item = "啤酒", .price = 50});

@@ -27,8 +27,6 @@ class ReceiptTest : public CashierFixture {
                            .code = "G1",
                            .item = "啤酒",
                            .price = 12.5,
-                           .quantity = 1,
-                           .rate = 1,
                            .waiter = "T7"});
     }
     static void print(QWidget* w) { control<QPushButton>(w, "BitBtn3")->click(); }

@@ -18,7 +18,7 @@ class SigningDiscountTest : public CashierFixture {
   protected:
     void SetUp() override {
         CashierFixture::SetUp();
-        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 0});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01"});
         AddLine(db(), {.bill = "KD1",
                        .wristband = "A01",
                        .code = "G1",

@@ -42,7 +42,6 @@ TEST_F(SettlementSmsTest, AGatewayThatHoldsTheTillFailsInTimeAndTheBillIsSettled
         const QString bill = QStringLiteral("KD%1").arg(settled + 1);
         AddOpenBill(db(), {.bill = bill,
                            .wristband = "A01",
-                           .deposit = 0,
                            .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0))});
         AddLine(db(), {.bill = bill,
                        .wristband = "A01",

@@ -169,11 +169,8 @@ class TimedFeeTest : public DatabaseFixture {
                            {.number = "V01", .type = "豪华包", .nature = "包厢", .state = "占用"});
         test_rows::AddUnit(db(),
                            {.number = "V02", .type = "无类型", .nature = "包厢", .state = "占用"});
-        test_rows::AddOpenBill(db(), {.bill = "B1",
-                                      .wristband = "001",
-                                      .deposit = 100,
-                                      .total = 0,
-                                      .arrival = At(15, 10, 0)});
+        test_rows::AddOpenBill(
+            db(), {.bill = "B1", .wristband = "001", .deposit = 100, .arrival = At(15, 10, 0)});
         test_rows::AddLine(db(), {.bill = "B1",
                                   .wristband = "001",
                                   .code = std::nullopt,

@@ -145,7 +145,6 @@ TEST_F(UnitInfoTest, ARoomHeldByAWristband) {
                    .guestWristbands = "A01,A02,A03"});
     AddOpenBill(db(), {.bill = "KD202403150002",
                        .wristband = "A01",
-                       .deposit = 0,
                        .total = 180,
                        .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0))});
     AddLine(db(), {.bill = "KD202403150002",

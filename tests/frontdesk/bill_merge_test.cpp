@@ -19,17 +19,12 @@ class BillMergeTest : public FrontdeskFixture {
             const char* wristband;
         } rows[] = {{"KDA", "008"}, {"KDB", "015"}, {"KDB", "016"}};
         for (const auto& r : rows) {
-            test_rows::AddOpenBill(db(), {.bill = r.bill,
-                                          .wristband = r.wristband,
-                                          .deposit = 10,
-                                          .total = 0,
-                                          .arrival = clock.now()});
-            const qint64 line = test_rows::AddLine(db(), {.bill = r.bill,
-                                                          .wristband = r.wristband,
-                                                          .code = "G",
-                                                          .item = "茶",
-                                                          .price = 5,
-                                                          .quantity = 1});
+            test_rows::AddOpenBill(
+                db(),
+                {.bill = r.bill, .wristband = r.wristband, .deposit = 10, .arrival = clock.now()});
+            const qint64 line = test_rows::AddLine(
+                db(),
+                {.bill = r.bill, .wristband = r.wristband, .code = "G", .item = "茶", .price = 5});
             test_rows::InsertRow(db(), QStringLiteral("员工提成"),
                                  {{"标记编号", line}, {"帐单号", r.bill}, {"手牌号", r.wristband}});
         }

@@ -49,21 +49,12 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
         WithConsole<ConsumptionFixture>::SetUp();
         execute("update [手牌房间] set [状态]='占用' where [编号] in ('A01','B01')");
         test_rows::AddGoods(db(), {.code = "G3", .category = "饮料", .name = "果盘", .price = 68});
-        test_rows::AddLine(db(), {.bill = "KD01",
-                                  .wristband = "A04",
-                                  .code = "001",
-                                  .item = "门票",
-                                  .price = 20,
-                                  .quantity = 1});
+        test_rows::AddLine(
+            db(), {.bill = "KD01", .wristband = "A04", .code = "001", .item = "门票", .price = 20});
         test_rows::AddOpenBill(
-            db(),
-            {.bill = "KD02", .wristband = "B01", .deposit = 0, .total = 5, .arrival = clock.now()});
-        test_rows::AddLine(db(), {.bill = "KD02",
-                                  .wristband = "B01",
-                                  .code = "G2",
-                                  .item = "红 茶",
-                                  .price = 5,
-                                  .quantity = 1});
+            db(), {.bill = "KD02", .wristband = "B01", .total = 5, .arrival = clock.now()});
+        test_rows::AddLine(
+            db(), {.bill = "KD02", .wristband = "B01", .code = "G2", .item = "红 茶", .price = 5});
         console->RebuildBoard();
     }
 
@@ -93,12 +84,9 @@ class ConsolePanelTest : public WithConsole<ConsumptionFixture>,
         execute(
             "update [手牌房间] set [状态]='占用',[来宾手牌]='A04;',[人数]=1 where "
             "[编号]='R02'");
-        const qint64 room = test_rows::AddLine(db(), {.bill = "KD01",
-                                                      .wristband = "A04",
-                                                      .code = "R02",
-                                                      .item = "R02包间",
-                                                      .price = 100,
-                                                      .quantity = 1});
+        const qint64 room = test_rows::AddLine(
+            db(),
+            {.bill = "KD01", .wristband = "A04", .code = "R02", .item = "R02包间", .price = 100});
         execute(QStringLiteral("update [顾客消费] set [计费方式]='大厅计时' where [编号]=%1")
                     .arg(room));
         console->Image1MouseDown(300);
@@ -287,24 +275,16 @@ TEST_F(ConsolePanelTest, AChangeRolledBackLeavesThePanelAndTheNextSaveShowsItsOw
     const QStringList before = panel();
     {
         TransactionGuard guard(db());
-        test_rows::AddLine(db(), {.bill = "KD01",
-                                  .wristband = "A04",
-                                  .code = "G3",
-                                  .item = "果盘",
-                                  .price = 68,
-                                  .quantity = 1});
+        test_rows::AddLine(
+            db(), {.bill = "KD01", .wristband = "A04", .code = "G3", .item = "果盘", .price = 68});
         RefreshBoardDetailAfterCommit();
     }  // rolled back
     EXPECT_EQ(panel(), before);
     EXPECT_EQ(text("Label15"), "￥20.00");
 
     TransactionGuard guard(db());
-    test_rows::AddLine(db(), {.bill = "KD01",
-                              .wristband = "A04",
-                              .code = "G3",
-                              .item = "果盘",
-                              .price = 68,
-                              .quantity = 1});
+    test_rows::AddLine(
+        db(), {.bill = "KD01", .wristband = "A04", .code = "G3", .item = "果盘", .price = 68});
     RefreshBoardDetailAfterCommit();
     RefreshBoardDetailAfterCommit();
     EXPECT_EQ(text("Label15"), "￥20.00") << "not before the commit";

@@ -17,14 +17,9 @@ class ConsumptionDetailTest : public FrontdeskFixture {
     void SetUp() override {
         FrontdeskFixture::SetUp();
         execute("update [手牌房间] set [状态]='占用' where [编号] in ('A01','R01')");
-        test_rows::AddOpenBill(db(), {.bill = "KD01",
-                                      .wristband = "A04",
-                                      .deposit = 100,
-                                      .total = 0,
-                                      .arrival = clock.now()});
         test_rows::AddOpenBill(
-            db(),
-            {.bill = "KD01", .wristband = "A01", .deposit = 0, .total = 0, .arrival = clock.now()});
+            db(), {.bill = "KD01", .wristband = "A04", .deposit = 100, .arrival = clock.now()});
+        test_rows::AddOpenBill(db(), {.bill = "KD01", .wristband = "A01", .arrival = clock.now()});
         test_rows::AddLine(db(), {.bill = "KD01",
                                   .wristband = "A04",
                                   .code = std::nullopt,
@@ -128,9 +123,7 @@ TEST_F(ConsumptionDetailTest, EnterFindsTheFirstNodeAndAnUnknownNumberChangesNot
 
 TEST_F(ConsumptionDetailTest, TheRoomCommandListsRoomsWithTheirBillsWristbandsAndAnEmptyList) {
     // An older party's line of R01 on another bill: the newest line names it.
-    test_rows::AddOpenBill(
-        db(),
-        {.bill = "KD00", .wristband = "B01", .deposit = 0, .total = 0, .arrival = clock.now()});
+    test_rows::AddOpenBill(db(), {.bill = "KD00", .wristband = "B01", .arrival = clock.now()});
     execute(
         "insert into [顾客消费] ([编号],[帐单号],[手牌号],[消费项目]) values(0,'KD00','B01',"
         "'R01包间')");

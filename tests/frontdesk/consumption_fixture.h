@@ -47,16 +47,10 @@ class ConsumptionFixture : public FrontdeskFixture {
         execute(
             "insert into [套票商品] ([套票编号],[项目编号],[项目名称]) values('T1','P1','毛巾'),"
             "('T1','P2','拖鞋'),('T1','P3','茶水'),('T2','P4','精油'),('T2','P5','热敷')");
-        AddOpenBill(db(), {.bill = "KD01",
-                           .wristband = "A04",
-                           .deposit = 100,
-                           .total = 0,
-                           .arrival = clock.now()});
-        AddOpenBill(db(), {.bill = "KD01",
-                           .wristband = "A01",
-                           .deposit = 100,
-                           .total = 0,
-                           .arrival = clock.now()});
+        AddOpenBill(db(),
+                    {.bill = "KD01", .wristband = "A04", .deposit = 100, .arrival = clock.now()});
+        AddOpenBill(db(),
+                    {.bill = "KD01", .wristband = "A01", .deposit = 100, .arrival = clock.now()});
         test_rows::AddTechnician(db(), {.number = "T01",
                                         .name = "张三",
                                         .type = "高级",

@@ -24,9 +24,7 @@ class LineCorrectionsTest : public ConsumptionFixture {
         window->GktcForm = refund.get();
         window->XfzdForm = move.get();
         execute("update [手牌房间] set [状态]='占用' where [编号] in ('A01','B01','A02')");
-        test_rows::AddOpenBill(
-            db(),
-            {.bill = "KD02", .wristband = "B01", .deposit = 0, .total = 0, .arrival = clock.now()});
+        test_rows::AddOpenBill(db(), {.bill = "KD02", .wristband = "B01", .arrival = clock.now()});
     }
     void TearDown() override {
         window.reset();
@@ -44,7 +42,6 @@ class LineCorrectionsTest : public ConsumptionFixture {
                                          .item = item,
                                          .price = price,
                                          .quantity = quantity,
-                                         .rate = 1,
                                          .waiter = waiter});
     }
     void addCommission(qint64 lineId, double quantity, double price) {

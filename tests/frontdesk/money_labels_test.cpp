@@ -18,9 +18,7 @@ class MoneyLabelsTest : public WithConsole<FrontdeskFixture> {
   protected:
     void SetUp() override {
         WithConsole<FrontdeskFixture>::SetUp();
-        test_rows::AddOpenBill(
-            db(),
-            {.bill = "KD01", .wristband = "A04", .deposit = 0, .total = 0, .arrival = clock.now()});
+        test_rows::AddOpenBill(db(), {.bill = "KD01", .wristband = "A04", .arrival = clock.now()});
     }
     QString label(QWidget* window, const char* name) {
         return control<QLabel>(window, name)->text();
@@ -28,12 +26,9 @@ class MoneyLabelsTest : public WithConsole<FrontdeskFixture> {
     // A04's lines replaced by one line of `amount`.
     void oneLineOf(double amount) {
         execute("delete from [顾客消费]");
-        test_rows::AddLine(db(), {.bill = "KD01",
-                                  .wristband = "A04",
-                                  .code = "G",
-                                  .item = "果盘",
-                                  .price = amount,
-                                  .quantity = 1});
+        test_rows::AddLine(
+            db(),
+            {.bill = "KD01", .wristband = "A04", .code = "G", .item = "果盘", .price = amount});
         Query q(db(), QStringLiteral("update [顾客消费] set [消费金额]=:je"));
         q.bindDouble("je", amount);
         q.exec();

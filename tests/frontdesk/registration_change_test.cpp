@@ -14,14 +14,9 @@ class RegistrationChangeTest : public FrontdeskFixture {
   protected:
     void SetUp() override {
         FrontdeskFixture::SetUp();
-        test_rows::AddOpenBill(db(), {.bill = "KD01",
-                                      .wristband = "A04",
-                                      .deposit = 100,
-                                      .total = 0,
-                                      .arrival = clock.now()});
         test_rows::AddOpenBill(
-            db(),
-            {.bill = "KD01", .wristband = "A01", .deposit = 0, .total = 0, .arrival = clock.now()});
+            db(), {.bill = "KD01", .wristband = "A04", .deposit = 100, .arrival = clock.now()});
+        test_rows::AddOpenBill(db(), {.bill = "KD01", .wristband = "A01", .arrival = clock.now()});
         execute("update [顾客开单] set [备注]='老客' where [手牌号]='A04'");
         window = std::make_unique<TxgdjForm>();
     }

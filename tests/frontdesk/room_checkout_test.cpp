@@ -14,11 +14,8 @@ class RoomCheckoutTest : public FrontdeskFixture {
         execute(
             "update [手牌房间] set [状态]='占用',[来宾手牌]='A04;',[人数]=2 where "
             "[编号]='R01'");
-        test_rows::AddOpenBill(db(), {.bill = "KD01",
-                                      .wristband = "A04",
-                                      .deposit = 0,
-                                      .total = 60,
-                                      .arrival = clock.now()});
+        test_rows::AddOpenBill(
+            db(), {.bill = "KD01", .wristband = "A04", .total = 60, .arrival = clock.now()});
         line = test_rows::AddLine(db(), {.bill = "KD01",
                                          .wristband = "A04",
                                          .code = "R01",
@@ -71,12 +68,8 @@ TEST_F(RoomCheckoutTest, TheLineStopsTheTechnicianIsFreedAndTheRoomBoardShowsItF
 
 TEST_F(RoomCheckoutTest, TheNewestRoomLineStopsAndMissingRowsOnlyFreeTheRoom) {
     // The room opened again for B01 after an earlier check-out.
-    const qint64 newer = test_rows::AddLine(db(), {.bill = "KD02",
-                                                   .wristband = "B01",
-                                                   .code = "R01",
-                                                   .item = "R01包间",
-                                                   .price = 30,
-                                                   .quantity = 1});
+    const qint64 newer = test_rows::AddLine(
+        db(), {.bill = "KD02", .wristband = "B01", .code = "R01", .item = "R01包间", .price = 30});
     CheckOutRoom("R01");
     EXPECT_EQ(lineRow(line), "包间计时|60.0");
     EXPECT_EQ(lineRow(newer).section('|', 0, 0), "停止计费");

@@ -44,7 +44,6 @@ class RoomOpeningTest : public WithConsole<FrontdeskFixture> {
         test_rows::AddOpenBill(db(), {.bill = "KD0",
                                       .wristband = "A04",
                                       .deposit = 50,
-                                      .total = 0,
                                       .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0))});
         addReservation("V03", "预订中", "赵先生", "2024-03-15 12:00:00");
         window = windows->KfjForm.get();

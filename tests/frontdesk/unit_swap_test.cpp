@@ -32,17 +32,10 @@ class UnitSwapTest : public FrontdeskFixture {
                                   .state = "可供",
                                   .kind = "区域类"});
         execute("update [手牌房间] set [来宾手牌]='008;',[人数]=2 where [编号]='201'");
-        test_rows::AddOpenBill(db(), {.bill = "KD01",
-                                      .wristband = "008",
-                                      .deposit = 100,
-                                      .total = 0,
-                                      .arrival = clock.now()});
-        const qint64 line = test_rows::AddLine(db(), {.bill = "KD01",
-                                                      .wristband = "008",
-                                                      .code = "M1",
-                                                      .item = "足疗",
-                                                      .price = 88,
-                                                      .quantity = 1});
+        test_rows::AddOpenBill(
+            db(), {.bill = "KD01", .wristband = "008", .deposit = 100, .arrival = clock.now()});
+        const qint64 line = test_rows::AddLine(
+            db(), {.bill = "KD01", .wristband = "008", .code = "M1", .item = "足疗", .price = 88});
         roomLine = test_rows::AddLine(db(), {.bill = "KD01",
                                              .wristband = "008",
                                              .code = "201",

@@ -218,8 +218,6 @@ TEST_F(AfterTheCommitTest, EveryRechargeClosesOnItsOneBookingWhateverStepFails) 
         test_rows::AddMember(db(), {.number = number,
                                     .name = "会员",
                                     .card = QString::fromUtf8(c.card),
-                                    .balance = 0,
-                                    .points = 0,
                                     .phone = "13800000000"});
         test_rows::AddCountItem(db(), {.member = number, .code = "002", .item = "搓澡"});
         prompts.clear();
@@ -254,8 +252,7 @@ TEST_F(AfterTheCommitTest, EveryRechargeClosesOnItsOneBookingWhateverStepFails) 
 
 TEST_F(AfterTheCommitTest, ATransferAndARedemptionCloseOnTheirOneBooking) {
     test_rows::AddMember(db(), {.number = "P1", .name = "付款", .card = "储值卡", .balance = 80});
-    test_rows::AddMember(
-        db(), {.number = "P2", .name = "收款", .card = "储值卡", .balance = 0, .points = 300});
+    test_rows::AddMember(db(), {.number = "P2", .name = "收款", .card = "储值卡", .points = 300});
     {
         BrokenList reload(vexmorDMForm->ADOQ_hyzz);
         QDialog* window = transfer("P1", "P2", "30");

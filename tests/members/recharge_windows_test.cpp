@@ -379,18 +379,9 @@ TEST_F(RechargeTest, EachCardKindBooksBalanceJournalsBillAndReceipt) {
 
 TEST_F(RechargeTest, OpenersFillTheirWindows) {
     test_rows::AddMember(db(), {.number = "S1", .name = "储值", .card = "储值卡", .balance = 88.5});
-    test_rows::AddMember(db(), {.number = "B1",
-                                .name = "浴资",
-                                .card = "浴资卡",
-                                .balance = 3,
-                                .points = 0,
-                                .phone = "139"});
-    test_rows::AddMember(db(), {.number = "C1",
-                                .name = "计次",
-                                .card = "十次卡",
-                                .balance = 0,
-                                .points = 0,
-                                .phone = "137"});
+    test_rows::AddMember(
+        db(), {.number = "B1", .name = "浴资", .card = "浴资卡", .balance = 3, .phone = "139"});
+    test_rows::AddMember(db(), {.number = "C1", .name = "计次", .card = "十次卡", .phone = "137"});
     test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
     test_rows::AddCountItem(db(), {.member = "C1", .code = "002", .item = "搓澡", .left = 5});
     test_rows::AddCountItem(db(), {.member = "C1", .code = "003", .item = "按摩", .left = 1});
@@ -545,12 +536,8 @@ TEST_F(RechargeTest, TheRechargeTextGoesOutByteForByte) {
     loggedInGateway(server);
     clock.set(QDateTime(QDate(2024, 5, 7), QTime(9, 5, 41)));
     setRatio(true, 1.2);
-    test_rows::AddMember(db(), {.number = "M001",
-                                .name = "A&B",
-                                .card = "储值卡",
-                                .balance = 0,
-                                .points = 0,
-                                .phone = "13800000000"});
+    test_rows::AddMember(
+        db(), {.number = "M001", .name = "A&B", .card = "储值卡", .phone = "13800000000"});
     recharge("M001", [](QWidget* w) { control<QLineEdit>(w, "CurrencyEdit1")->setText("100"); });
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().body,
@@ -579,19 +566,10 @@ TEST_F(RechargeTest, GatewayRefusalsAndFailuresLeaveTheRechargeBooked) {
         {"server error", 500, "", false, "短信发送失败！"},
         {"server down", 200, "", true, "短信发送失败！"},
     };
-    test_rows::AddMember(db(), {.number = "B1",
-                                .name = "浴资",
-                                .card = "浴资卡",
-                                .balance = 3,
-                                .points = 0,
-                                .phone = "139"});
+    test_rows::AddMember(
+        db(), {.number = "B1", .name = "浴资", .card = "浴资卡", .balance = 3, .phone = "139"});
     test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
-    test_rows::AddMember(db(), {.number = "C1",
-                                .name = "计次",
-                                .card = "十次卡",
-                                .balance = 0,
-                                .points = 0,
-                                .phone = "137"});
+    test_rows::AddMember(db(), {.number = "C1", .name = "计次", .card = "十次卡", .phone = "137"});
     int booked = 0;
     for (const Case& c : cases) {
         for (const char* member : {"B1", "C1"}) {
@@ -633,25 +611,12 @@ TEST_F(RechargeTest, AFailedLastWriteLeavesNothing) {
     LoopbackHttpServer server;
     server.reply(200, "<r><message>操作成功</message></r>");
     loggedInGateway(server);
-    test_rows::AddMember(db(), {.number = "S1",
-                                .name = "储值",
-                                .card = "储值卡",
-                                .balance = 10,
-                                .points = 0,
-                                .phone = "1"});
-    test_rows::AddMember(db(), {.number = "B1",
-                                .name = "浴资",
-                                .card = "浴资卡",
-                                .balance = 3,
-                                .points = 0,
-                                .phone = "2"});
+    test_rows::AddMember(
+        db(), {.number = "S1", .name = "储值", .card = "储值卡", .balance = 10, .phone = "1"});
+    test_rows::AddMember(
+        db(), {.number = "B1", .name = "浴资", .card = "浴资卡", .balance = 3, .phone = "2"});
     test_rows::AddCountCardType(db(), {.name = "十次卡", .value = 25});
-    test_rows::AddMember(db(), {.number = "C1",
-                                .name = "计次",
-                                .card = "十次卡",
-                                .balance = 0,
-                                .points = 0,
-                                .phone = "3"});
+    test_rows::AddMember(db(), {.number = "C1", .name = "计次", .card = "十次卡", .phone = "3"});
     test_rows::AddCountItem(db(), {.member = "C1", .code = "002", .item = "搓澡", .left = 1});
     execute(
         "create trigger [fail] before insert on [结帐单] begin select raise(abort, 'disk "

@@ -26,7 +26,6 @@ class RechargeSmsTest : public MemberOperationsFixture {
                                     .name = "张三",
                                     .card = "储值卡",
                                     .balance = 50,
-                                    .points = 0,
                                     .phone = "13800000000"});
         console->SmsOnRecharge = true;
         console->SmsLoginState = QStringLiteral("已登录");

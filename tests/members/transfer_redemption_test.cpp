@@ -18,7 +18,6 @@ class TransferTest : public MemberOperationsFixture {
                                     .name = "付款人",
                                     .card = "储值卡",
                                     .balance = 200,
-                                    .points = 0,
                                     .phone = "",
                                     .password = StoreOperatorPassword("123")});
         test_rows::AddMember(db(),
@@ -192,9 +191,8 @@ class RedemptionTest : public MemberOperationsFixture {
         test_rows::AddGoods(db(), {.code = "G3", .name = "不兑换", .stocked = true, .onHand = 1});
         execute("update [商品信息] set [允许兑换]=1,[兑换积分]=100 where [项目编码]='G1'");
         execute("update [商品信息] set [允许兑换]=1,[兑换积分]=250 where [项目编码]='G2'");
-        test_rows::AddMember(
-            db(),
-            {.number = "M001", .name = "积分王", .card = "折扣卡", .balance = 0, .points = 500});
+        test_rows::AddMember(db(),
+                             {.number = "M001", .name = "积分王", .card = "折扣卡", .points = 500});
     }
     // Picks goods by name and presses "增加" with the quantity typed.
     static void add(QWidget* w, const char* goods, const char* quantity) {
@@ -397,9 +395,8 @@ class MemberWindowButtonsTest : public MemberOperationsFixture {
             db(), {.number = "M001", .name = "付款人", .card = "储值卡", .balance = 200});
         test_rows::AddMember(db(),
                              {.number = "M002", .name = "收款人", .card = "储值卡", .balance = 30});
-        test_rows::AddMember(
-            db(),
-            {.number = "D001", .name = "折扣", .card = "折扣卡", .balance = 0, .points = 300});
+        test_rows::AddMember(db(),
+                             {.number = "D001", .name = "折扣", .card = "折扣卡", .points = 300});
         test_rows::AddGoods(db(), {.code = "G1", .name = "毛巾", .stocked = true, .onHand = 10});
         execute("update [商品信息] set [允许兑换]=1,[兑换积分]=100 where [项目编码]='G1'");
         window().PrepareForOpening();

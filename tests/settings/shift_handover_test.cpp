@@ -119,11 +119,9 @@ class ShiftHandoverTest : public DatabaseFixture {
                               {"微信", 129.7},
                               {"支付宝", 50}});
         test_rows::AddOpenBill(
-            db(),
-            {.bill = "KD1", .wristband = "S01", .deposit = 100, .total = 0, .arrival = kOpened});
+            db(), {.bill = "KD1", .wristband = "S01", .deposit = 100, .arrival = kOpened});
         test_rows::AddOpenBill(
-            db(),
-            {.bill = "KD2", .wristband = "S02", .deposit = 200, .total = 0, .arrival = kOpened});
+            db(), {.bill = "KD2", .wristband = "S02", .deposit = 200, .arrival = kOpened});
     }
 
     ThbdlForm* handover() { return windows->HbdlForm.get(); }
