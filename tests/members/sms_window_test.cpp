@@ -74,24 +74,19 @@ class SmsWindowTest : public DatabaseFixture {
     }
 
     void addMember(const MemberRow& m) {
-        Query q(db(), QStringLiteral(
-                          "insert into [会员信息] ([会员编号],[会员姓名],[会员卡类型],[储值卡余额],"
-                          "[会员等级],[当前积分],[生日],[生日格式],[电话],[当前状态],[永久会员],"
-                          "[有效日期]) values (:bh,:xm,'储值卡',:ye,:dj,:jf,:sr,:srgs,:dh,:zt,"
-                          ":yj,:yxrq)"));
         const QDate birthday = QDate::fromString(QString::fromLatin1(m.birthday), Qt::ISODate);
-        q.bindText("bh", QString::fromUtf8(m.number));
-        q.bindText("xm", QString::fromUtf8(m.name));
-        q.bindDouble("ye", m.balance);
-        q.bindText("dj", QString::fromUtf8(m.level));
-        q.bindInt("jf", m.points);
-        q.bindDate("sr", birthday);
-        q.bindText("srgs", birthday.toString(QStringLiteral("MM-dd")));
-        q.bindText("dh", QString::fromUtf8(m.phone));
-        q.bindText("zt", QString::fromUtf8(m.state));
-        q.bindBool("yj", m.permanent);
-        q.bindDate("yxrq", QDate::fromString(QString::fromLatin1(m.expiry), Qt::ISODate));
-        q.exec();
+        test_rows::AddMember(
+            db(), {.number = QString::fromUtf8(m.number),
+                   .name = QString::fromUtf8(m.name),
+                   .balance = m.balance,
+                   .points = m.points,
+                   .phone = QString::fromUtf8(m.phone),
+                   .birthday = birthday,
+                   .birthdayFormat = birthday.toString(QStringLiteral("MM-dd")),
+                   .level = QString::fromUtf8(m.level),
+                   .state = QString::fromUtf8(m.state),
+                   .permanent = m.permanent,
+                   .validUntil = QDate::fromString(QString::fromLatin1(m.expiry), Qt::ISODate)});
     }
     void logIn() {
         console->SmsLoginState = QStringLiteral("已登录");

@@ -132,7 +132,8 @@ void GiveRight(Connection& db, const Right& r) {
 void AddMember(Connection& db, const Member& m) {
     Row()("会员编号", m.number)("会员姓名", m.name)("会员卡类型", m.card)("储值卡余额", m.balance)(
         "消费积分", m.earnsPoints)("当前积分", m.points)("累计消费金额", m.total)("电话", m.phone)(
-        "密码", m.password)("生日", m.birthday)("会员等级", m.level)("当前状态", m.state)
+        "密码", m.password)("生日", m.birthday)("生日格式", m.birthdayFormat)("会员等级", m.level)(
+        "当前状态", m.state)("永久会员", m.permanent)("有效日期", m.validUntil)
         .insertInto(db, QStringLiteral("会员信息"));
 }
 

@@ -188,9 +188,12 @@ struct Member {
     double total = 0;          // [累计消费金额]
     QString phone;
     QString password;
-    QVariant birthday;  // null when invalid
+    QVariant birthday;                      // null when invalid
+    std::optional<QString> birthdayFormat;  // [生日格式]
     std::optional<QString> level;
     std::optional<QString> state = QStringLiteral("可用");
+    bool permanent = true;  // [永久会员]
+    QVariant validUntil;    // [有效日期], null when invalid
 };
 void AddMember(Connection& db, const Member& member);
 
