@@ -87,16 +87,14 @@ class UnitStateChangeTest : public DatabaseFixture,
 
     void unit(const QString& number, const QString& state, const QString& kind = kWristbandKind) {
         const bool room = kind == kRoomKind;
-        InsertRow(db(), "手牌房间",
-                  {{"编号", number},
-                   {"类型", kind},
-                   {"名称", room ? "豪华包" : "男宾"},
-                   {"性质", room ? "包间" : "男"},
-                   {"状态", state}});
+        test_rows::AddUnit(db(), {.number = number,
+                                  .type = room ? "豪华包" : "男宾",
+                                  .nature = room ? "包间" : "男",
+                                  .state = state,
+                                  .kind = kind});
     }
     void reservation(const QString& unit, const QDateTime& heldUntil) {
-        InsertRow(db(), "预订包间",
-                  {{"房间编号", unit}, {"预订状态", "预订中"}, {"保留时间", heldUntil}});
+        test_rows::AddReservation(db(), {.room = unit, .heldUntil = heldUntil});
     }
     QString stateOf(const QString& unit) {
         return scalar(QStringLiteral("select [状态] from [手牌房间] where [编号]='%1'").arg(unit))

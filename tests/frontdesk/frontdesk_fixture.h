@@ -70,7 +70,10 @@ class FrontdeskFixture : public DatabaseFixture {
                                                 .phone = phone,
                                                 .company = "无",
                                                 .number = "无",
-                                                .at = arrival,
+                                                .arrival = arrival,
+                                                .leaving = arrival,
+                                                .heldUntil = arrival,
+                                                .booked = arrival,
                                                 .note = "无"});
     }
     QString stateOf(const QString& unit) {

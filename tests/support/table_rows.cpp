@@ -114,8 +114,8 @@ void AddCommission(Connection& db, const Commission& c) {
 qint64 AddReservation(Connection& db, const Reservation& r) {
     return Row()("预订状态", r.state)("房间类型", r.roomType)("房间编号", r.room)(
                "会员编号", r.member)("宾客姓名", r.guest)("联系电话", r.phone)(
-               "公司名称", r.company)("预订单号", r.number)("预抵时间", r.at)("预离时间", r.at)(
-               "保留时间", r.at)("预订时间", r.at)("备注", r.note)
+               "公司名称", r.company)("预订单号", r.number)("预抵时间", r.arrival)(
+               "预离时间", r.leaving)("保留时间", r.heldUntil)("预订时间", r.booked)("备注", r.note)
         .insertInto(db, QStringLiteral("预订包间"));
 }
 

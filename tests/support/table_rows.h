@@ -144,8 +144,7 @@ struct Commission {
 };
 void AddCommission(Connection& db, const Commission& commission);
 
-// [预订包间]: a reservation of a unit. `at` is the arrival, leaving, held-until
-// and booked time alike.
+// [预订包间]: a reservation of a unit; a time left invalid stays null.
 struct Reservation {
     QString room;
     QString state = QStringLiteral("预订中");
@@ -155,7 +154,10 @@ struct Reservation {
     std::optional<QString> phone;
     std::optional<QString> company;
     std::optional<QString> number;  // [预订单号]
-    std::optional<QString> at;
+    QVariant arrival;               // [预抵时间]
+    QVariant leaving;               // [预离时间]
+    QVariant heldUntil;             // [保留时间]
+    QVariant booked;                // [预订时间]
     std::optional<QString> note;
 };
 qint64 AddReservation(Connection& db, const Reservation& reservation);
