@@ -66,30 +66,18 @@ class ConsoleWindowTest : public DatabaseFixture {
                            .deposit = 50,
                            .total = 180,
                            .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 10, 0))});
-        AddLine(db(), {.bill = "KD202403150001",
-                       .wristband = "A02",
-                       .code = std::nullopt,
-                       .item = "门票",
-                       .price = 30,
-                       .waiter = std::nullopt,
-                       .clerk = std::nullopt,
-                       .at = kNow.addSecs(-3600)});
-        AddLine(db(), {.bill = "KD202403150001",
-                       .wristband = "A02",
-                       .code = std::nullopt,
-                       .item = "888包间",
-                       .price = 150,
-                       .waiter = std::nullopt,
-                       .clerk = std::nullopt,
-                       .at = kNow.addSecs(-3000)});
-        AddLine(db(), {.bill = "KD202403140007",
-                       .wristband = "A02",
-                       .code = std::nullopt,
-                       .item = "茶水",
-                       .price = 8,
-                       .waiter = std::nullopt,
-                       .clerk = std::nullopt,
-                       .at = QDateTime()});
+        AddBareLine(db(), {.bill = "KD202403150001",
+                           .wristband = "A02",
+                           .item = "门票",
+                           .price = 30,
+                           .at = kNow.addSecs(-3600)});
+        AddBareLine(db(), {.bill = "KD202403150001",
+                           .wristband = "A02",
+                           .item = "888包间",
+                           .price = 150,
+                           .at = kNow.addSecs(-3000)});
+        AddBareLine(db(),
+                    {.bill = "KD202403140007", .wristband = "A02", .item = "茶水", .price = 8});
     }
     void TearDown() override {
         console.reset();
@@ -482,14 +470,7 @@ TEST_F(ConsoleWindowTest, TheWorkersRefreshKeepsTheSelectedUnitWithItsPanelWhile
     ASSERT_EQ(text("Panel12"), "A02手牌  消费清单");
     ASSERT_EQ(gridRows(), 2);
     // A line booked elsewhere since the click.
-    AddLine(db(), {.bill = "KD202403150001",
-                   .wristband = "A02",
-                   .code = std::nullopt,
-                   .item = "可乐",
-                   .price = 12,
-                   .waiter = std::nullopt,
-                   .clerk = std::nullopt,
-                   .at = QDateTime()});
+    AddBareLine(db(), {.bill = "KD202403150001", .wristband = "A02", .item = "可乐", .price = 12});
 
     console->RunBoardPass();
     EXPECT_EQ(console->SelectedBoardItem, a02);

@@ -171,14 +171,9 @@ class TimedFeeTest : public DatabaseFixture {
                            {.number = "V02", .type = "无类型", .nature = "包厢", .state = "占用"});
         test_rows::AddOpenBill(
             db(), {.bill = "B1", .wristband = "001", .deposit = 100, .arrival = At(15, 10, 0)});
-        test_rows::AddLine(db(), {.bill = "B1",
-                                  .wristband = "001",
-                                  .code = std::nullopt,
-                                  .item = "V01包间",
-                                  .price = 0,
-                                  .waiter = std::nullopt,
-                                  .clerk = std::nullopt,
-                                  .at = At(15, 10, 0)});
+        test_rows::AddBareLine(
+            db(),
+            {.bill = "B1", .wristband = "001", .item = "V01包间", .price = 0, .at = At(15, 10, 0)});
         execute("update [顾客消费] set [计费方式]='小时'");
         line_ = scalar("select max([编号]) from [顾客消费]").toLongLong();
     }

@@ -73,31 +73,11 @@ TEST_F(UnitInfoTest, AWristbandWithAnOpenBill) {
                        .deposit = 100,
                        .total = 42.5,
                        .arrival = QDateTime(QDate(2024, 3, 15), QTime(8, 5, 0))});
-    AddLine(db(), {.bill = "KD202403150001",
-                   .wristband = "A01",
-                   .code = std::nullopt,
-                   .item = "门票",
-                   .price = 30,
-                   .waiter = std::nullopt,
-                   .clerk = std::nullopt,
-                   .at = QDateTime()});
-    AddLine(db(), {.bill = "KD202403150001",
-                   .wristband = "A01",
-                   .code = std::nullopt,
-                   .item = "可乐",
-                   .price = 12.5,
-                   .waiter = std::nullopt,
-                   .clerk = std::nullopt,
-                   .at = QDateTime()});
+    AddBareLine(db(), {.bill = "KD202403150001", .wristband = "A01", .item = "门票", .price = 30});
+    AddBareLine(db(),
+                {.bill = "KD202403150001", .wristband = "A01", .item = "可乐", .price = 12.5});
     // A line of the same wristband left on an older bill counts in the click's total.
-    AddLine(db(), {.bill = "KD202403140009",
-                   .wristband = "A01",
-                   .code = std::nullopt,
-                   .item = "茶水",
-                   .price = 7,
-                   .waiter = std::nullopt,
-                   .clerk = std::nullopt,
-                   .at = QDateTime()});
+    AddBareLine(db(), {.bill = "KD202403140009", .wristband = "A01", .item = "茶水", .price = 7});
 
     const UnitInfo click = WristbandUnitInfo("A01", true);
     EXPECT_EQ(click.heading, "男宾(男) A01");
@@ -147,22 +127,9 @@ TEST_F(UnitInfoTest, ARoomHeldByAWristband) {
                        .wristband = "A01",
                        .total = 180,
                        .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0, 0))});
-    AddLine(db(), {.bill = "KD202403150002",
-                   .wristband = "A01",
-                   .code = std::nullopt,
-                   .item = "888包间",
-                   .price = 150,
-                   .waiter = std::nullopt,
-                   .clerk = std::nullopt,
-                   .at = QDateTime()});
-    AddLine(db(), {.bill = "KD202403150002",
-                   .wristband = "A01",
-                   .code = std::nullopt,
-                   .item = "啤酒",
-                   .price = 30,
-                   .waiter = std::nullopt,
-                   .clerk = std::nullopt,
-                   .at = QDateTime()});
+    AddBareLine(db(),
+                {.bill = "KD202403150002", .wristband = "A01", .item = "888包间", .price = 150});
+    AddBareLine(db(), {.bill = "KD202403150002", .wristband = "A01", .item = "啤酒", .price = 30});
 
     const UnitInfo info = RoomUnitInfo("888");
     EXPECT_EQ(info.heading, "VIP 888");
@@ -181,14 +148,8 @@ TEST_F(UnitInfoTest, ARoomWithoutHolderOrFreeShowsOnlyNameAndBilling) {
     AddUnit(db(), {.number = "T1", .type = "大厅", .nature = "台位", .state = "占用"});
     AddUnit(db(), {.number = "889", .type = "VIP", .nature = "房间", .state = "可供"});
     // A stale room line still names the free room.
-    AddLine(db(), {.bill = "KD202403100001",
-                   .wristband = "A09",
-                   .code = std::nullopt,
-                   .item = "889包间",
-                   .price = 60,
-                   .waiter = std::nullopt,
-                   .clerk = std::nullopt,
-                   .at = QDateTime()});
+    AddBareLine(db(),
+                {.bill = "KD202403100001", .wristband = "A09", .item = "889包间", .price = 60});
 
     for (const char* number : {"T1", "889"}) {
         const UnitInfo info = RoomUnitInfo(QString::fromUtf8(number));

@@ -20,38 +20,14 @@ class ConsumptionDetailTest : public FrontdeskFixture {
         test_rows::AddOpenBill(
             db(), {.bill = "KD01", .wristband = "A04", .deposit = 100, .arrival = clock.now()});
         test_rows::AddOpenBill(db(), {.bill = "KD01", .wristband = "A01", .arrival = clock.now()});
-        test_rows::AddLine(db(), {.bill = "KD01",
-                                  .wristband = "A04",
-                                  .code = std::nullopt,
-                                  .item = "门票",
-                                  .price = 20,
-                                  .waiter = std::nullopt,
-                                  .clerk = std::nullopt,
-                                  .at = QDateTime()});
-        test_rows::AddLine(db(), {.bill = "KD01",
-                                  .wristband = "A04",
-                                  .code = std::nullopt,
-                                  .item = "R01包间",
-                                  .price = 0,
-                                  .waiter = std::nullopt,
-                                  .clerk = std::nullopt,
-                                  .at = QDateTime()});
-        test_rows::AddLine(db(), {.bill = "KD01",
-                                  .wristband = "A04",
-                                  .code = std::nullopt,
-                                  .item = "可乐",
-                                  .price = 5.5,
-                                  .waiter = std::nullopt,
-                                  .clerk = std::nullopt,
-                                  .at = QDateTime()});
-        test_rows::AddLine(db(), {.bill = "KD09",
-                                  .wristband = "A04",
-                                  .code = std::nullopt,
-                                  .item = "旧帐",
-                                  .price = 99,
-                                  .waiter = std::nullopt,
-                                  .clerk = std::nullopt,
-                                  .at = QDateTime()});
+        test_rows::AddBareLine(db(),
+                               {.bill = "KD01", .wristband = "A04", .item = "门票", .price = 20});
+        test_rows::AddBareLine(db(),
+                               {.bill = "KD01", .wristband = "A04", .item = "R01包间", .price = 0});
+        test_rows::AddBareLine(db(),
+                               {.bill = "KD01", .wristband = "A04", .item = "可乐", .price = 5.5});
+        test_rows::AddBareLine(db(),
+                               {.bill = "KD09", .wristband = "A04", .item = "旧帐", .price = 99});
         report = std::make_unique<TxfmxreportForm>();
         window = std::make_unique<TxfmxForm>();
         window->XfmxreportForm = report.get();

@@ -25,14 +25,7 @@ class ConsumptionWindowTest : public ConsumptionFixture {
 
 TEST_F(ConsumptionWindowTest, PreparationShowsTheWristbandItsBillAndAnEmptyBookingList) {
     execute("insert into [新增消费] ([消费项目]) values('旧')");
-    test_rows::AddLine(db(), {.bill = "KD01",
-                              .wristband = "A04",
-                              .code = std::nullopt,
-                              .item = "门票",
-                              .price = 20,
-                              .waiter = std::nullopt,
-                              .clerk = std::nullopt,
-                              .at = QDateTime()});
+    test_rows::AddBareLine(db(), {.bill = "KD01", .wristband = "A04", .item = "门票", .price = 20});
     window->PrepareFor("A04");
     EXPECT_EQ(window->BillNumber, "KD01");
     EXPECT_EQ(window->WristbandNumber, "A04");
@@ -158,30 +151,10 @@ TEST_F(ConsumptionWindowTest,
        ARoomItemCompsOnlyThisWristbandsTicketsAddsTheMinimumAndTakesTheRoom) {
     RecordingBoard board;
     board.mode = kRoomBoard;
-    test_rows::AddLine(db(), {.bill = "KD01",
-                              .wristband = "A04",
-                              .code = std::nullopt,
-                              .item = "门票",
-                              .price = 20,
-                              .waiter = std::nullopt,
-                              .clerk = std::nullopt,
-                              .at = QDateTime()});
-    test_rows::AddLine(db(), {.bill = "KD01",
-                              .wristband = "A04",
-                              .code = std::nullopt,
-                              .item = "门票(赠)",
-                              .price = 0,
-                              .waiter = std::nullopt,
-                              .clerk = std::nullopt,
-                              .at = QDateTime()});
-    test_rows::AddLine(db(), {.bill = "KD01",
-                              .wristband = "A01",
-                              .code = std::nullopt,
-                              .item = "门票",
-                              .price = 20,
-                              .waiter = std::nullopt,
-                              .clerk = std::nullopt,
-                              .at = QDateTime()});
+    test_rows::AddBareLine(db(), {.bill = "KD01", .wristband = "A04", .item = "门票", .price = 20});
+    test_rows::AddBareLine(db(),
+                           {.bill = "KD01", .wristband = "A04", .item = "门票(赠)", .price = 0});
+    test_rows::AddBareLine(db(), {.bill = "KD01", .wristband = "A01", .item = "门票", .price = 20});
     execute("update [顾客消费] set [项目编码]='001'");
     window->PrepareFor("A04");
     add("R02");

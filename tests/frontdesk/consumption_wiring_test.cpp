@@ -14,14 +14,8 @@ class ConsumptionWiringTest : public WithConsole<ConsumptionFixture> {
     void SetUp() override {
         WithConsole<ConsumptionFixture>::SetUp();
         execute("update [手牌房间] set [状态]='占用' where [编号]='R02'");
-        test_rows::AddLine(db(), {.bill = "KD01",
-                                  .wristband = "A04",
-                                  .code = std::nullopt,
-                                  .item = "R02包间",
-                                  .price = 100,
-                                  .waiter = std::nullopt,
-                                  .clerk = std::nullopt,
-                                  .at = QDateTime()});
+        test_rows::AddBareLine(
+            db(), {.bill = "KD01", .wristband = "A04", .item = "R02包间", .price = 100});
         console->RebuildBoard();
     }
 };

@@ -219,14 +219,8 @@ class TechnicianChangeTest : public TechnicianChoiceTest {
         settings(true, false);
         // A party that left still names R02 in an older line (the room was
         // opened again elsewhere, so the booking here did not see it).
-        test_rows::AddLine(db(), {.bill = "KD00",
-                                  .wristband = "A09",
-                                  .code = std::nullopt,
-                                  .item = "另一项",
-                                  .price = 50,
-                                  .waiter = std::nullopt,
-                                  .clerk = std::nullopt,
-                                  .at = QDateTime()});
+        test_rows::AddBareLine(db(),
+                               {.bill = "KD00", .wristband = "A09", .item = "另一项", .price = 50});
         execute("update [商品类别] set [是否需要服务生提供服务]='需要' where [商品类别]='商务包'");
         chooseTechnician("T01");
         add("R02");

@@ -77,6 +77,19 @@ qint64 AddLine(Connection& db, const Line& l) {
         .insertInto(db, QStringLiteral("顾客消费"));
 }
 
+qint64 AddBareLine(Connection& db, const BareLine& l) {
+    return AddLine(db, {.bill = l.bill,
+                        .wristband = l.wristband,
+                        .code = std::nullopt,
+                        .item = l.item,
+                        .price = l.price,
+                        .quantity = l.quantity,
+                        .rate = l.rate,
+                        .waiter = std::nullopt,
+                        .clerk = std::nullopt,
+                        .at = l.at});
+}
+
 void AddGoods(Connection& db, const Goods& g) {
     Row()("项目编码", g.code)("项目类别", g.category)("项目名称", g.name)("预设单价", g.price)(
         "单位", g.unit)("单位成本", g.cost)("进货标记", g.stocked)("当前库存", g.onHand)(

@@ -81,6 +81,20 @@ struct Line {
 };
 qint64 AddLine(Connection& db, const Line& line);
 
+// A bare line: its code, waiter and clerk left null, and no time unless one
+// is given; the tests of what the console and the consumption windows make
+// of a line written without them.
+struct BareLine {
+    QString bill;
+    QString wristband;
+    QString item;
+    double price = 0;
+    double quantity = 1;
+    double rate = 1;
+    QDateTime at;
+};
+qint64 AddBareLine(Connection& db, const BareLine& line);
+
 // [商品信息]: a goods item with its flags.
 struct Goods {
     QString code;
