@@ -68,6 +68,22 @@ class CashierFixture : public WindowSetFixture<CashierWindows> {
     }
 
     TsyjzForm& form() { return *windows->SyjzForm; }
+
+    // The bill of A01: 2 x 30 of stocked beer (10 on hand) and the room line
+    // of 888 at 60, deposit 20; and the stored-value member M001 with 50.
+    void addBeerAndRoomBill() {
+        AddGoods(db(), {.code = "G1", .name = "啤酒", .stocked = true, .onHand = 10});
+        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 20});
+        AddLine(db(), {.bill = "KD1",
+                       .wristband = "A01",
+                       .code = "G1",
+                       .item = "啤酒",
+                       .price = 30,
+                       .quantity = 2});
+        AddLine(db(),
+                {.bill = "KD1", .wristband = "A01", .code = "888", .item = "888包间", .price = 60});
+        AddMember(db(), {.number = "M001", .name = "张三", .balance = 50, .phone = "13800000000"});
+    }
     template <class T = QLabel>
     T* child(const char* name) {
         return control<T>(&form(), QString::fromLatin1(name));

@@ -73,17 +73,7 @@ class CombinedTest : public CashierFixture {
   protected:
     void SetUp() override {
         CashierFixture::SetUp();
-        AddGoods(db(), {.code = "G1", .name = "啤酒", .stocked = true, .onHand = 10});
-        AddOpenBill(db(), {.bill = "KD1", .wristband = "A01", .deposit = 20});
-        AddLine(db(), {.bill = "KD1",
-                       .wristband = "A01",
-                       .code = "G1",
-                       .item = "啤酒",
-                       .price = 30,
-                       .quantity = 2});
-        AddLine(db(),
-                {.bill = "KD1", .wristband = "A01", .code = "888", .item = "888包间", .price = 60});
-        AddMember(db(), {.number = "M001", .name = "张三", .balance = 50, .phone = "13800000000"});
+        addBeerAndRoomBill();
         execute("update [用户信息] set [用户名称]='蔚川会所'");
         form().HyczForm = &recharge;
     }

@@ -54,20 +54,7 @@ class CommitTest : public CashierFixture {
   protected:
     void SetUp() override {
         CashierFixture::SetUp();
-        AddGoods(db(), {.code = "G1", .name = "啤酒", .stocked = true, .onHand = 10});
-        AddOpenBill(db(), {.bill = "KD1",
-                           .wristband = "A01",
-                           .deposit = 20,
-                           .arrival = QDateTime(QDate(2024, 3, 15), QTime(9, 0))});
-        AddLine(db(), {.bill = "KD1",
-                       .wristband = "A01",
-                       .code = "G1",
-                       .item = "啤酒",
-                       .price = 30,
-                       .quantity = 2});
-        AddLine(db(),
-                {.bill = "KD1", .wristband = "A01", .code = "888", .item = "888包间", .price = 60});
-        AddMember(db(), {.number = "M001", .name = "张三", .balance = 50, .phone = "13800000000"});
+        addBeerAndRoomBill();
         execute(
             "update [用户信息] set "
             "[用户名称]='蔚川会所',[联系电话]='0571-1234',[联系地址]='湖畔路1号'");

@@ -19,12 +19,7 @@ class MemberMoneyWritesTest : public MemberOperationsFixture {
   protected:
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        test_rows::GiveRight(db(), {.operatorName = "收银员甲",
-                                    .category = std::nullopt,
-                                    .right = QStringLiteral("会员充值")});
-    }
-    RechargeWindows recharges() {
-        return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};
+        grantRechargeRight();
     }
     // "充值" for the member with the paid amount typed (and the credit typed
     // over it when given), "确定" pressed; the window that was shown.

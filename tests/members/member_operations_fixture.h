@@ -19,6 +19,7 @@
 #include "core/sentinels.h"
 #include "core/shutdown.h"
 #include "db/data_module.h"
+#include "members/member_recharge.h"
 #include "members/members_windows.h"
 #include "platform/data/query.h"
 #include "platform/report/report_preview.h"
@@ -44,6 +45,17 @@ class MemberOperationsFixture : public WindowSetFixture<MembersWindows> {
         SetCurrentOperatorName(QStringLiteral("收银员甲"));
         console->SmsOnRecharge = false;
         console->SmsLoginState = QStringLiteral("未登录");
+    }
+
+    // The stored-value recharge checks its right at "确定" (the till's detour
+    // opens it without the member window's check): the cashier holds it.
+    void grantRechargeRight() {
+        test_rows::GiveRight(db(), {.operatorName = "收银员甲",
+                                    .category = std::nullopt,
+                                    .right = QStringLiteral("会员充值")});
+    }
+    RechargeWindows recharges() {
+        return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};
     }
 
     // The recharge text switched on, the console logged in to the gateway.

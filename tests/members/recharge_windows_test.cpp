@@ -19,16 +19,9 @@ namespace {
 
 class RechargeTest : public MemberOperationsFixture {
   protected:
-    // The stored-value recharge checks its right at "确定" (the till's detour
-    // opens it without the member window's check); the cashier holds it.
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        test_rows::GiveRight(db(), {.operatorName = "收银员甲",
-                                    .category = std::nullopt,
-                                    .right = QStringLiteral("会员充值")});
-    }
-    RechargeWindows recharges() {
-        return {windows->HyczForm.get(), windows->YzkczForm.get(), windows->JckczForm.get()};
+        grantRechargeRight();
     }
     // "充值" for the member; `fill` types into the window that opens, then
     // "确定" is pressed.

@@ -19,9 +19,7 @@ class RechargeSmsTest : public MemberOperationsFixture {
   protected:
     void SetUp() override {
         MemberOperationsFixture::SetUp();
-        test_rows::GiveRight(db(), {.operatorName = "收银员甲",
-                                    .category = std::nullopt,
-                                    .right = QStringLiteral("会员充值")});
+        grantRechargeRight();
         test_rows::AddMember(db(), {.number = "M001",
                                     .name = "张三",
                                     .card = "储值卡",
